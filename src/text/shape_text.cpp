@@ -117,6 +117,13 @@ TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool san
                                       fonts.generation()));
 }
 
+TextLayout plain_wrapped_text_layout(FontContext& fonts, std::string_view text, float width, bool sans_serif,
+                                     float font_size, float line_height) {
+  TextAttrs attrs{.family = sans_serif ? fonts.sans_family() : fonts.monospace_family(), .weight = 400};
+  return shape_cached(fonts, make_key(text, font_size, line_height, width, false, std::move(attrs), false,
+                                      fonts.generation()));
+}
+
 void relayout_label(TextLayout& layout, FontContext& fonts, float new_width) {
   layout = shape_ui_text(fonts, layout_text(layout), new_width);
 }

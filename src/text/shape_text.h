@@ -74,6 +74,11 @@ TextShaper wrapped_text_shaper(float width, float font_size, float line_height);
 TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
                              float line_height);
 
+// plain_text_layout wrapped at `width`: the text takes as many lines as it
+// needs.
+TextLayout plain_wrapped_text_layout(FontContext& fonts, std::string_view text, float width, bool sans_serif,
+                                     float font_size, float line_height);
+
 // Replaces a label by shape_ui_text of its own text at a new width.
 void relayout_label(TextLayout& layout, FontContext& fonts, float new_width);
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <algorithm>
 #include <cstdlib>
 #include <string>

@@ -21,9 +21,17 @@
 namespace quorin::preview {
 
 // What a window knows of a PDF's password: the text the user typed (kept in
-// memory only, never logged), or that the document waits for one.
+// memory only, never logged, zeroed when the entry goes or is replaced), or
+// that the document waits for one.
 struct PdfPassword {
   std::string text;
+
+  PdfPassword() = default;
+  PdfPassword(const PdfPassword&) = default;
+  PdfPassword(PdfPassword&& other) noexcept;
+  PdfPassword& operator=(const PdfPassword& other);
+  PdfPassword& operator=(PdfPassword&& other) noexcept;
+  ~PdfPassword();
 };
 struct PdfLocked {
   bool wrong_password = false;

@@ -68,6 +68,7 @@ struct TextPreview {
   float shaped_width = 0.0F;
   float shaped_font_size = 0.0F;
   std::optional<WrapIndex> wrap_index;  // present while long lines wrap
+  float wrap_width = 0.0F;              // the width lines wrap at (pixels), while they do
   TextEncoding encoding = TextEncoding::Utf8;
   std::uint64_t total_bytes = 0;  // the byte lengths of all `lines`
   bool loading = false;           // a continuation is being read

@@ -59,6 +59,18 @@ void rewrap_index(WrapIndex& index, float columns) {
   for (const std::uint16_t width : index.widths) add_rows_of_last_line(index, rows_for(width, index.columns));
 }
 
+void set_wrap_rows(WrapIndex& index, std::size_t line, std::uint64_t rows) {
+  if (line >= index.rows.size()) return;
+  const auto now = static_cast<std::uint16_t>(std::clamp<std::uint64_t>(rows, 1, kMaxU16));
+  const std::uint16_t before = index.rows[line];
+  if (now == before) return;
+  index.rows[line] = now;
+  std::uint32_t& block = index.block_rows[line / kWrapBlockLines];
+  block = block - before + now;
+  index.total_rows = index.total_rows - before + now;
+  index.lookup.reset();
+}
+
 bool is_text_view_large(const TextPreview& entry) {
   return entry.more == 1 && (entry.lines.size() >= kMaxPreviewRows || entry.total_bytes >= kMaxPreviewBytes);
 }

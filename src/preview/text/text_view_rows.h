@@ -27,6 +27,11 @@ WrapIndex build_wrap_index(const std::vector<std::string>& lines, float columns)
 // stored width, the blocks rebuilt, the cached lookup dropped.
 void rewrap_index(WrapIndex& index, float columns);
 
+// A line's rows as laid out (1 to 65,535; more are held at 65,535): the
+// line's block and the total change by the difference, and the cached
+// lookup is dropped when they changed.
+void set_wrap_rows(WrapIndex& index, std::size_t line, std::uint64_t rows);
+
 // The preview stopped at its load limit while the file goes on; the view
 // then shows one extra row saying so.
 bool is_text_view_large(const TextPreview& entry);

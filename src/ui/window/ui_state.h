@@ -19,6 +19,8 @@
 #include "text/font_context.h"
 #include "ui/chrome/activity/activity_panel.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/views/preview/preview_password.h"
+#include "ui/views/preview/sheet_selection_bar.h"
 #include "ui/window/drag/drag_in_state.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
@@ -126,6 +128,13 @@ struct UiState {
   // one operation per payload, run against the window once accepted.
   std::vector<std::pair<ConfirmPayload, std::function<void(UiState&)>>> confirm_steps{};
   ArchivePasswordDialog archive_password_dialog{};
+  // The password box over a preview that needs one (an encrypted archive
+  // entry or location, a locked PDF), and the go-to-page field of a paged
+  // preview; both typed on the card itself.
+  std::optional<PreviewPasswordPrompt> preview_password{};
+  std::optional<PageJumpInput> page_jump{};
+  // The bar naming the cells selected in the focused spreadsheet preview.
+  std::optional<SheetSelectionBar> sheet_bar{};
   HidePatternDialog hide_pattern_dialog{};
   PasteConflictDialog paste_conflict_dialog{};
   // The menu of what a preview tab can follow, opened from its follow button;

@@ -3,6 +3,7 @@
 // software Vulkan driver. The frame is written to overlay_frame.png in the
 // working folder for a look by eye.
 
+#include <cmath>
 #include <algorithm>
 #include <filesystem>
 

@@ -3,6 +3,7 @@
 // counting them).
 #include "app/frame/redraw_pacing.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -24,6 +24,9 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/preview/card_text_fields.h"
+#include "ui/views/preview/preview_tab_body.h"
+#include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/preview/pane_info_panel.h"
 #include "ui/views/terminal/terminal_painter.h"
 
@@ -231,6 +234,15 @@ std::vector<DrawnSlot> drawn_item_slots(Pane& pane, const Rect& pane_rect) {
 
 namespace {
 
+void draw_card_fields(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                      const Rect& r, std::uint16_t glyph_key) {
+  draw_card_text_fields(CardTextFields{.password = facts.password,
+                                       .page_jump = facts.page_jump,
+                                       .page_count = facts.page_jump_pages,
+                                       .labels = facts.labels},
+                        layers, layer, pane, r, glyph_key);
+}
+
 // A preview tab's follow button: its chip on a pill, washed while the
 // pointer is on it.
 void draw_preview_follow_button(gpu::DrawList& list, const Pane& pane, const Tab& tab, const Rect& r,
@@ -261,6 +273,16 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
   if (tab.preview) {
     draw_preview_follow_button(layers.layers[layer], pane, tab, r, header_metrics, glyph_key);
     draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
+    if (const std::optional<Rect> area = tab_content_area(pane, r)) {
+      const bool shows_item = facts.preview_item.has_value() || tab.preview_body.status == PlaceholderStatus::FileGone;
+      draw_preview_tab_body(layers, layer,
+                            PreviewBodyPaint{.body = tab.preview_body,
+                                             .area = *area,
+                                             .shows_item = shows_item,
+                                             .line = header_metrics.text_line,
+                                             .glyph_key = glyph_key});
+    }
+    draw_card_fields(facts, layers, layer, pane, r, glyph_key);
     return;
   }
   if (fs::is_sidebar_section_location(tab.location)) {
@@ -324,14 +346,14 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
                       gallery_control_hover(tab.hover_marks));
   }
   if (docks_panel && split.panel) draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
-  // The sort-change fade, the card text
-  // fields and the find bar belong to painters that are not built yet.
+  // The find bar belongs to a painter that is not built yet.
   const SortChange& sort = pane.sort_change;
   if (details && sort.progress < 0.999F) {
     const gpu::Color bg = store::theme_palette()[PaletteRole::bg_content];
     list.rects.push_back(
         gpu::rect_instance(gpu::scale_alpha(bg, std::clamp(1.0F - sort.progress, 0.0F, 1.0F)), r.x, top, r.width, height, 0));
   }
+  draw_card_fields(facts, layers, layer, pane, r, glyph_key);
 }
 
 }  // namespace quorin::ui

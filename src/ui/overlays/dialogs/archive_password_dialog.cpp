@@ -18,8 +18,7 @@ constexpr float kPasswordEllipsisWidth = 256.0F;
 constexpr float kTextWidth = 4096.0F;
 
 std::string archive_name_line(const ArchivePasswordDialog& d) {
-  const std::string* asked = d.pdf       ? &*d.pdf
-                             : d.pending ? &d.pending->archive
+  const std::string* asked = d.pending ? &d.pending->archive
                              : d.browse  ? &d.browse->archive
                                          : nullptr;
   if (asked == nullptr) return {};
@@ -36,14 +35,13 @@ float label_button_width(const ArchivePasswordDialog& d, bool ok) {
 
 void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext& fonts) {
   const auto shape = [&](std::string_view s) { return text::shape_ui_text(fonts, s, kTextWidth); };
-  const bool pdf = d.pdf.has_value();
   d.texts = ArchivePasswordTexts{.title = shape(i18n::tr(TextId::extract_pw_title)),
-                                 .prompt = shape(i18n::tr(pdf ? TextId::pdf_password_prompt : TextId::archive_password_prompt)),
+                                 .prompt = shape(i18n::tr(TextId::archive_password_prompt)),
                                  .wrong = shape(i18n::tr(TextId::pdf_password_wrong)),
                                  .verifying = shape(i18n::tr(TextId::pdf_password_verifying)),
                                  .note = shape(i18n::tr(TextId::extract_pw_note)),
                                  .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
-                                 .ok = shape(i18n::tr(pdf || d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
+                                 .ok = shape(i18n::tr(d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
                                  .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
                                  .ellipsis = text::shape_ui_text(fonts, "…", kPasswordEllipsisWidth),
                                  .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
@@ -54,7 +52,6 @@ void close_archive_password_dialog(ArchivePasswordDialog& d) {
   d.wrong = false;
   d.hovered = kNoDialogHover;
   d.pending.reset();
-  d.pdf.reset();
   d.verifying = false;
   if (d.browse) d.declined = std::exchange(d.browse, std::nullopt);
   text::clear_text_field(d.password);

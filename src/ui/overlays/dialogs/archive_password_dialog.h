@@ -22,10 +22,10 @@ struct ArchivePasswordTexts {
   text::TextLayout verifying;    // "Verifying…"
   text::TextLayout note;         // "The password is kept for this run only and never saved"
   text::TextLayout placeholder;  // "Type password, then Enter"
-  text::TextLayout ok;           // "Extract" ("Open" for a PDF)
+  text::TextLayout ok;           // "Extract" ("Open" to browse the archive)
   text::TextLayout cancel;       // "Cancel"
   text::TextLayout ellipsis;
-  text::TextLayout archive_name;  // the archive's (or PDF's) file name, or its whole path without one
+  text::TextLayout archive_name;  // the archive's file name, or its whole path without one
 };
 
 // An empty password field, shaped at its first edit.
@@ -53,8 +53,7 @@ struct BrowsePassword {
 };
 
 // The dialog that asks for an encrypted archive's password before an
-// extraction starts or before a tab can browse into it, or for a locked
-// PDF's password before its pages show.
+// extraction starts or before a tab can browse into it.
 struct ArchivePasswordDialog {
   bool open = false;
   // A secret field: shown as bullets, never copied, composed or logged,
@@ -66,9 +65,7 @@ struct ArchivePasswordDialog {
   bool wrong = false;        // the last password did not open the archive
   std::uint8_t hovered = kNoDialogHover;  // 0 Extract, 1 Cancel
   std::optional<PendingExtraction> pending;
-  // Asking for a locked PDF's password instead: the document's path, and
-  // whether a typed password waits for the decode that proves it.
-  std::optional<std::string> pdf;
+  // A typed password is being tried.
   bool verifying = false;
   // Asking so that a tab can browse into the archive; the last such prompt
   // that was closed without a password.
@@ -76,7 +73,7 @@ struct ArchivePasswordDialog {
   std::optional<BrowsePassword> declined;
 };
 
-// Closes the prompt and drops the waiting extraction, PDF or browsing tab
+// Closes the prompt and drops the waiting extraction or browsing tab
 // (which is remembered as declined): the typed password is zeroed in memory
 // before the dialog lets go of it.
 void close_archive_password_dialog(ArchivePasswordDialog& dialog);

@@ -28,5 +28,12 @@ struct PaneViewGeometry {
 // laid out beside the sidebar and below the top strip) places it; none
 // when the pane has no tabs or is not laid out there.
 std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneLayout& layout);
+// The same for a pane drawn at `rect` (window pixels).
+std::optional<PaneViewGeometry> pane_view_geometry_at(const Pane& pane, const Rect& rect);
+
+// A tab's content area in a pane drawn at `pane_rect` (window pixels):
+// below the header band and 4 x the spacing, the pane's full width, above
+// its bottom band; none for a pane without tabs.
+std::optional<Rect> tab_content_area(const Pane& pane, const Rect& pane_rect);
 
 }  // namespace quorin::ui

@@ -27,6 +27,7 @@
 #include "ui/views/panes/tab_note.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/views/panes/welcome_hints.h"
+#include "ui/views/preview/preview_tab_body.h"
 #include "ui/views/preview/preview_tab_texts.h"
 #include "ui/views/preview/shaped_text_key.h"
 #include "ui/views/terminal/terminal_session.h"
@@ -67,6 +68,9 @@ struct Tab : fs::FileTab {
   // What the chip's text was made from; none until it is made, and again
   // when the language changes, so the text is made anew only then.
   std::optional<ChipFacts> preview_chip_facts;
+  // A preview tab's body: its display state with the message and lines
+  // shaped for it.
+  PreviewTabBody preview_body;
   std::vector<TabLabel> breadcrumb_labels;
   TabLabel folder_count_label;
   TabLabel file_count_label;

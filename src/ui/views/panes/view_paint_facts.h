@@ -8,6 +8,8 @@
 #include "gpu/icon_atlas.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
+#include "ui/views/preview/preview_password.h"
+#include "ui/views/preview/sheet_selection_bar.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/kit/input/drag_capture.h"
@@ -49,6 +51,13 @@ struct ViewPaintFacts {
   // The pictures the window found inside folders, for their peek tiles;
   // none: folders show their icons.
   const fs::FolderImageTable* folder_images = nullptr;
+  // The fields typed on a card: the password box of the focused pane's
+  // item, and the go-to-page field with the page count of its pane's item.
+  const PreviewPasswordPrompt* password = nullptr;
+  const PageJumpInput* page_jump = nullptr;
+  std::uint16_t page_jump_pages = 0;
+  // The spreadsheet selection bar when it belongs to this pane.
+  const SheetSelectionBar* sheet_bar = nullptr;
 };
 
 }  // namespace quorin::ui

@@ -1,5 +1,6 @@
 #include "ui/views/preview/card_shaping.h"
 
+#include <cmath>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "preview/sheets/sheet_cell_text.h"
+#include "preview/text/text_view_rows.h"
+#include "ui/kit/labels/digit_string.h"
+#include "ui/views/preview/card_metrics.h"
 
 namespace quorin::ui {
 
@@ -66,8 +70,35 @@ std::size_t shape_text_window(preview::TextPreview& text, std::uint64_t first, s
   return move_window(text.line_window, text.window_start, to, [&](std::uint64_t line) {
     SharedLayout layout = shared(shape(text.lines[line]));
     text.shaped_width = std::max(text.shaped_width, text::text_width(*layout));
+    if (text.wrap_index) preview::set_wrap_rows(*text.wrap_index, line, layout->runs.size());
     return layout;
   });
+}
+
+TextWrap text_wrap_for(const preview::TextPreview& text, bool wrap, float card_width, float digit_width) {
+  if (!wrap) return {};
+  const auto digits = static_cast<float>(decimal_digits(std::max<std::uint64_t>(text.lines.size(), 1)));
+  const float width = card_width - 2 * kCardPadding - digits * digit_width - kCardPadding;
+  // Also false for a width that is not a number.
+  if (!(width >= 8 * digit_width) || !(width > 0)) return {};
+  return TextWrap{.on = true, .width = width};
+}
+
+bool apply_text_wrap(preview::TextPreview& text, TextWrap wrap, float column_width) {
+  const bool wraps = text.wrap_index.has_value();
+  if (!wrap.on) {
+    if (!wraps) return false;
+    text.wrap_index.reset();
+    text.wrap_width = 0;
+  } else {
+    if (wraps && std::abs(text.wrap_width - wrap.width) < 0.5F) return false;
+    text.wrap_index = preview::build_wrap_index(text.lines, wrap.width / std::max(column_width, 1.0F));
+    text.wrap_width = wrap.width;
+  }
+  text.line_window.clear();
+  text.window_start = 0;
+  text.shaped_width = 0.0F;
+  return true;
 }
 
 SheetLabelTexts sheet_label_texts(const preview::SheetPreview& sheet) {

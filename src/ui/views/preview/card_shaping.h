@@ -17,15 +17,33 @@ using CardTextShaper = std::function<text::TextLayout(std::string_view)>;
 
 // Lines and rows kept shaped beyond the visible ones on each side, so a
 // short scroll shapes nothing.
-inline constexpr std::uint64_t kTextShapeMargin = 64;
-inline constexpr std::size_t kSheetShapeMargin = 32;
+inline constexpr std::uint64_t kTextShapeMargin = 200;
+inline constexpr std::size_t kSheetShapeMargin = 60;
 
 // Prepares lines [first, end) of the text for painting at `font_size`:
 // when the kept window already holds them nothing is shaped; otherwise the
 // window moves to cover them with the margin, keeping the lines it already
-// had. A new font size starts the window over. Returns the lines shaped.
+// had. A new font size starts the window over. While the text wraps, each
+// line shaped gives the wrap index its real row count. Returns the lines
+// shaped.
 std::size_t shape_text_window(preview::TextPreview& text, std::uint64_t first, std::uint64_t end, float font_size,
                               const CardTextShaper& shape);
+
+// Whether the text wraps and at which width, for a card `card_width` wide:
+// with `wrap` on, lines wrap at the card width less its padding and the
+// gutter for the line count, unless that leaves less than 8 digit widths.
+struct TextWrap {
+  bool on = false;
+  float width = 0;
+  bool operator==(const TextWrap&) const = default;
+};
+TextWrap text_wrap_for(const preview::TextPreview& text, bool wrap, float card_width, float digit_width);
+
+// Applies the wrap to the entry: wrapping starts (rows first estimated
+// from the lines' widths in columns of `column_width`), stops, or moves to
+// a width 0.5 px or more away; each change forgets the shaped lines. True
+// when the wrapping changed.
+bool apply_text_wrap(preview::TextPreview& text, TextWrap wrap, float column_width);
 
 // The texts of a sheet's fixed labels, in the current language.
 struct SheetLabelTexts {

@@ -35,6 +35,11 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
   if (sheet == nullptr) return TextOrSheet::None;
   SheetCardView marks;
   if (tab.preview) marks.selection = tab.preview->sheet_selection;
+  if (window.sheet_bar != nullptr && window.sheet_bar->sheet == view.sheet) {
+    marks.inspector = CellInspector{.address = &window.sheet_bar->reference_label,
+                                    .content = &window.sheet_bar->cell_label,
+                                    .selected = std::nullopt};
+  }
   draw_sheet_card(layers, layer,
                   SheetCardPaint{.card = content,
                                  .sheet = sheet,

@@ -14,6 +14,7 @@
 #include "ui/views/panes/tab.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
+#include "ui/views/preview/sheet_selection_bar.h"
 
 namespace quorin::ui {
 
@@ -46,6 +47,8 @@ struct InfoPanelWindow {
   // The pictures the window found inside folders: a folder it scanned is
   // shown as their tile. None: folders show their icon.
   const fs::FolderImageTable* folder_images = nullptr;
+  // The window's selection bar when it belongs to this pane's sheet.
+  const SheetSelectionBar* sheet_bar = nullptr;
 };
 
 // The info panel in `panel` (window pixels): the item's preview by the

@@ -48,7 +48,8 @@ void draw_pane_info_panel(const ViewPaintFacts& facts, gpu::FrameLayers& layers,
                                .font_size = text::ui_font_size(),
                                .pointer_x = facts.pointer_x,
                                .pointer_y = facts.pointer_y,
-                               .folder_images = facts.folder_images};
+                               .folder_images = facts.folder_images,
+                               .sheet_bar = facts.sheet_bar};
   draw_info_panel(layers, layer, tab, pane_info_item(tab, facts.preview_item), window, *panel,
                   tab.view_mode == fs::ViewMode::Columns && !tab.preview);
 }

@@ -17,7 +17,6 @@
 #include "ui/window/actions/file_job_starters.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/actions/open_selection.h"
-#include "ui/window/actions/pdf_password_actions.h"
 #include "ui/window/actions/quick_look.h"
 #include "ui/window/actions/selection_paths.h"
 #include "ui/window/actions/sidebar_search.h"
@@ -78,11 +77,9 @@ ActionEffect focus_sidebar_search(const WindowContext& w, Action) {
 }
 
 ActionEffect activate(const WindowContext& w, Action) {
-  // A PDF whose pages wait for a password asks for it first, as the
-  // preview's password field would take the keyboard.
-  // So does a tab inside an archive that waits for its password, also
-  // after its prompt was closed.
-  if (ask_locked_pdf_password(w.ui, w.fonts) || ask_browsed_archive_password(w.ui, w.fonts, true)) {
+  // A tab inside an archive that waits for its password asks for it first,
+  // also after its prompt on the card lost the keyboard.
+  if (ask_browsed_archive_password(w.ui, w.fonts, true)) {
     sync_ime_allowed(w);
     return ActionEffect::Repaint;
   }

@@ -12,7 +12,6 @@
 #include "preview/requests/image_records.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/actions/archive_password_browse.h"
-#include "ui/window/actions/pdf_password_actions.h"
 #include "ui/window/actions/window_waker.h"
 #include "ui/window/ui_state.h"
 
@@ -76,7 +75,6 @@ void open_archive_password_dialog(UiState& ui, text::FontContext& fonts) {
 
 bool submit_archive_password(UiState& ui) {
   ArchivePasswordDialog& d = ui.archive_password_dialog;
-  if (d.pdf) return submit_pdf_password(ui);
   if (d.browse) return submit_browse_password(ui);
   const std::string typed = d.password.text;
   if (typed.empty() || !d.pending) return false;

@@ -27,7 +27,7 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
 bool submit_archive_password(UiState& ui);
 
 // Opens the dialog for what it was given to ask for (a pending extraction
-// or a PDF): an empty field, no error, the texts shaped for it.
+// or a browsing tab): an empty field, no error, the texts shaped for it.
 void open_archive_password_dialog(UiState& ui, text::FontContext& fonts);
 
 

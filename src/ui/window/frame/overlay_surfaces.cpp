@@ -31,7 +31,6 @@
 #include "ui/overlays/palette/palette_popovers.h"
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_frame.h"
-#include "ui/window/actions/archive_password_browse.h"
 #include "ui/window/actions/bookmark_overlays.h"
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/drag/drop_confirm_paint.h"
@@ -108,7 +107,6 @@ void dialogs_lay_out(FrameRun& run) {
   ConfirmDialog& confirm = run.ui.confirm_dialog;
   if (confirm.open || confirm.fade > 0.001F) shape_confirm_dialog(confirm, run.fonts);
   hide_pattern_live_count(run.ui, run.fonts);
-  run.unsettled |= ask_browsed_archive_password(run.ui, run.fonts);
 }
 
 void confirm_dialog_paint(FrameRun& run) { draw_confirm_dialog(run.ui.confirm_dialog, overlay_canvas(run)); }

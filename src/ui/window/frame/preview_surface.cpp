@@ -9,7 +9,11 @@
 #include "preview/text/text_sheet_records.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/frame/preview_card_shaping.h"
+#include "ui/window/frame/preview_prompts.h"
 #include "ui/window/frame/preview_requests.h"
+#include "ui/window/frame/sheet_bar_step.h"
+#include "ui/window/frame/preview_tab_bodies.h"
+#include "ui/window/frame/window_find_bar.h"
 #include "ui/window/frame/preview_view_steps.h"
 #include "ui/window/frame/wanted_file_icons.h"
 #include "ui/window/frame/tab_media_frame.h"
@@ -74,9 +78,18 @@ void previews_lay_out(FrameRun& run) {
   learn_thumbnail_sizes(ui, memory, layout);
   // No find bar searches previews in this window yet.
   continue_shown_texts(ui, memory, layout, std::nullopt);
+  // The card prompts follow the focused item; the find bar is laid out
+  // for the window before the text views, and runs again after them when
+  // it was asked to.
+  WindowFindBar find_bar;
+  find_bar.lay_out(run.logical_width(), run.logical_height());
+  prepare_preview_prompts(ui, system_archive_facts(), find_bar, run.fonts);
   // Text and sheet cards are painted from what is shaped here, never
   // shaped while painting.
   shape_shown_preview_cards(ui, memory, layout, run.fonts);
+  if (find_bar.take_rerun_request()) find_bar.run_find(run.logical_width(), run.logical_height());
+  prepare_sheet_selection_bar(ui, memory, run.fonts);
+  prepare_preview_tab_bodies(ui, run.fonts);
   request_folder_cards(ui, memory, layout);
 
   keep_evicted(run, preview::apply_pending_images(

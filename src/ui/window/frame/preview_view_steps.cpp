@@ -25,15 +25,6 @@ namespace {
 
 std::uint16_t saturated_side(std::uint32_t side) { return static_cast<std::uint16_t>(std::min<std::uint32_t>(side, 0xFFFF)); }
 
-// The pane's file-view geometry from its place in the layout.
-PaneViewGeometry geometry_of(const Pane& pane, const Rect& rect) {
-  PaneViewGeometry g{.pane = rect,
-                     .header = pane_header_metrics(pane.tab_strip_height),
-                     .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
-                     .split = {}};
-  g.split = split_preview_panel(active_tab(pane), g.header, rect.width, rect.height, g.bottom_band);
-  return g;
-}
 
 }  // namespace
 
@@ -83,7 +74,7 @@ void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLay
     if (!path || !preview::is_text_file(*path)) continue;
     TextViewMemory& view = memory.tabs[tab.tab_id].text_view;
     if (view.path != *path) view = TextViewMemory{.path = *path, .scroll = 0.0F};
-    const PaneViewGeometry g = geometry_of(*pane, r.rect);
+    const PaneViewGeometry g = *pane_view_geometry_at(*pane, r.rect);
     const std::optional<Rect> panel = info_panel_rect(tab, g);
     const bool searching = find && find->pane_id == pane->id && find->path == *path && !find->query.empty();
     preview::continue_text_preview(ui.preview, preview::main_preview_key(*path), *path,

@@ -1,5 +1,6 @@
 #include "ui/window/frame/window_view_paint_facts.h"
 
+#include "preview/requests/image_records.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/ui_state.h"
@@ -11,6 +12,13 @@ namespace {
 std::optional<std::string> tab_preview_item(const UiState& ui, const Pane& pane) {
   if (pane.tabs.empty() || !active_tab(pane).preview) return std::nullopt;
   return shown_preview_item(ui, active_tab(pane));
+}
+
+// The page count of the item shown by the pane the go-to-page field is on.
+std::uint16_t page_jump_pages(const UiState& ui, const Pane& pane) {
+  if (!ui.page_jump || ui.page_jump->pane_id != pane.id || pane.tabs.empty()) return 0;
+  const std::optional<std::string> item = shown_preview_item(ui, active_tab(pane));
+  return item ? preview::cached_page_count(ui.preview, *item).value_or(0) : 0;
 }
 
 }  // namespace
@@ -32,7 +40,11 @@ ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane, const Previ
                         .terminal_restart_hover = ui.hover.terminal_restart,
                         .pointer_x = static_cast<float>(ui.pointer_x),
                         .pointer_y = static_cast<float>(ui.pointer_y),
-                        .folder_images = &ui.folder_images};
+                        .folder_images = &ui.folder_images,
+                        .password = focused && ui.preview_password ? &*ui.preview_password : nullptr,
+                        .page_jump = ui.page_jump ? &*ui.page_jump : nullptr,
+                        .page_jump_pages = page_jump_pages(ui, pane),
+                        .sheet_bar = ui.sheet_bar && ui.sheet_bar->pane_id == pane.id ? &*ui.sheet_bar : nullptr};
 }
 
 }  // namespace quorin::ui

@@ -10,6 +10,8 @@
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/palette/palette_pointer.h"
+#include "ui/window/input/card_field_anchor.h"
+#include "ui/kit/text_input/ime_area.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -34,6 +36,8 @@ bool WindowTextOwners::takes_text(TextFocusKind kind) const {
     case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused;
     case TextFocusKind::BookmarkFormField: return ui_.bookmark_form.open;
     case TextFocusKind::BookmarksPopupSearch: return ui_.bookmarks_popup.open;
+    case TextFocusKind::PreviewPassword: return ui_.preview_password && ui_.preview_password->focused;
+    case TextFocusKind::PageJump: return ui_.page_jump.has_value();
     default: return RenameTextOwners::takes_text(kind);
   }
 }
@@ -50,6 +54,9 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
       return popup.rename ? &popup.rename->field : &popup.search;
     }
     case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar);
+    case TextFocusKind::PreviewPassword:
+      return ui_.preview_password && ui_.preview_password->focused ? &ui_.preview_password->field : nullptr;
+    case TextFocusKind::PageJump: return ui_.page_jump ? &ui_.page_jump->field : nullptr;
     case TextFocusKind::PaletteQuery: {
       if (!palette_shown(ui_)) return nullptr;
       PaletteState& palette = palette_of(ui_.palette_state);
@@ -113,6 +120,10 @@ std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float wi
     const std::optional<Rect> r = bookmark_text_area(kind, window_w, window_h);
     return r ? std::optional<float>(r->x) : std::nullopt;
   }
+  if (kind == TextFocusKind::PreviewPassword || kind == TextFocusKind::PageJump) {
+    const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);
+    return r ? std::optional<float>(r->x) : std::nullopt;
+  }
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::field_text_x(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r) return std::nullopt;
@@ -128,6 +139,13 @@ std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_
                                                                          : &popup.search;
     if (!r || f == nullptr) return std::nullopt;
     return Rect{r->x + text::caret_view_x(*f), r->y, 2, r->height};
+  }
+  if (kind == TextFocusKind::PreviewPassword || kind == TextFocusKind::PageJump) {
+    const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);
+    const text::TextField* f = kind == TextFocusKind::PreviewPassword ? &ui_.preview_password->field
+                                                                       : &ui_.page_jump->field;
+    if (!r) return std::nullopt;
+    return caret_ime_area(CaretSpan{.start = r->x, .limit = r->width}, text::caret_view_x(*f), r->y, r->height);
   }
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::ime_area(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);

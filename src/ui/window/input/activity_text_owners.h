@@ -10,8 +10,9 @@ struct UiState;
 // The window's text inputs as the routing sees them: the rename inputs, the
 // activity panel's search field, which takes text while the panel is open
 // and the field focused, the sidebar's inline inputs, its filter while
-// focused, and the bookmark form's and bookmarks popup's fields while they
-// are open.
+// focused, the bookmark form's and bookmarks popup's fields while they
+// are open, and a preview card's password box (while focused) and
+// go-to-page field.
 class WindowTextOwners : public RenameTextOwners {
  public:
   WindowTextOwners(UiState& ui, text::FontContext& fonts);

@@ -47,6 +47,7 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/input/batch_rename_bar_input.h"
+#include "ui/window/input/plugin_suggestion_press.h"
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/input_method.h"

@@ -1,5 +1,7 @@
 #include "ui/window/input/window_key_services.h"
 
+#include <algorithm>
+#include <string>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,11 @@
 #include "ui/overlays/bookmarks/bookmark_form.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/window/actions/archive_password_actions.h"
+#include "ui/window/actions/preview_password_submit.h"
+#include "ops/archivers/check_archive_password.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/window/frame/tab_media_frame.h"
+#include "preview/requests/image_records.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
@@ -84,6 +91,8 @@ bool WindowKeyServices::is_open(KeyLayer layer) const {
     case KeyLayer::SidebarSearch: return w_.ui.sidebar->filter.focused;
     case KeyLayer::BookmarkForm: return w_.ui.bookmark_form.open;
     case KeyLayer::BookmarksPopup: return w_.ui.bookmarks_popup.open;
+    case KeyLayer::PreviewPassword: return w_.ui.preview_password && w_.ui.preview_password->focused;
+    case KeyLayer::PageJump: return w_.ui.page_jump.has_value();
     case KeyLayer::Palette: {
       const PaletteState* palette = find_palette(w_.ui.palette_state);
       return palette != nullptr && palette->shown;
@@ -190,6 +199,8 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
     case KeyLayer::BookmarkForm: bookmark_form_key(key); return;
     case KeyLayer::BookmarksPopup: bookmarks_popup_key(key); return;
     case KeyLayer::Palette: palette_key(key); return;
+    case KeyLayer::PreviewPassword: preview_password_key(key); return;
+    case KeyLayer::PageJump: page_jump_key(key); return;
     default: return;
   }
 }
@@ -314,6 +325,51 @@ void WindowKeyServices::palette_key(const platform::KeyInput& key) {
     }
   }
   edit_field(TextFocusKind::PaletteQuery, key);
+}
+
+// The preview's password box: Enter tries the password, Escape gives the
+// keyboard back to the view, other keys edit the (secret) field.
+void WindowKeyServices::preview_password_key(const platform::KeyInput& key) {
+  PreviewPasswordPrompt& prompt = *w_.ui.preview_password;
+  if (prompt.field.preedit.empty() && !key.repeat && is_key(key, platform::KeyCode::Escape)) {
+    prompt.focused = false;
+    ui::sync_ime_allowed(w_);
+    repaint();
+    return;
+  }
+  if (prompt.field.preedit.empty() && (is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter))) {
+    if (submit_preview_password(w_.ui, w_.fonts, w_.tabs, ops::check_archive_password)) repaint();
+    return;
+  }
+  edit_field(TextFocusKind::PreviewPassword, key);
+}
+
+// The go-to-page field: Enter goes to the typed page (counted from 1, the
+// last page at most) and closes it, Escape closes it, other keys type
+// digits.
+void WindowKeyServices::page_jump_key(const platform::KeyInput& key) {
+  UiState& ui = w_.ui;
+  const bool enter = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter);
+  if (!enter && !is_key(key, platform::KeyCode::Escape)) {
+    edit_field(TextFocusKind::PageJump, key);
+    return;
+  }
+  const std::string typed = ui.page_jump->field.text;
+  const std::uint32_t pane_id = ui.page_jump->pane_id;
+  ui.page_jump.reset();
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (enter && pane != nullptr && !pane->tabs.empty()) {
+    Tab& tab = active_tab(*pane);
+    const std::optional<std::string> item = shown_preview_item(ui, tab);
+    const std::optional<std::uint16_t> pages = item ? preview::cached_page_count(ui.preview, *item) : std::nullopt;
+    std::uint64_t n = 0;
+    const bool number = !typed.empty() && typed.size() <= 9 &&
+                        std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; });
+    if (number) n = std::stoull(typed);
+    if (pages && n >= 1) set_preview_page(tab, static_cast<std::uint32_t>(std::min<std::uint64_t>(n, *pages) - 1), *pages);
+  }
+  ui::sync_ime_allowed(w_);
+  repaint();
 }
 
 void WindowKeyServices::focus_sidebar_search() { focus_sidebar_filter(w_.ui); }

@@ -49,6 +49,8 @@ class WindowKeyServices final : public KeyServices {
   void activity_search_key(const platform::KeyInput& key);
   void sidebar_input_key(const platform::KeyInput& key);
   void palette_key(const platform::KeyInput& key);
+  void preview_password_key(const platform::KeyInput& key);
+  void page_jump_key(const platform::KeyInput& key);
 
   WindowContext w_;
 };

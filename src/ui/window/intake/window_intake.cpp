@@ -7,7 +7,7 @@
 #include "fs/archives/archive_passwords.h"
 #include "preview/requests/image_records.h"
 #include "preview/text/text_sheet_records.h"
-#include "ui/window/actions/pdf_password_actions.h"
+#include "ui/window/actions/preview_password_submit.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/arrived_results.h"
@@ -25,14 +25,11 @@ bool watch_reports(UiState& ui, const TabContext& ctx) { return apply_watch_repo
 bool system_menu_items(UiState& ui, const TabContext&) { return take_shell_menu_reply(ui.context_menu); }
 // Decoded pictures and text chunks wait for the next frame, which uploads
 // or applies them; sheets are stored at once.
-// A PDF whose password is being tried learns from its next result whether
-// the password opened it.
+// A PDF whose password is being checked learns from its next result that
+// the password opened it (a locked result shows on the next frame).
 bool preview_images(UiState& ui, const TabContext&) {
-  std::vector<std::string> unlocked;
-  const bool any =
-      preview::take_image_results(ui.preview, [&unlocked](std::string_view path) { unlocked.emplace_back(path); });
-  follow_pdf_password_results(ui, unlocked);
-  return any;
+  return preview::take_image_results(ui.preview,
+                                     [&ui](std::string_view path) { end_preview_password_check(ui, path); });
 }
 // Tabs inside archives whose password was accepted since the last look
 // list them again, in every window.

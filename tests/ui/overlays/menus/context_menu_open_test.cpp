@@ -1,5 +1,6 @@
 #include "ui/overlays/menus/context_menu_open.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "ui/overlays/menus/context_menu_paint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "ui/overlays/menus/context_menu_scroll.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/path_mode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "ui/views/panes/row_shaping.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"

@@ -1,5 +1,6 @@
 #include "ui/window/context_menu/context_click.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 

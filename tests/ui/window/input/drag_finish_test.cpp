@@ -1,5 +1,6 @@
 #include "ui/window/input/pointer_release.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
