@@ -27,6 +27,7 @@ struct PdfPassword {
   std::string text;
 
   PdfPassword() = default;
+  explicit PdfPassword(std::string typed) : text(std::move(typed)) {}
   PdfPassword(const PdfPassword&) = default;
   PdfPassword(PdfPassword&& other) noexcept;
   PdfPassword& operator=(const PdfPassword& other);
