@@ -12,11 +12,64 @@
 option(QUORIN_UNITY "Compile each library's files in batches" ON)
 set(QUORIN_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
 
+# The batch files are written here rather than by CMake's own unity builds:
+# those include each file by its absolute path, so every checkout compiles
+# batches of a different text and the compiler cache never reuses an object
+# from another clone. Ours include each file by its path relative to the batch
+# file, which is the same in every checkout whose build folder lies inside it.
+# The batches are filled once the target's folder has been read, so files
+# added and skipped after the target was declared are counted.
 function(quorin_unity target)
   if(NOT QUORIN_UNITY)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORIN_UNITY_BATCH_SIZE})
+  # A deferred call reads its arguments when it runs, so the name is put in
+  # the call's text now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _quorin_write_unity_batches [[${target}]])")
+endfunction()
+
+function(_quorin_write_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
+  set(kept)
+  set(batched)
+  foreach(source ${sources})
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(generated ${source} GENERATED)
+    get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+    get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
+    if(source MATCHES "\\.cpp$" AND NOT skip AND NOT generated AND NOT own_options AND NOT own_definitions)
+      list(APPEND batched ${source})
+    else()
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(batch_files)
+  set(index 0)
+  set(count 0)
+  set(text "")
+  list(LENGTH batched total)
+  foreach(source ${batched})
+    file(RELATIVE_PATH relative ${batch_dir} ${source})
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR total "${total} - 1")
+    if(count EQUAL QUORIN_UNITY_BATCH_SIZE OR total EQUAL 0)
+      set(batch ${batch_dir}/batch_${index}.cpp)
+      # Written only when its text changed, so a new configure run does not
+      # compile every batch again.
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
+      list(APPEND batch_files ${batch})
+      math(EXPR index "${index} + 1")
+      set(count 0)
+      set(text "")
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${batch_files})
 endfunction()
 
 # Generated tables are large and never edited: they stay out of the batches,
