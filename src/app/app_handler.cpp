@@ -54,6 +54,7 @@
 #include "ui/window/frame/background_flush.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/frame/ui_deadlines.h"
+#include "ui/window/frame/waiting_walks.h"
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
@@ -167,6 +168,12 @@ void AppHandler::timer_step() {
       w.window->request_redraw();
     }
     if (ui::reveal_waiting_tooltip(w.ui, now)) w.window->request_redraw();
+    // A rest on a folder that has lasted its half second is over: the fan
+    // opens now, even on a window that draws no frames while the pointer
+    // stands still.
+    if (reached(ui::next_hover_wake(w.ui.pane_root), now) && ui::cancel_hover_dwells(w.ui.pane_root)) {
+      w.window->request_redraw();
+    }
     if (ui::raise_loading_overlays(w.ui, now)) w.window->request_redraw();
     if (ui::run_filter_debounce(w.ui, now)) w.window->request_redraw();
     if (reached(w.retry.deadline, now)) {

@@ -27,6 +27,18 @@ std::size_t bytes_apart(const std::vector<char>& a, const std::vector<char>& b) 
   return apart;
 }
 
+// The settled picture once it is (or, with `same` false, is no longer) the
+// wanted one; the last settled picture after a few tries. A loaded machine
+// can let a redraw lag behind two captures that then agree on a stale frame.
+std::vector<char> settled_until(quorin::testing::WindowPicture& picture, const std::vector<char>& wanted, bool same) {
+  std::vector<char> now;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    now = picture.settled();
+    if ((bytes_apart(now, wanted) == 0) == same) break;
+  }
+  return now;
+}
+
 void resize(const std::string& window, int width, int height) {
   xdotool({"windowsize", "--sync", window, std::to_string(width), std::to_string(height)});
 }
@@ -52,16 +64,16 @@ TEST(RetainedFrameWindow, ChangedPartsRedrawnMatchTheWholeFrame) {
   ASSERT_FALSE(before.empty());
 
   xdotool({"key", "Down"});
-  const std::vector<char> moved = picture.settled();
+  const std::vector<char> moved = settled_until(picture, before, false);
   xdotool({"key", "Up"});
-  const std::vector<char> back = picture.settled();
+  const std::vector<char> back = settled_until(picture, before, true);
   EXPECT_GT(bytes_apart(before, moved), 0u) << "the cursor move showed nothing";
   EXPECT_EQ(bytes_apart(before, back), 0u) << "the cursor left traces where it was";
 
   resize(window, 900, 600);
   picture.settled();
   resize(window, 1000, 700);
-  const std::vector<char> whole = picture.settled();
+  const std::vector<char> whole = settled_until(picture, back, true);
   EXPECT_EQ(bytes_apart(back, whole), 0u) << "the changed parts differ from the frame drawn whole";
 
   const bool ended = quorin::testing::quit_with_control_q(running, window);

@@ -6,9 +6,11 @@
 namespace quorin::ops {
 
 void finish_file_job(FileJob& job, const Waker& waker) {
+  // Folders are marked for listing again before the job shows as finished:
+  // whoever sees it finished then also finds the mark.
+  set_fs_changed();
   const FileJobState end = job.cancelled() ? FileJobState::Cancelled : FileJobState::Done;
   if (job.set_state_unless_finished(end)) bump_file_job_generation();
-  set_fs_changed();
   if (waker) waker();
 }
 

@@ -142,24 +142,34 @@ std::optional<std::size_t> current_entry_index(const Tab& tab) {
   }
 }
 
-std::optional<std::string> current_item_path(const Tab& tab) {
-  if (tab.preview) {
-    // Only a preview pinned to one file names that file; one that follows
-    // a pane answers through that pane's tab.
-    if (tab.preview->follow.kind == fs::PreviewFollow::Kind::Pin && !tab.preview->follow.path.empty()) {
-      return tab.preview->follow.path;
-    }
-    return std::nullopt;
+namespace {
+
+// Only a preview pinned to one file names that file; one that follows a
+// pane answers through that pane's tab.
+std::optional<std::string> pinned_preview_path(const Tab& tab) {
+  if (tab.preview->follow.kind == fs::PreviewFollow::Kind::Pin && !tab.preview->follow.path.empty()) {
+    return tab.preview->follow.path;
   }
+  return std::nullopt;
+}
+
+// The entry a folder tab previews; none while its preview is hidden.
+std::optional<std::size_t> previewed_entry(const Tab& tab) {
   if (is_list_or_grid(tab) && tab.preview_hidden) return std::nullopt;
   if (tab.view_mode == fs::ViewMode::Columns && tab.column_preview_hidden) return std::nullopt;
-  return entry_path(tab, current_entry_index(tab));
+  return current_entry_index(tab);
+}
+
+}  // namespace
+
+std::optional<std::string> current_item_path(const Tab& tab) {
+  if (tab.preview) return pinned_preview_path(tab);
+  return entry_path(tab, previewed_entry(tab));
 }
 
 std::optional<std::string> current_preview_path(const Tab& tab) {
-  if (tab.preview) return current_item_path(tab);
-  if (!current_item_path(tab)) return std::nullopt;
-  const std::optional<std::size_t> entry = current_entry_index(tab);
+  if (tab.preview) return pinned_preview_path(tab);
+  const std::optional<std::size_t> entry = previewed_entry(tab);
   if (!entry || *entry >= tab.entries.size()) return std::nullopt;
   return fs::entry_real_path(tab.entries[*entry]);
 }

@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/listing/dir_entry.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
 #include "preview/requests/file_kinds.h"
 #include "store/settings/look_settings.h"
+#include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "text/shape_text.h"
 #include "text/text_layout.h"
 #include "ui/kit/overlay/overlay_widgets.h"
 #include "ui/kit/paint/icon_badges.h"
 #include "ui/kit/paint/rect_fill.h"
+#include "ui/kit/paint/tag_dots.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/row_decorations.h"
@@ -37,7 +40,9 @@
 #include "ui/views/peek/folder_peek_tile.h"
 #include "ui/views/preview/card_media_paint.h"
 #include "ui/views/preview/card_toolbar_paint.h"
+#include "ui/views/preview/info_panel_paint.h"
 #include "ui/views/preview/preview_card.h"
+#include "ui/views/preview/preview_status_line.h"
 #include "ui/views/preview/preview_texture_paint.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -210,6 +215,40 @@ void draw_stage_controls(const GalleryPaint& g, const InfoPanelWindow& window, c
   draw_card_player(g.list(), content, window.kept, path, item.dir_entry->is_folder, window.labels, window.font_size);
 }
 
+// The caption's name: whole while it fits with its marks, else cut.
+void draw_stage_caption(const GalleryPaint& g, const text::TextLayout& name, gpu::Color colour,
+                        const StageCaptionLine& line, float baseline) {
+  if (line.fits) {
+    draw_text_buffer(g.list(), name, colour, g.glyph_size, line.name_x, baseline);
+  } else {
+    draw_text_truncated(g.list(), name, item_ellipsis(g.tab, g.facts.labels), colour, g.glyph_size, line.name_x,
+                        line.marks.name_room, baseline);
+  }
+}
+
+// Under the caption of a file without a preview: why, once known and shaped
+// (one frame late), else the hint that a plug-in could show it or that the
+// format has no preview, when it fits the caption's room.
+void draw_stage_status(const GalleryPaint& g, const Rect& stage, std::string_view path, float room, float y) {
+  const PreviewLookup& lookup = g.facts.previews;
+  const std::uint8_t status = preview_status(false, lookup.no_preview(path), path);
+  if (status == 255) return;
+  const gpu::Color colour = g.palette()[PaletteRole::text_dim];
+  const float font_size = g.facts.labels.font_size;
+  const float centre_x = stage.x + stage.width / 2.0F;
+  if (const std::optional<std::string> message = status_message_text(status, lookup, path)) {
+    draw_status_message(g.list(), g.tab, *message,
+                        StatusMessageArea{.centre_x = centre_x, .room = room, .bottom = stage.y + stage.height},
+                        font_size, colour, y);
+    return;
+  }
+  if (y < stage.y || y > stage.y + stage.height) return;
+  const SharedLabels& labels = g.facts.labels;
+  const text::TextLayout& hint = status == 3 ? labels.plugin_suggest_hint : labels.preview_unsupported_hint;
+  const float width = text::text_width(hint);
+  if (width <= room) draw_text_buffer(g.list(), hint, colour, g.glyph_size, centre_x - width / 2.0F, y);
+}
+
 // The current item: its card, or its icon or tile, the card's controls and
 // the item's caption.
 void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
@@ -252,12 +291,21 @@ void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
       draw_spinner(g.list(), g.palette()[kFileName], stage.x + stage.width / 2.0F, y, g.tab.spinner_phase);
     }
   }
-  // The editor covers the caption while the item is renamed in place.
+  // The editor covers the caption and the status while the item is
+  // renamed in place.
+  if (in_place) return;
   const ShownItemName name = shown_name(g, *item, name_colour(g, *item));
-  if (!in_place && name.layout != nullptr) {
-    const float room = std::max(stage.width - 32.0F, 0.0F);
-    draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
+  const float name_width = name.layout != nullptr ? text::text_width(*name.layout) : 0.0F;
+  const store::TagColors tags = store::path_tag_colors(path);
+  const bool archive = fs::archive_browsable(*item->dir_entry);
+  const StageCaptionLine line = stage_caption_line(stage, name_width, tags.count, archive);
+  if (name.layout != nullptr) draw_stage_caption(g, *name.layout, gpu::scale_alpha(name.colour, fade), line, *baseline);
+  const float centre_y = *baseline - 0.25F * g.line;
+  if (tags.count > 0) draw_tag_dots(g.list(), tags, g.palette()[PaletteRole::bg_content], line.marks.dots_x, centre_y, fade);
+  if (archive) {
+    draw_archive_mark(g.list(), gpu::scale_alpha(g.palette()[PaletteRole::text_dim], fade), line.marks.mark_x, centre_y);
   }
+  if (!folder) draw_stage_status(g, stage, path, line.marks.name_room, *baseline + g.line);
 }
 
 void draw_stage(const GalleryPaint& g, const Rect& stage) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/kit/paint/tag_dots.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "store/settings/look_settings.h"
 
@@ -66,6 +67,15 @@ Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float 
   constexpr float kPad = 48.0F, kMaxWidth = 220.0F;
   const float width = std::max(std::min({name_width + kPad, kMaxWidth, stage.width - 2.0F * kMargin}), 0.0F);
   return Rect{stage.x + (stage.width - width) / 2.0F, baseline - kBaselineShare * line, width, line};
+}
+
+StageCaptionLine stage_caption_line(const Rect& stage, float name_width, std::size_t dots, bool archive) {
+  const float room = std::max(stage.width - 2.0F * kMargin, 0.0F);
+  const bool fits = name_width <= name_marks(0.0F, room, name_width, dots, archive).name_room;
+  const float marks_width = tag_dots_width(dots) + archive_mark_room(archive);
+  const float name_x =
+      fits ? stage.x + stage.width / 2.0F - (name_width + marks_width) / 2.0F : stage.x + kMargin;
+  return StageCaptionLine{.name_x = name_x, .fits = fits, .marks = name_marks(name_x, room, name_width, dots, archive)};
 }
 
 std::optional<std::size_t> stage_item_at(const Tab& tab, const Rect& stage, float x, float y) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
+#include "ui/views/details/row_decorations.h"
 #include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -38,6 +40,18 @@ std::optional<Rect> stage_icon_rect(const Tab& tab, const Rect& stage, bool fold
 // caption line, as wide as the name plus 48 px, at most 220 px and at most
 // the stage less 32 px.
 Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float line);
+// The caption line: the room a name keeps once its tag dots and archive
+// mark have theirs (the stage less 16 px each side), and where name, dots
+// and mark go. A name that fits is centred together with its marks; a
+// longer one starts 16 px in and is cut to that room. The status line
+// below shares the room.
+struct StageCaptionLine {
+  float name_x = 0;
+  bool fits = false;
+  NameMarks marks;
+};
+StageCaptionLine stage_caption_line(const Rect& stage, float name_width, std::size_t dots, bool archive);
+
 // The current row when the point lies on the stage's icon or tile (edges
 // included), so the pointer resting there hovers the current item.
 std::optional<std::size_t> stage_item_at(const Tab& tab, const Rect& stage, float x, float y);

@@ -9,8 +9,6 @@
 
 #include "fs/listing/icon_key.h"
 #include "gpu/shapes.h"
-#include "i18n/placeholders.h"
-#include "i18n/text_lookup.h"
 #include "preview/requests/file_kinds.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/look_settings.h"
@@ -35,6 +33,7 @@
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/picture_card.h"
 #include "ui/views/preview/preview_card.h"
+#include "ui/views/preview/preview_status_line.h"
 #include "ui/views/preview/preview_texture_paint.h"
 
 namespace quorin::ui {
@@ -62,33 +61,6 @@ void draw_toolbar(const PanelPaint& p) {
   gpu::push_clip_rect(p.layers, p.layer, p.panel.x, p.panel.y, p.panel.width, p.panel.height);
   draw_card_toolbar(p.list(), p.content, true, p.tab.zoom, p.tab.toolbar_reveal);
   gpu::pop_clip(p.layers, p.layer);
-}
-
-// The message of a status 4: the plug-in that was switched off, else why
-// the decode failed; none for other statuses.
-std::optional<std::string> status_message_text(std::uint8_t status, const PreviewLookup& lookup, std::string_view path) {
-  if (status != 4) return std::nullopt;
-  if (const std::optional<std::string> tripped = preview::tripped_plugin_for_file(path)) {
-    return i18n::fill_placeholder(i18n::tr(i18n::TextId::pb_plugin_tripped), "plugin", *tripped);
-  }
-  if (const std::optional<std::string_view> failure = lookup.failure_text(path)) return std::string(*failure);
-  return std::nullopt;
-}
-
-void draw_message(const PanelPaint& p, const std::string& message, float baseline) {
-  const float width = std::max(p.content.width - 32.0F, 0.0F);
-  const ShapedTextKey key = shaped_text_key(message, width, p.w.font_size);
-  const std::optional<ShapedStatusMessage>& shaped = p.tab.status_message;
-  if (!shaped || !(shaped->key == key) || !shaped->layout) {
-    p.tab.pending_status_text = PendingStatusText{.key = key, .text = message, .max_width = width,
-                                                  .text_size = p.w.font_size};
-    return;
-  }
-  const text::TextLayout& layout = *shaped->layout;
-  const auto extra = static_cast<float>(std::max<std::size_t>(layout.runs.size(), 1) - 1);
-  if (!(p.content.y + p.content.height >= baseline + extra * (p.w.font_size + 8.0F * store::spacing()))) return;
-  draw_text_lines(p.list(), layout, p.colour(kCardTextDim), p.glyph(), p.centre_x() - text::text_width(layout) / 2.0F,
-                  baseline);
 }
 
 bool pointer_in(const InfoPanelWindow& w, const Rect& r) { return touches_point(r, w.pointer_x, w.pointer_y); }
@@ -153,7 +125,11 @@ void draw_icon_and_status(const PanelPaint& p, const InfoPanelItem& item) {
                  line.baseline - 0.32F * p.w.font_size, p.tab.spinner_phase);
   }
   if (const std::optional<std::string> message = status_message_text(status, p.w.lookup, item.path)) {
-    draw_message(p, *message, line.baseline);
+    draw_status_message(p.list(), p.tab, *message,
+                        StatusMessageArea{.centre_x = p.centre_x(),
+                                          .room = std::max(p.content.width - 32.0F, 0.0F),
+                                          .bottom = p.content.y + p.content.height},
+                        p.w.font_size, p.colour(kCardTextDim), line.baseline);
   } else if (status != 255) {
     draw_status_label(p, item, status, line.baseline);
   }

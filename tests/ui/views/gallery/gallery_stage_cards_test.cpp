@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/preview_lookup.h"
+#include "ui/views/preview/preview_waits.h"
 #include "ui/views/rename/item_name_rect.h"
 #include "ui/window/frame/preview_card_shaping.h"
 #include "ui/window/frame/window_view_paint_facts.h"
@@ -32,11 +34,12 @@ constexpr float kStageWindowWidth = 900.0F, kStageWindowHeight = 600.0F;
 constexpr std::uint32_t kLinkIcon = 5, kLinkBadge = 6;
 
 // A gallery of a text file, a workbook, a picture and a link, each with its
-// preview ready: the stage shows the current one's card.
+// preview ready: the stage shows the current one's card. Besides them a
+// file of no known kind and a picture that failed to decode.
 class GalleryStageCards : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"a.txt", "b.xlsx", "c.png", "d.lnk"}) dir.write(name, "x");
+    for (const char* name : {"a.txt", "b.xlsx", "c.png", "d.lnk", "e.unknownkind", "f.png"}) dir.write(name, "x");
     open_window(dir.path().string(), kStageWindowWidth);
     shape_shared_labels(ui.shared_labels, fonts);
     gallery_testing::show_as_gallery(tab(), fonts);
@@ -56,6 +59,10 @@ class GalleryStageCards : public quorin::testing::UiWindowTest {
     const std::string photo = at("c.png");
     ui.preview.image_sizes[preview::main_preview_key(photo)] = {400, 300};
     preview::set_key_owner(ui.preview, preview::main_preview_key(photo), photo);
+    const std::string broken = at("f.png");
+    ui.preview.image_failed.insert(preview::main_preview_key(broken));
+    ui.preview.image_messages[preview::main_preview_key(broken)] = "broken header";
+    preview::set_key_owner(ui.preview, preview::main_preview_key(broken), broken);
     ui.frame.icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("lnk"))] = kLinkIcon;
     ui.frame.icons.entries[gpu::IconPictureKey::badge()] = kLinkBadge;
   }
@@ -149,6 +156,41 @@ TEST_F(GalleryStageCards, ALinkCarriesItsBadgeOnTheStageAndInTheStrip) {
   const std::optional<Rect> square = stage_icon_rect(tab(), stage(), false);
   ASSERT_TRUE(square);
   EXPECT_FLOAT_EQ(largest->width, std::round(std::clamp(0.42F * square->width, 9.0F, 56.0F)));
+}
+
+// The glyphs drawn on one baseline.
+std::vector<gpu::GlyphInstance> glyphs_at(const gpu::FrameLayers& frame, float baseline) {
+  std::vector<gpu::GlyphInstance> on;
+  std::ranges::copy_if(frame.layers[0].glyphs, std::back_inserter(on),
+                       [&](const gpu::GlyphInstance& g) { return std::abs(g.y - baseline) < 0.5F; });
+  return on;
+}
+
+// Under the caption of a file without a preview: the hint for a format none
+// shows, centred; for a picture that failed, the reason, shaped one frame
+// late rather than while painting.
+TEST_F(GalleryStageCards, AFileWithoutAPreviewSaysWhyUnderItsCaption) {
+  const auto status_baseline = [&] {
+    const StageItem shown{.folder = false, .hovered = false, .card_preview = false};
+    return *stage_caption_baseline(tab(), stage(), shown) + ui_line_height();
+  };
+  const gpu::FrameLayers unknown = paint_row(row_of("e.unknownkind"));
+  const std::vector<gpu::GlyphInstance> hint = glyphs_at(unknown, status_baseline());
+  ASSERT_FALSE(hint.empty());
+  const float centre = stage().x + stage().width / 2.0F;
+  EXPECT_LT(hint.front().x, centre);
+  EXPECT_GT(hint.back().x, centre);
+  EXPECT_FALSE(tab().pending_status_text);
+
+  const std::size_t broken = row_of("f.png");
+  const gpu::FrameLayers first = paint_row(broken);
+  EXPECT_TRUE(glyphs_at(first, status_baseline()).empty()) << "the hint gives way to the reason";
+  ASSERT_TRUE(tab().pending_status_text);
+  EXPECT_EQ(tab().pending_status_text->text, "broken header");
+  shape_pending_status_message(tab(), fonts);
+  const gpu::FrameLayers second = paint_row(broken);
+  EXPECT_FALSE(glyphs_at(second, status_baseline()).empty());
+  EXPECT_FALSE(tab().pending_status_text) << "a steady frame asks for no shaping";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "store/settings/settings_reset.h"
+#include "ui/kit/paint/tag_dots.h"
+#include "ui/views/details/row_decorations.h"
 
 namespace quorin::ui {
 namespace {
@@ -62,6 +64,27 @@ TEST_F(StageMetrics, TheCaptionSitsBelowTheCardOrTheIcon) {
   EXPECT_FLOAT_EQ(*stage_caption_baseline(tab, stage, {.card_preview = true}), 16 + 528 + 18 + 0.72F * 22);
   EXPECT_FLOAT_EQ(*stage_caption_baseline(tab, stage, {}), 216 + 128 + 18 + 0.72F * 22);
   EXPECT_EQ(stage_caption_baseline(tab, Rect{0, 0, 60, 60}, {.card_preview = true}), std::nullopt);
+}
+
+// The caption's name is centred with its marks while they all fit; with
+// three tags and an archive mark it loses the dots' and the mark's room and,
+// too long for what is left, starts 16 px in.
+TEST_F(StageMetrics, TheCaptionCentresNameAndMarksOrCutsTheName) {
+  const float marks = tag_dots_width(3) + archive_mark_room(true);
+  EXPECT_FLOAT_EQ(tag_dots_width(3), 9 + 7 + 11);
+  const StageCaptionLine plain = stage_caption_line(stage, 100, 0, false);
+  EXPECT_TRUE(plain.fits);
+  EXPECT_FLOAT_EQ(plain.name_x, 350);
+  EXPECT_FLOAT_EQ(plain.marks.name_room, 768);
+  const StageCaptionLine marked = stage_caption_line(stage, 100, 3, true);
+  EXPECT_TRUE(marked.fits);
+  EXPECT_FLOAT_EQ(marked.name_x, 400 - (100 + marks) / 2);
+  EXPECT_FLOAT_EQ(marked.marks.dots_x, marked.name_x + 100 + 7);
+  EXPECT_FLOAT_EQ(marked.marks.name_room, 768 - marks);
+  const StageCaptionLine cut = stage_caption_line(stage, 760, 3, true);
+  EXPECT_FALSE(cut.fits);
+  EXPECT_FLOAT_EQ(cut.name_x, 16);
+  EXPECT_FLOAT_EQ(stage_caption_line(Rect{0, 0, 20, 600}, 5, 1, false).marks.name_room, 0);
 }
 
 }  // namespace
