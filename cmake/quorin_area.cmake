@@ -28,6 +28,11 @@ function(quorin_test_area area)
   # files share live in tests/support (or the area's own header); file-local
   # ones need names of their own (scripts/check_unity).
   quorin_unity(quorin_${area}_tests)
+  # Every test runs in a process of its own, and a sanitized position-
+  # independent program spends about a second at each start relocating
+  # itself; linked at a fixed address the test programs start in half the
+  # time, which over thousands of tests is minutes of the suite.
+  target_link_options(quorin_${area}_tests PRIVATE -no-pie)
   # Files that include Xlib compile on their own: its macros (None, Success,
   # Status, Bool…) would reach the files after them in a batch and break the
   # headers those include.
