@@ -12,7 +12,8 @@
 # share of the software driver (its compiler and the driver itself), which
 # a hardware driver replaces with its own.
 #
-# The goal is 60 MB resident; the anchor is a fixed figure, not measured
+# The goal is 60 MB resident, given also without the software driver's
+# share (its shader compiler alone keeps about 54 MB here); the anchor is a fixed figure, not measured
 # here: 27 MB, once measured on the reference machine for a light desktop
 # file manager idle on the same folder. Prints `BENCH` lines (scripts/bench).
 set -euo pipefail
@@ -104,4 +105,8 @@ def line(work_name, ours):
           f"goal=ours<={goal:g} met={'yes' if ours <= goal else 'no'}")
 line("idle_rss_mb", rss)
 line("idle_pss_mb", pss)
+# The same figure less the software driver's share (in the last run): what
+# the program itself keeps, which is what a machine with a GPU driver sees
+# of it besides that driver's own memory.
+line("idle_rss_without_software_driver_mb", rss - sum(last_rss[n] for n in driver))
 PY
