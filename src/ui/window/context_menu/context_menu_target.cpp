@@ -7,6 +7,7 @@
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/window/hover/pane_hover.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -25,17 +26,43 @@ bool context_click_on_cursor_item(const Pane& pane, const Tab& tab, std::size_t 
   return !row_blank_part(tab, row, g.columns, x);
 }
 
+// The item of an icons, columns or gallery view under a window point, as
+// the hover finds it: an icon, a column's entry, a strip thumbnail or the
+// stage's current item.
+std::optional<std::string> view_item_at(const WindowContext& w, const Pane& pane, const PaneLayout& layout,
+                                        const PaneRect& r, float x, float y) {
+  const Tab& tab = active_tab(pane);
+  const auto width = static_cast<std::uint32_t>(std::max(logical_window_size(w).first, 0));
+  const ListHover hit = list_hover(pane, PanePoint{layout, r, width, x - r.rect.x, y - r.rect.y});
+  if (tab.view_mode == fs::ViewMode::Columns) {
+    const auto& cell = hit.columns_entry;
+    if (!cell || cell->column >= tab.column_rows.size() || cell->row >= tab.column_rows[cell->column].size()) {
+      return std::nullopt;
+    }
+    const std::uint32_t entry = tab.column_rows[cell->column][cell->row];
+    if (entry >= tab.entries.size()) return std::nullopt;
+    return tab.entries[entry].path;
+  }
+  if (!hit.row) return std::nullopt;
+  return fs::entry_path_at_row(tab, *hit.row);
+}
+
 }  // namespace
 
 std::optional<FileMenuTarget> file_menu_target_at(const WindowContext& w, float x, float y) {
-  for (const PaneRect& r : window_pane_layout(w).rects) {
+  const PaneLayout layout = window_pane_layout(w);
+  for (const PaneRect& r : layout.rects) {
     const Rect& b = r.rect;
     if (x < b.x || y < b.y || x >= b.x + b.width || y >= b.y + b.height) continue;
     FileMenuTarget target{.pane_id = r.pane_id, .clicked = std::nullopt};
     const Pane* pane = find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) return target;
     const Tab& tab = active_tab(*pane);
-    if (tab.view_mode != fs::ViewMode::Details) return target;
+    if (tab.preview || tab.terminal) return target;
+    if (tab.view_mode != fs::ViewMode::Details) {
+      target.clicked = view_item_at(w, *pane, layout, r, x, y);
+      return target;
+    }
     const DetailsListArea area = details_list_area(*pane, b);
     if (y < area.rows_top || y >= area.bottom) return target;
     const ListHit hit = details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);

@@ -25,6 +25,9 @@
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/window_host_stub.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "fs/tabs/column_view.h"
+#include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::ui {
 namespace {
@@ -180,6 +183,30 @@ TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   EXPECT_TRUE(context_menu_pointer_press(source(), 790, 10, 0));
   EXPECT_FALSE(source().ui.context_menu.open);
   EXPECT_FALSE(context_menu_pointer_press(source(), 790, 10, 0));
+}
+
+// Icons, columns and gallery items take the file menu too, each where its
+// view draws it; a point off every item in them gives the folder menu.
+TEST_F(ContextMenuFiles, ItemsOfEveryViewTakeTheFileMenu) {
+  for (const fs::ViewMode mode : {fs::ViewMode::Icons, fs::ViewMode::Columns, fs::ViewMode::Gallery}) {
+    switch_view_mode(tab(), mode);
+    if (mode == fs::ViewMode::Columns) {
+      sync_column_stack(tab());
+      fs::rebuild_column_lists(tab());
+    }
+    bool on_item = false;
+    bool off_items = false;
+    for (float y = 0; y < 600; y += 6) {
+      for (float x = pane_x(source(), 0); x < 800; x += 6) {
+        const auto target = file_menu_target_at(source(), x, y);
+        if (!target) continue;
+        on_item |= target->clicked == at("src/b.txt");
+        off_items |= !target->clicked.has_value();
+      }
+    }
+    EXPECT_TRUE(on_item) << static_cast<int>(mode);
+    EXPECT_TRUE(off_items) << static_cast<int>(mode);
+  }
 }
 
 TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) {
