@@ -161,6 +161,9 @@ constexpr int kColumnX = 300, kColumnRowY = 80, kColumnTextX0 = 270, kColumnText
 // cell of the fourth row of a details list.
 constexpr int kExpandAllX = 517, kExpandAllY = 624;
 constexpr int kFourthRowY = 163, kNameCellX0 = 300, kNameCellX1 = 400;
+// A row through the docked preview panel's card, this far above the
+// window's bottom (the item's details and the toolbar lie below it).
+constexpr int kPanelCardAboveBottom = 240;
 // The middle of the navigation band, where the breadcrumbs run.
 constexpr int kBandY = 46;
 
@@ -287,6 +290,31 @@ TEST(WheelWindow, TheWheelScrollsTheColumnsViewAndTheGalleryStrip) {
         EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "the first one again";
       },
       view_config(gallery_home, gallery_folder, "gallery"));
+}
+
+// Over a text file's card in the docked preview panel the wheel scrolls its
+// lines (down: later lines) and brings the first ones back.
+TEST(WheelWindow, TheWheelScrollsATextCard) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  std::string lines;
+  for (int i = 1; i <= 500; ++i) lines += "line number " + std::to_string(i) + "\n";
+  home.write("files/notes.txt", lines);
+  const std::string folder = (home.path() / "files").string();
+  run_on_window(home, folder, [](const std::string& w) {
+    quorin::testing::WindowPicture picture(w);
+    on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kFirstRowX),
+                  std::to_string(kFirstRowY), "click", "1"});
+    on_window(w, {"key", "F3"});
+    // The panel's card lies below the list, above the item's details.
+    const int y = window_height(w) - kPanelCardAboveBottom;
+    const Row first = stretch(picture, y, kFirstRowX, kFirstRowX + 200);
+    EXPECT_FALSE(uniform(first)) << "lines show on the card";
+    on_window(w, wheel_at(kFirstRowX, y, 5, 3));
+    EXPECT_NE(stretch(picture, y, kFirstRowX, kFirstRowX + 200), first) << "the lines moved";
+    on_window(w, wheel_at(kFirstRowX, y, 4, 3));
+    EXPECT_EQ(stretch(picture, y, kFirstRowX, kFirstRowX + 200), first) << "and came back";
+  });
 }
 
 // Over a document of several pages the wheel turns its pages (down: the

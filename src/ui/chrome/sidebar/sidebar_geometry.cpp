@@ -515,12 +515,17 @@ std::vector<PanelTab> layout_panel_tabs(const SidebarFrame& f, std::size_t p) {
   return out;
 }
 
-float clamped_tab_scroll(const SidebarFrame& f, std::size_t p) {
+float panel_tab_overflow(const SidebarFrame& f, std::size_t p) {
   if (p >= f.sidebar->panels.size()) return 0;
   const std::vector<PanelTab> tabs = layout_panel_tabs(f, p);
   const Rect area = panel_tab_area(f, p);
   const float extent = tabs.empty() ? 0 : tabs.back().x + tabs.back().width - area.x;
-  return std::clamp(f.sidebar->panels[p].tab_scroll, 0.0F, std::max(extent - area.width, 0.0F));
+  return std::max(extent - area.width, 0.0F);
+}
+
+float clamped_tab_scroll(const SidebarFrame& f, std::size_t p) {
+  if (p >= f.sidebar->panels.size()) return 0;
+  return std::clamp(f.sidebar->panels[p].tab_scroll, 0.0F, panel_tab_overflow(f, p));
 }
 
 std::vector<PanelTab> scrolled_panel_tabs(const SidebarFrame& f, std::size_t p) {

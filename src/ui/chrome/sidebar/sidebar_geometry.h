@@ -131,6 +131,8 @@ Rect panel_tab_area(const SidebarFrame& f, std::size_t p);
 Rect panel_chevron_rect(const SidebarFrame& f, std::size_t p);
 std::optional<Rect> section_button_rect(const SidebarFrame& f, std::size_t p);
 std::vector<PanelTab> layout_panel_tabs(const SidebarFrame& f, std::size_t p);
+// How much wider the panel's tabs are than their room.
+float panel_tab_overflow(const SidebarFrame& f, std::size_t p);
 float clamped_tab_scroll(const SidebarFrame& f, std::size_t p);
 std::vector<PanelTab> scrolled_panel_tabs(const SidebarFrame& f, std::size_t p);
 Rect dragged_tab_rect(const SidebarFrame& f);

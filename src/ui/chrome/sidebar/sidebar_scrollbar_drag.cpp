@@ -14,15 +14,14 @@ std::optional<ScrollbarRects> bar_of(const SidebarFrame& f, std::size_t panel, S
   return axis == ScrollbarAxis::Horizontal ? horizontal_scrollbar(f, panel) : vertical_scrollbar(f, panel);
 }
 
-// The scroll value the bar moves: the search hits' or the shown section's.
-float* scroll_of(Sidebar& s, const SidebarFrame& f, std::size_t panel, ScrollbarAxis axis) {
+}  // namespace
+
+float* sidebar_scroll_value(Sidebar& s, const SidebarFrame& f, std::size_t panel, ScrollbarAxis axis) {
   const auto section = panel_section_index(s, panel);
   if (axis == ScrollbarAxis::Horizontal) return section ? &s.sections[*section].scroll_x : nullptr;
   if (shows_filter_hits(f, panel)) return &s.filter.hit_scroll;
   return section ? &s.sections[*section].scroll_y : &s.spare_scroll;
 }
-
-}  // namespace
 
 bool arm_sidebar_scrollbar(Sidebar& s, const SidebarFrame& f, std::size_t panel, ScrollbarAxis axis, float x,
                            float y) {
@@ -42,7 +41,7 @@ bool arm_sidebar_scrollbar(Sidebar& s, const SidebarFrame& f, std::size_t panel,
 bool sidebar_scrollbar_drag(Sidebar& s, const SidebarFrame& f, float x, float y) {
   if (s.scrollbar_axis == ScrollbarAxis::None) return false;
   const std::optional<ScrollbarRects> bar = bar_of(f, s.scrollbar_panel, s.scrollbar_axis);
-  float* scroll = scroll_of(s, f, s.scrollbar_panel, s.scrollbar_axis);
+  float* scroll = sidebar_scroll_value(s, f, s.scrollbar_panel, s.scrollbar_axis);
   if (!bar || scroll == nullptr) return false;
   const bool across = s.scrollbar_axis == ScrollbarAxis::Horizontal;
   const float track_start = across ? bar->track.x : bar->track.y;

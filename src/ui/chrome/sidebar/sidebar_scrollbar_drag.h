@@ -7,6 +7,11 @@
 
 namespace quorin::ui {
 
+// The scroll value a panel's bar of `axis` moves: the search hits' while
+// the panel lists them, else its shown section's; none for a horizontal bar
+// of a panel without a section.
+float* sidebar_scroll_value(Sidebar& s, const SidebarFrame& f, std::size_t panel, ScrollbarAxis axis);
+
 // A press on a panel's scrollbar (`axis` as the hit names it): when the
 // panel shows that bar, its thumb is held by the pointer's offset into it,
 // or by its middle when the press lies on the track, and follows the

@@ -24,6 +24,9 @@
 #include "ui/window/palette/apply_setting.h"
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_wheel.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/views/panes/pane.h"
@@ -31,6 +34,7 @@
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/input/input_method.h"
+#include "ui/window/input/preview_wheel.h"
 #include "ui/window/input/wheel_routing.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/window/pane_geometry.h"
@@ -139,9 +143,28 @@ class WindowWheelServices : public WheelServices {
     if (target.zone == kZoneNone) return std::nullopt;
     return target.pane_id;
   }
-  bool sidebar_wheel(const WheelAt&) override { return false; }  // not wired yet: the sidebar takes no wheel
-  // Not yet: text and spreadsheet previews are not drawn, so none scrolls under the wheel.
-  bool preview_wheel(std::uint32_t, const Rect&, const WheelAt&) override { return false; }
+  // Over the open sidebar the panel under the pointer takes the step
+  // (its tabs in its header band, else its content), even when nothing
+  // moves; the panes never see it.
+  bool sidebar_wheel(const WheelAt& at) override {
+    Sidebar& s = *w_.ui.sidebar;
+    const PaneArea area = window_pane_area(w_);
+    const auto width = static_cast<float>(area.window_width);
+    if (!sidebar_visible(s, width)) return false;
+    const SidebarFrame f = sidebar_frame(s, current_sidebar_metrics(), width, static_cast<float>(area.window_height));
+    if (!touches_point(f.rect, at.x, at.y)) return false;
+    if (sidebar_wheel_at(s, f, at.x, at.y, at.horizontal_flag, static_cast<float>(at.dx), static_cast<float>(at.dy))) {
+      refresh();
+    }
+    return true;
+  }
+  // A text or spreadsheet card under the pointer scrolls.
+  bool preview_wheel(std::uint32_t pane_id, const Rect&, const WheelAt& at) override {
+    const Pane* pane = find_pane_cached(w_.ui, pane_id);
+    if (pane == nullptr || !preview_card_wheel(w_.ui, *pane, window_pane_layout(w_), at)) return false;
+    repaint();
+    return true;
+  }
   // The column under the pointer scrolls its list, else the columns move
   // sideways.
   bool columns_view_wheel(std::uint32_t pane_id, const Rect& rect, const WheelAt& at) override {
@@ -153,8 +176,9 @@ class WindowWheelServices : public WheelServices {
     return true;
   }
   // The details panel under the pointer scrolls while its content
-  // overflows; otherwise the gallery glides to the position the wheel gives
-  // (the deltas are pixels by now).
+  // overflows, then a text or sheet card on the stage; otherwise the
+  // gallery glides to the position the wheel gives (the deltas are pixels
+  // by now).
   bool gallery_wheel(std::uint32_t pane_id, const Rect& rect, const WheelAt& at) override {
     Pane* pane = find_pane_cached(w_.ui, pane_id);
     if (pane == nullptr || pane->tabs.empty()) return false;
@@ -171,6 +195,8 @@ class WindowWheelServices : public WheelServices {
         return true;
       }
     }
+    // A text or spreadsheet card on the stage scrolls before the gallery moves.
+    if (preview_card_wheel(w_.ui, *pane, window_pane_layout(w_), at)) return true;
     set_gallery_target(tab, ui::gallery_wheel(tab, true, dx, dy));
     return true;
   }
