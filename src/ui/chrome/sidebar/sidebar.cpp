@@ -86,4 +86,12 @@ void relayout_sidebar_texts(Sidebar& s, text::FontContext& fonts) {
   relayout_sidebar_editors(s, fonts);
 }
 
+std::uint8_t filter_status(const SidebarFilter& filter) {
+  if (filter.search_running) return 0;
+  if (filter.invalid_pattern) return 1;
+  if (filter.match_mode != 0) return 3;
+  if (filter.query.find_first_of("*?") != std::string::npos) return 2;
+  return 3;
+}
+
 }  // namespace quorin::ui

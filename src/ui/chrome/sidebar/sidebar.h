@@ -202,7 +202,6 @@ struct SidebarFilter {
   std::size_t hit_count = 0;
   float hit_scroll = 0;
   bool search_running = false;
-  bool wildcard_hint = false;  // the switch-to-wildcards hint is shown
   // The field the query is typed into, its focus and match mode (0 plain,
   // 1 wildcards, 2 regular expression), the hits, a refused pattern and
   // the file index having answered while the local search goes on.
@@ -215,6 +214,12 @@ struct SidebarFilter {
   // When the query was last edited; the search starts 200 ms after it.
   std::optional<std::chrono::steady_clock::time_point> edited_at{};
 };
+
+// What the filter says under it while it lists no hits: 0 "Searching…",
+// 1 "Invalid regular expression", 2 "Click here to switch to wildcards"
+// (a plain query holding "*" or "?"; the hint can then be clicked),
+// 3 "No matches".
+std::uint8_t filter_status(const SidebarFilter& filter);
 
 // The sidebar's own texts, shaped with its titles.
 struct SidebarStatusTexts {

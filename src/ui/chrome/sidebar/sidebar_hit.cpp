@@ -174,7 +174,7 @@ SidebarHit filter_body_hit(const SidebarFrame& f, std::size_t p, float ry) {
     const auto index = static_cast<std::size_t>(std::floor((ry - list_top) / kFilterHitHeight));
     if (index < fl.hit_count) return hit(SidebarHit::FilterHit, index);
   }
-  if (fl.hit_count == 0 && fl.wildcard_hint) return hit(SidebarHit::WildcardHint);
+  if (fl.hit_count == 0 && filter_status(fl) == 2) return hit(SidebarHit::WildcardHint);
   return hit(SidebarHit::Empty);
 }
 

@@ -200,7 +200,7 @@ void draw_search_results(gpu::FrameLayers& layers, const SidebarPaintContext& ct
       }
     }
   } else if (ellipsis != nullptr) {
-    const std::uint8_t m = search_message_index(filter);
+    const std::uint8_t m = filter_status(filter);
     const text::TextLayout* texts[] = {&s.status.searching, &s.status.invalid_pattern, &s.status.wildcard_hint,
                                        &s.status.no_matches};
     const text::TextLayout& message = *texts[m];
@@ -305,14 +305,6 @@ std::pair<float, float> rotate_point(float cx, float cy, float cos_t, float sin_
 bool focus_entry_eq(const std::optional<SidebarFocusEntry>& a, const std::optional<SidebarFocusEntry>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
-}
-
-std::uint8_t search_message_index(const SidebarFilter& filter) {
-  if (filter.search_running) return 0;
-  if (filter.invalid_pattern) return 1;
-  if (filter.match_mode != 0) return 3;
-  if (filter.query.find_first_of("*?") != std::string::npos) return 2;
-  return 3;
 }
 
 namespace {

@@ -19,10 +19,6 @@ std::pair<float, float> rotate_point(float cx, float cy, float cos_t, float sin_
 // Both none, or neither with equal kinds, section kinds and rows.
 bool focus_entry_eq(const std::optional<SidebarFocusEntry>& a, const std::optional<SidebarFocusEntry>& b);
 
-// The message shown for a search without results: 0 "Searching…",
-// 1 "Invalid regular expression", 2 "Click here to switch to wildcards",
-// 3 "No matches".
-std::uint8_t search_message_index(const SidebarFilter& filter);
 
 // The sidebar on layer 0 (its dragged-tab marker on layer 1): background,
 // filter row, panel headers, then either the search results or the

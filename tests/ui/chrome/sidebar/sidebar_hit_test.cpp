@@ -219,8 +219,11 @@ TEST(SidebarHitTest, FilterHitsAndScrollbars) {
   EXPECT_EQ(p.at(50, top + 32 + 5).first, 1U);
   EXPECT_EQ(p.at(50, top + 3 * 32 + 5).kind, SidebarHit::Empty);
   p.s.filter.hit_count = 0;
-  p.s.filter.wildcard_hint = true;
+  EXPECT_EQ(p.at(50, top + 5).kind, SidebarHit::Empty) << "a plain query: no hint";
+  p.s.filter.query = "x*";
   EXPECT_EQ(p.at(50, top + 5).kind, SidebarHit::WildcardHint);
+  p.s.filter.match_mode = 1;
+  EXPECT_EQ(p.at(50, top + 5).kind, SidebarHit::Empty) << "already matching wildcards";
 }
 
 TEST(SidebarHitTest, HostedPanel) {

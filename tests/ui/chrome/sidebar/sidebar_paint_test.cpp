@@ -261,7 +261,7 @@ TEST(SidebarPaint, SearchMessages) {
     f.match_mode = c.mode;
     f.search_running = c.running;
     f.invalid_pattern = c.invalid;
-    EXPECT_EQ(search_message_index(f), c.message) << c.query << " mode " << int(c.mode);
+    EXPECT_EQ(filter_status(f), c.message) << c.query << " mode " << int(c.mode);
   }
 }
 
