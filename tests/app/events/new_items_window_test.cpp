@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_pixels.h"
@@ -64,7 +65,10 @@ Running start_on(const TempDir& home, const std::string& folder) {
   r.window = quorin::testing::window_of(r.program.pid);
   if (!r.window.empty()) {
     xdotool({"windowfocus", "--sync", r.window, "key", "ctrl+b"});
+    // The sidebar slides away and the rows come: a busy machine takes
+    // longer than any fixed wait, so wait until the picture holds still.
     settle();
+    quorin::testing::WindowPicture(r.window).settled();
   }
   return r;
 }
