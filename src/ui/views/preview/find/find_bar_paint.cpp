@@ -40,10 +40,10 @@ void draw_count(gpu::DrawList& list, const FindBarPaint& p, const FindBarLayout&
     case FindCount::Kind::NoResults: {
       const text::TextLayout& label = count.kind == FindCount::Kind::Invalid ? p.labels.preview_find_bad_regex
                                                                              : p.labels.preview_find_no_results;
+      // Placed as if at most 64 px wide; a longer text runs on to the right.
       const float width = std::min(text::text_width(label), 64.0F);
-      draw_text_truncated(list, label, p.labels.ellipsis, pal[count.kind == FindCount::Kind::Invalid ? PaletteRole::danger
-                                                                                                    : PaletteRole::text_dim],
-                          glyph, right - width, 64.0F, baseline);
+      const PaletteRole role = count.kind == FindCount::Kind::Invalid ? PaletteRole::danger : PaletteRole::text_dim;
+      draw_text_buffer(list, label, pal[role], glyph, right - width, baseline);
       return;
     }
     case FindCount::Kind::Number: break;
