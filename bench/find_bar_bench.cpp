@@ -18,6 +18,7 @@
 
 #include "bench_goals.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/kit/geometry/pane_area.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/preview/find/find_search.h"
 #include "ui/window/hover/hover_tip_choice.h"
