@@ -55,6 +55,10 @@ struct FileTab {
   std::vector<Location> breadcrumb_parts;
   std::size_t breadcrumb_shown = 0;
   std::unique_ptr<PreviewView> preview;
+  // What is selected in the text or spreadsheet preview the tab shows (in
+  // its panel, or as a preview tab).
+  TextPreviewSelection text_selection{};
+  SheetSelection sheet_selection{};
   bool folder_views_off = false;
   bool opened_in_background = false;
 

@@ -122,7 +122,7 @@ FileTab file_tab_from_session(const TabContext& ctx, std::string_view location) 
 
 FileTab new_preview_tab(const TabContext& ctx, PreviewFollow follow) {
   FileTab tab = build_file_tab(ctx, preview_location(), {});
-  tab.preview = std::make_unique<PreviewView>(PreviewView{.follow = std::move(follow), .text_selection = {}, .sheet_selection = {}});
+  tab.preview = std::make_unique<PreviewView>(PreviewView{.follow = std::move(follow)});
   tab.info_strip_hidden = true;
   return tab;
 }

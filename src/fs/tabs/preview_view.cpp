@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "fs/tabs/file_tab.h"
+
 namespace quorin::fs {
 
-void set_preview_tab_target(PreviewView& preview, PreviewFollow target) {
-  preview = PreviewView{.follow = std::move(target), .text_selection = {}, .sheet_selection = {}, .taken_item = {}, .pin_check = {}};
+void set_preview_tab_target(FileTab& tab, PreviewFollow target) {
+  if (!tab.preview) return;
+  *tab.preview = PreviewView{.follow = std::move(target), .taken_item = {}, .pin_check = {}};
+  tab.text_selection = {};
+  tab.sheet_selection = {};
 }
 
 }  // namespace quorin::fs

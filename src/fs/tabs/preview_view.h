@@ -57,8 +57,6 @@ struct PinnedFileCheck {
 // preview machinery fills in its view state as results arrive.
 struct PreviewView {
   PreviewFollow follow;
-  TextPreviewSelection text_selection{};
-  SheetSelection sheet_selection{};
   // For a preview following a pane of another window: the item last taken
   // from that pane (none until one is taken), and that window's and that
   // group's numbers as its chip shows them (0 while the group is gone).
@@ -69,9 +67,13 @@ struct PreviewView {
   std::optional<PinnedFileCheck> pin_check{};
 };
 
-// Points a preview at a new source (a choice of the follow menu, or a file
-// dropped on the preview tab): nothing of what it showed before stays, so
-// the preview starts over, even for the target it already had.
-void set_preview_tab_target(PreviewView& preview, PreviewFollow target);
+struct FileTab;
+
+// Points a preview tab at a new source (a choice of the follow menu, or a
+// file dropped on the preview tab): nothing of what it showed before stays
+// (neither what it took nor what was selected in it), so the preview
+// starts over, even for the target it already had. Nothing for a tab that
+// is no preview.
+void set_preview_tab_target(FileTab& tab, PreviewFollow target);
 
 }  // namespace quorin::fs

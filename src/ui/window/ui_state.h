@@ -19,6 +19,7 @@
 #include "text/font_context.h"
 #include "ui/chrome/activity/activity_panel.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/views/preview/find/find_bar_state.h"
 #include "ui/views/preview/preview_password.h"
 #include "ui/views/preview/sheet_selection_bar.h"
 #include "ui/window/drag/drag_in_state.h"
@@ -133,6 +134,8 @@ struct UiState {
   // preview; both typed on the card itself.
   std::optional<PreviewPasswordPrompt> preview_password{};
   std::optional<PageJumpInput> page_jump{};
+  // The find bar over one pane's text or spreadsheet preview, while open.
+  std::optional<FindBarState> find_bar{};
   // The bar naming the cells selected in the focused spreadsheet preview.
   std::optional<SheetSelectionBar> sheet_bar{};
   HidePatternDialog hide_pattern_dialog{};

@@ -8,6 +8,7 @@
 #include "text/text_layout.h"
 #include "ui/kit/fields/text_field_paint.h"
 #include "ui/chrome/footer/rename_bar_layout.h"
+#include "ui/kit/paint/label_centered.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/views/labels/shared_labels.h"
 
@@ -198,9 +199,7 @@ void draw_match_mode_toggles(gpu::DrawList& list, const store::ThemePalette& pal
     const ToggleLook look = match_toggle_look(palette, mode, i, hovered_index);
     if (look.face) list.rects.push_back(gpu::rect_instance(*look.face, left, top, 20, 20, 6));
     if (i >= labels.size()) continue;
-    const InkCenteredLabel& label = labels[i];
-    draw_text_buffer(list, label.layout, look.label, label.font_size, left + 10 - label.ink_center_x,
-                     std::round(top + 10 + label.ink_center_height));
+    draw_label_centered(list, labels[i], Rect{left, top, 20, 20}, look.label);
   }
 }
 

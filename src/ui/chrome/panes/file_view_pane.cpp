@@ -25,6 +25,9 @@
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/preview/card_text_fields.h"
+#include "text/shape_text.h"
+#include "ui/views/preview/find/find_bar_paint.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/preview_tab_body.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/preview/pane_info_panel.h"
@@ -241,6 +244,16 @@ void draw_card_fields(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std
                                        .page_count = facts.page_jump_pages,
                                        .labels = facts.labels},
                         layers, layer, pane, r, glyph_key);
+  // The find bar floats over the panel it searches.
+  const std::optional<PaneViewGeometry> g = facts.find_bar != nullptr ? pane_view_geometry_at(pane, r) : std::nullopt;
+  const std::optional<Rect> panel = g ? info_panel_rect(active_tab(pane), *g) : std::nullopt;
+  if (!panel) return;
+  draw_find_bar(layers, layer,
+                FindBarPaint{.bar = *facts.find_bar,
+                             .labels = facts.labels,
+                             .panel = Rect{r.x + panel->x, r.y + panel->y, panel->width, panel->height},
+                             .content_incomplete = facts.find_incomplete,
+                             .font_size = text::ui_font_size()});
 }
 
 // A preview tab's follow button: its chip on a pill, washed while the
@@ -346,7 +359,6 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
                       gallery_control_hover(tab.hover_marks));
   }
   if (docks_panel && split.panel) draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
-  // The find bar belongs to a painter that is not built yet.
   const SortChange& sort = pane.sort_change;
   if (details && sort.progress < 0.999F) {
     const gpu::Color bg = store::theme_palette()[PaletteRole::bg_content];

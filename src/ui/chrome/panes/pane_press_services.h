@@ -45,8 +45,10 @@ struct PanePressServices {
   std::function<void(PalettePage page, std::uint32_t pane_id)> open_palette;
   // The bookmark form for a folder, anchored under a window rectangle.
   std::function<void(const fs::Location& folder, const Rect& anchor)> open_bookmark_form;
-  // The caret of the pane's filter box goes to the window point.
+  // The caret of the pane's filter box (of the find bar's query) goes to
+  // the window point.
   std::function<void(float x, float y)> filter_field_click;
+  std::function<void(float x, float y)> find_field_click;
   std::function<bool(std::uint32_t pane_id)> rename_bar_open;
   std::function<std::optional<bool>(const RenameBarPress&)> rename_bar_press;
   std::function<std::optional<std::uint8_t>(const WelcomeCardQuery&)> welcome_card_at;

@@ -6,6 +6,7 @@
 
 #include "fs/watch/folder_images.h"
 #include "gpu/icon_atlas.h"
+#include "ui/views/preview/find/find_bar_state.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/preview_password.h"
@@ -58,6 +59,10 @@ struct ViewPaintFacts {
   std::uint16_t page_jump_pages = 0;
   // The spreadsheet selection bar when it belongs to this pane.
   const SheetSelectionBar* sheet_bar = nullptr;
+  // The find bar when it is open on this pane, and whether what it
+  // searches may hold more than it searched.
+  const FindBarState* find_bar = nullptr;
+  bool find_incomplete = false;
 };
 
 }  // namespace quorin::ui

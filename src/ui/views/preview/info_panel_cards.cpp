@@ -15,7 +15,11 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
   if (const preview::TextPreview* text = window.lookup.text_preview(path)) {
     const float scroll = kept != nullptr && kept->text_view.path == path ? kept->text_view.scroll : 0.0F;
     TextCardMarks marks;
-    if (tab.preview) marks.selection = tab.preview->text_selection;
+    marks.selection = tab.text_selection;
+    if (window.find != nullptr && window.find->path == path && !window.find->results.text_matches.empty()) {
+      marks.matches = window.find->results.text_matches;
+      marks.current_match = window.find->results.current;
+    }
     draw_text_card(layers, layer,
                    TextCardPaint{.card = content,
                                  .text = text,
@@ -34,7 +38,14 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
   const preview::SheetPreview* sheet = window.lookup.sheet_preview(path, view.sheet);
   if (sheet == nullptr) return TextOrSheet::None;
   SheetCardView marks;
-  if (tab.preview) marks.selection = tab.preview->sheet_selection;
+  marks.selection = tab.sheet_selection;
+  if (window.find != nullptr && window.find->path == path) {
+    marks.find_bar_shown = true;
+    if (!window.find->results.cell_matches.empty()) {
+      marks.matches = window.find->results.cell_matches;
+      marks.current_match = window.find->results.current;
+    }
+  }
   if (window.sheet_bar != nullptr && window.sheet_bar->sheet == view.sheet) {
     marks.inspector = CellInspector{.address = &window.sheet_bar->reference_label,
                                     .content = &window.sheet_bar->cell_label,

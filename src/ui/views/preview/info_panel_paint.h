@@ -9,6 +9,7 @@
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/kit/geometry/rect.h"
+#include "ui/views/preview/find/find_bar_state.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/tab.h"
@@ -49,6 +50,8 @@ struct InfoPanelWindow {
   const fs::FolderImageTable* folder_images = nullptr;
   // The window's selection bar when it belongs to this pane's sheet.
   const SheetSelectionBar* sheet_bar = nullptr;
+  // The find bar when it searches this panel's item: its matches are lit.
+  const FindBarState* find = nullptr;
 };
 
 // The info panel in `panel` (window pixels): the item's preview by the

@@ -49,7 +49,8 @@ void draw_pane_info_panel(const ViewPaintFacts& facts, gpu::FrameLayers& layers,
                                .pointer_x = facts.pointer_x,
                                .pointer_y = facts.pointer_y,
                                .folder_images = facts.folder_images,
-                               .sheet_bar = facts.sheet_bar};
+                               .sheet_bar = facts.sheet_bar,
+                               .find = facts.find_bar};
   draw_info_panel(layers, layer, tab, pane_info_item(tab, facts.preview_item), window, *panel,
                   tab.view_mode == fs::ViewMode::Columns && !tab.preview);
 }

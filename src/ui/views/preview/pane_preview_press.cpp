@@ -36,6 +36,23 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
+float text_scroll_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+  return kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
+}
+
+// A press on the text: Shift over a selection extends it (and is no
+// click); otherwise the window counts the click.
+std::optional<TextPress> text_press(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                                    const Rect& card, float x, float y) {
+  const std::optional<TextCardHit> hit = shown_text_hit(window, tab, item, card, x, y);
+  if (!hit) return std::nullopt;
+  TextPress press{.hit = *hit, .shift = window.shift, .clicks = 1};
+  const bool extends = window.shift && !hit->before_text && tab.text_selection.set;
+  if (!extends && window.count_text_click) press.clicks = window.count_text_click(hit->at);
+  return press;
+}
+
 bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const std::string& item) {
   return previews.preview_image(item) || previews.page_texture(item, tab.current_page);
 }
@@ -46,9 +63,14 @@ std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, c
                                              const Rect& card, float x, float y) {
   const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
-  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
-  const float scroll = kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
-  return text_card_point(card, *text, window.labels.digits, scroll, x, y);
+  return text_card_point(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
+}
+
+std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                                          const Rect& card, float x, float y) {
+  const preview::TextPreview* text = window.previews.text_preview(item);
+  if (text == nullptr) return std::nullopt;
+  return text_card_hit(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
 }
 
 SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
@@ -100,7 +122,9 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
   if (pressed != PreviewPress::NotHandled || !facts.panel) return pressed;
   bool taken = false;
   if (preview::is_text_file(shown)) {
-    taken = press_text_card(tab, window.capture, pane.id, shown_text_point(window, tab, shown, *facts.panel, x, y));
+    const preview::TextPreview* text = window.previews.text_preview(shown);
+    taken = text != nullptr &&
+            press_text_card(tab, window.capture, pane.id, *text, text_press(window, tab, shown, *facts.panel, x, y));
   } else if (preview::is_spreadsheet_file(shown)) {
     SheetViewMemory& view = window.memory.tabs[tab.tab_id].sheet_view;
     taken = press_sheet_card(tab, view, window.capture, pane.id, shown_sheet_point(window, tab, shown, *facts.panel, x, y));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "ui/views/preview/preview_panel_press.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/text_card_layout.h"
+#include "ui/views/preview/text_card_pointer.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -24,6 +27,10 @@ struct PreviewPressWindow {
   const SharedLabels& labels;
   const PreviewLookup& previews;
   PreviewFrameMemory& memory;
+  // Whether Shift is held, and the window's click counter for presses on
+  // a text (none: every press is a first click).
+  bool shift = false;
+  std::function<std::uint8_t(const TextPosition&)> count_text_click{};
 };
 
 // The text position under the window point on the text card that shows
@@ -31,6 +38,10 @@ struct PreviewPressWindow {
 // loaded or the point is off it.
 std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                              const Rect& card, float x, float y);
+
+// The same with the line-number gutter, for presses.
+std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                                          const Rect& card, float x, float y);
 
 // The same for the sheet card that shows `item`: the cell or sheet tab
 // under the point.

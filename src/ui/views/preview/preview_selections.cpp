@@ -10,36 +10,29 @@ namespace quorin::ui {
 namespace {
 
 template <typename Fn>
-void for_each_active_preview(PaneNode& node, Fn&& fn) {
+void for_each_active_tab(PaneNode& node, Fn&& fn) {
   if (Pane* pane = node.leaf()) {
-    if (!pane->tabs.empty() && active_tab(*pane).preview) fn(*active_tab(*pane).preview);
+    if (!pane->tabs.empty()) fn(active_tab(*pane));
   } else if (PaneSplit* split = node.split()) {
-    for_each_active_preview(*split->first, fn);
-    for_each_active_preview(*split->second, fn);
+    for_each_active_tab(*split->first, fn);
+    for_each_active_tab(*split->second, fn);
   }
 }
 
-Tab* active_preview_tab(Pane& pane) {
-  if (pane.tabs.empty()) return nullptr;
-  Tab& tab = active_tab(pane);
-  return tab.preview ? &tab : nullptr;
-}
+// The tab whose preview (its panel, or a preview tab's body) is asked.
+Tab* active_preview_tab(Pane& pane) { return pane.tabs.empty() ? nullptr : &active_tab(pane); }
 
 }  // namespace
 
 bool clear_text_selections(PaneNode& panes) {
   bool cleared = false;
-  for_each_active_preview(panes, [&](fs::PreviewView& preview) {
-    cleared |= std::exchange(preview.text_selection.set, false);
-  });
+  for_each_active_tab(panes, [&](Tab& tab) { cleared |= std::exchange(tab.text_selection.set, false); });
   return cleared;
 }
 
 bool clear_sheet_selections(PaneNode& panes) {
   bool cleared = false;
-  for_each_active_preview(panes, [&](fs::PreviewView& preview) {
-    cleared |= std::exchange(preview.sheet_selection.set, false);
-  });
+  for_each_active_tab(panes, [&](Tab& tab) { cleared |= std::exchange(tab.sheet_selection.set, false); });
   return cleared;
 }
 
@@ -48,7 +41,7 @@ bool select_all_text(Pane& pane, PreviewContent& content) {
   if (tab == nullptr) return false;
   const std::vector<std::string>* lines = content.text_lines(*tab);
   if (lines == nullptr || lines->empty()) return false;
-  tab->preview->text_selection = fs::TextPreviewSelection{
+  tab->text_selection = fs::TextPreviewSelection{
       .start_line = 0, .start_column = 0, .end_line = lines->size() - 1, .end_column = lines->back().size(), .set = true};
   return true;
 }
@@ -57,7 +50,7 @@ std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& cont
   Tab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
   if (auto edited = content.cell_editor_selection(*tab)) return edited;
-  const fs::SheetSelection& s = tab->preview->sheet_selection;
+  const fs::SheetSelection& s = tab->sheet_selection;
   const auto* cells = content.sheet_cells(*tab);
   if (!s.set || cells == nullptr) return std::nullopt;
   const std::size_t top = std::min(s.first_row, s.last_row);
@@ -78,7 +71,7 @@ std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& cont
 std::optional<std::string> copy_text_selection(Pane& pane, PreviewContent& content) {
   Tab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
-  const fs::TextPreviewSelection& s = tab->preview->text_selection;
+  const fs::TextPreviewSelection& s = tab->text_selection;
   const std::vector<std::string>* lines = content.text_lines(*tab);
   if (!s.set || lines == nullptr || lines->empty()) return std::nullopt;
   // The end nearer the top comes first, whichever way the selection went.

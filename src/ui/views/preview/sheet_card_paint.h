@@ -20,6 +20,7 @@ namespace quorin::ui {
 struct SheetFindMatch {
   std::size_t row = 0;
   std::size_t column = 0;
+  bool operator==(const SheetFindMatch&) const = default;
 };
 
 // The selected cell's full content as the inspector bar shows it.

@@ -17,11 +17,11 @@ bool press_sheet_card(Tab& tab, SheetViewMemory& view, DragCapture& capture, std
   if (hit.tab) {
     if (*hit.tab == view.sheet) return false;
     view = SheetViewMemory{.path = view.path, .sheet = static_cast<std::uint32_t>(*hit.tab), .scroll_x = 0, .scroll_y = 0};
-    if (tab.preview) tab.preview->sheet_selection = fs::SheetSelection{};
+    if (tab.preview) tab.sheet_selection = fs::SheetSelection{};
     return true;
   }
   if (!tab.preview || !hit.cell) return false;
-  tab.preview->sheet_selection = fs::SheetSelection{.first_row = hit.cell->row,
+  tab.sheet_selection = fs::SheetSelection{.first_row = hit.cell->row,
                                                     .first_column = hit.cell->column,
                                                     .last_row = hit.cell->row,
                                                     .last_column = hit.cell->column,
@@ -31,8 +31,8 @@ bool press_sheet_card(Tab& tab, SheetViewMemory& view, DragCapture& capture, std
 }
 
 bool drag_sheet_card(Tab& tab, const std::optional<GridCell>& cell) {
-  if (!tab.preview || !cell || !tab.preview->sheet_selection.set) return false;
-  fs::SheetSelection& s = tab.preview->sheet_selection;
+  if (!tab.preview || !cell || !tab.sheet_selection.set) return false;
+  fs::SheetSelection& s = tab.sheet_selection;
   if (s.last_row == cell->row && s.last_column == cell->column) return false;
   s.last_row = cell->row;
   s.last_column = cell->column;

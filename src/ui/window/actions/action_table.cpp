@@ -1,6 +1,8 @@
 #include "ui/window/actions/mouse_smart_open.h"
 #include "ui/window/actions/action_table.h"
 
+#include "ui/window/actions/preview_text_actions.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -99,6 +101,8 @@ ActionEffect quick_look(const WindowContext& w, Action) {
 // The file actions work on the focused pane's active tab through the file
 // clipboard and file jobs; the window is drawn again after each.
 ActionEffect copy_or_cut(const WindowContext& w, Action action) {
+  // Text or cells selected in a preview are copied as text, and nothing else.
+  if (action == Action::CopyFiles && copy_preview_selection(w.ui)) return ActionEffect::None;
   copy_selection(w.ui, action == Action::CutFiles);
   return ActionEffect::Repaint;
 }

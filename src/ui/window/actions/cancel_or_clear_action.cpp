@@ -3,6 +3,8 @@
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/window/input/drag_cancel.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/preview/preview_selections.h"
+#include "ui/window/find/find_bar_window.h"
 #include "ui/window/actions/selection_edits.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -15,6 +17,10 @@ bool cancel_or_clear(UiState& ui, const ui::TabContext& ctx) {
     close_activity_panel(ui.activity, ui.activity_panel_open);
     return true;
   }
+  if (close_find_bar(ui)) return true;
+  // Both kinds of preview selection are cleared, whichever was set.
+  const bool text = clear_text_selections(ui.pane_root);
+  if (clear_sheet_selections(ui.pane_root) || text) return true;
   return clear_selection(active_tab(focused_pane(ui)), ctx);
 }
 

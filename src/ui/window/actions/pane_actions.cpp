@@ -1,5 +1,7 @@
 #include "ui/window/actions/pane_actions.h"
 
+#include "ui/window/actions/preview_text_actions.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -63,7 +65,9 @@ ActionEffect run_pane_action(UiState& ui, const ui::TabContext& ctx, store::Acti
     case Action::OpenInNewTab: return repaint_if(open_selected_folders(window_panes(ui), ctx));
     case Action::GoBackAlt: return repaint_if(mouse_history_step(ui, ctx, false));
     case Action::GoForwardAlt: return repaint_if(mouse_history_step(ui, ctx, true));
-    case Action::SelectAllVisible: select_all_in_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;
+    case Action::SelectAllVisible:
+      if (!select_all_preview_text(ui)) select_all_in_focused_pane(window_panes(ui), ctx);
+      return ActionEffect::Repaint;
     case Action::GoBack: return repaint_if(go_back_in_focused_pane(window_panes(ui), ctx));
     case Action::GoForward: return repaint_if(go_forward_in_focused_pane(window_panes(ui), ctx));
     case Action::GoUp: return repaint_if(go_up_in_focused_pane(window_panes(ui), ctx));

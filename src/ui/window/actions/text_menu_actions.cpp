@@ -41,25 +41,6 @@ void show_preview_text_menu(UiState& ui, text::FontContext& fonts, std::uint32_t
   menu.target_pane = pane_id;
 }
 
-// What the copy rows read: the text or sheet the target tab shows now.
-CachedPreviewContent text_menu_content(const UiState& ui) {
-  const auto item = [&ui](const Tab& tab) { return shown_preview_item(ui, tab); };
-  return CachedPreviewContent(
-      ui.preview, ui.preview,
-      [item](const Tab& tab) -> std::optional<std::uint64_t> {
-        const auto shown = item(tab);
-        if (!shown || !preview::is_text_file(*shown)) return std::nullopt;
-        return preview::main_preview_key(*shown);
-      },
-      [item, &ui](const Tab& tab) -> std::optional<std::uint64_t> {
-        const auto shown = item(tab);
-        if (!shown || !preview::is_spreadsheet_file(*shown)) return std::nullopt;
-        const TabPreviewMemory* kept = tab_memory(ui.preview_memory, tab);
-        const std::uint32_t sheet = kept != nullptr && kept->sheet_view.path == *shown ? kept->sheet_view.sheet : 0;
-        return preview::sheet_cache_key(*shown, sheet);
-      },
-      {});
-}
 
 void run_text_menu_row(UiState& ui, Pane& pane, bool cells, std::int32_t row) {
   CachedPreviewContent content = text_menu_content(ui);
@@ -81,6 +62,25 @@ void run_text_menu_row(UiState& ui, Pane& pane, bool cells, std::int32_t row) {
 
 }  // namespace
 
+CachedPreviewContent text_menu_content(const UiState& ui) {
+  const auto item = [&ui](const Tab& tab) { return shown_preview_item(ui, tab); };
+  return CachedPreviewContent(
+      ui.preview, ui.preview,
+      [item](const Tab& tab) -> std::optional<std::uint64_t> {
+        const auto shown = item(tab);
+        if (!shown || !preview::is_text_file(*shown)) return std::nullopt;
+        return preview::main_preview_key(*shown);
+      },
+      [item, &ui](const Tab& tab) -> std::optional<std::uint64_t> {
+        const auto shown = item(tab);
+        if (!shown || !preview::is_spreadsheet_file(*shown)) return std::nullopt;
+        const TabPreviewMemory* kept = tab_memory(ui.preview_memory, tab);
+        const std::uint32_t sheet = kept != nullptr && kept->sheet_view.path == *shown ? kept->sheet_view.sheet : 0;
+        return preview::sheet_cache_key(*shown, sheet);
+      },
+      {});
+}
+
 bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLayout& layout, std::uint32_t pane_id,
                             float x, float y) {
   Pane* pane = find_pane_cached(ui, pane_id);
@@ -95,13 +95,13 @@ bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLay
       .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
   if (preview::is_text_file(*item)) {
     if (!shown_text_point(window, tab, *item, *card, x, y)) return false;
-    show_preview_text_menu(ui, fonts, pane_id, false, tab.preview->text_selection.set, x, y);
+    show_preview_text_menu(ui, fonts, pane_id, false, tab.text_selection.set, x, y);
     return true;
   }
   if (!preview::is_spreadsheet_file(*item)) return false;
   const std::optional<GridCell> cell = shown_sheet_point(window, tab, *item, *card, x, y).cell;
   if (!cell) return false;
-  fs::SheetSelection& selection = tab.preview->sheet_selection;
+  fs::SheetSelection& selection = tab.sheet_selection;
   if (!cell_inside_selection(selection, *cell)) {
     selection = fs::SheetSelection{.first_row = cell->row,
                                    .first_column = cell->column,

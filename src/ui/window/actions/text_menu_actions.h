@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "text/font_context.h"
+#include "ui/views/preview/cached_preview_content.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/ui_state.h"
 
@@ -23,5 +24,9 @@ bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLay
 bool text_menu_press(UiState& ui, float window_width, float window_height, float x, float y);
 
 void close_text_menu(TextMenu& menu);
+
+// What copying reads of the window's previews: the text or sheet each tab
+// shows now.
+CachedPreviewContent text_menu_content(const UiState& ui);
 
 }  // namespace quorin::ui

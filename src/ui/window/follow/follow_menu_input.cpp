@@ -53,7 +53,7 @@ bool press_follow_menu(UiState& ui, float window_width, float window_height, flo
   Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return true;
   Tab& tab = active_tab(*pane);
-  if (tab.preview) fs::set_preview_tab_target(*tab.preview, target);
+  fs::set_preview_tab_target(tab, target);
   return true;
 }
 

@@ -54,7 +54,7 @@ std::optional<WindowGroup> pointed_remote_group(const UiState& ui) {
 void set_restored_follow(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, fs::PreviewFollow target) {
   Pane* pane = find_pane(ui.pane_root, pane_id);
   if (pane == nullptr || tab_index >= pane->tabs.size() || !pane->tabs[tab_index].preview) return;
-  fs::set_preview_tab_target(*pane->tabs[tab_index].preview, std::move(target));
+  fs::set_preview_tab_target(pane->tabs[tab_index], std::move(target));
 }
 
 }  // namespace quorin::ui

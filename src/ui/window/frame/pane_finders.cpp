@@ -22,11 +22,8 @@ std::optional<std::uint32_t> id_of(const Pane* pane) {
   return pane->id;
 }
 
-bool active_preview_has(const PaneNode& root, auto&& pred) {
-  return any_pane(root, [&](const Pane& pane) {
-    const Tab& tab = active_tab(pane);
-    return tab.preview != nullptr && pred(*tab.preview);
-  });
+bool active_tab_has(const PaneNode& root, auto&& pred) {
+  return any_pane(root, [&](const Pane& pane) { return !pane.tabs.empty() && pred(active_tab(pane)); });
 }
 
 // The header hit code of the third header control.
@@ -109,11 +106,11 @@ std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t 
 }
 
 bool any_text_selection(const PaneNode& root) {
-  return active_preview_has(root, [](const fs::PreviewView& p) { return p.text_selection.set; });
+  return active_tab_has(root, [](const Tab& tab) { return tab.text_selection.set; });
 }
 
 bool any_sheet_selection(const PaneNode& root) {
-  return active_preview_has(root, [](const fs::PreviewView& p) { return p.sheet_selection.set; });
+  return active_tab_has(root, [](const Tab& tab) { return tab.sheet_selection.set; });
 }
 
 bool any_terminal_tab(const PaneNode& root) {

@@ -76,12 +76,16 @@ void previews_lay_out(FrameRun& run) {
   reset_per_file_views(ui, memory);
   request_window_previews(ui, memory, layout);
   learn_thumbnail_sizes(ui, memory, layout);
-  // No find bar searches previews in this window yet.
-  continue_shown_texts(ui, memory, layout, std::nullopt);
+  // A text the find bar searches reads on while it has a query.
+  std::optional<PreviewFind> find;
+  if (ui.find_bar && !ui.find_bar->sheet) {
+    find = PreviewFind{.pane_id = ui.find_bar->pane_id, .path = ui.find_bar->path, .query = ui.find_bar->query.text};
+  }
+  continue_shown_texts(ui, memory, layout, find);
   // The card prompts follow the focused item; the find bar is laid out
   // for the window before the text views, and runs again after them when
   // it was asked to.
-  WindowFindBar find_bar;
+  WindowFindBar find_bar(ui);
   find_bar.lay_out(run.logical_width(), run.logical_height());
   prepare_preview_prompts(ui, system_archive_facts(), find_bar, run.fonts);
   // Text and sheet cards are painted from what is shaped here, never

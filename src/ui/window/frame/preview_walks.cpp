@@ -167,10 +167,10 @@ CopySources copy_source_panes(const PaneNode& root, std::uint32_t focused_pane_i
     const Tab& tab = active_tab(pane);
     if (tab.preview == nullptr) return;
     const bool focused = pane.id == focused_pane_id;
-    if (!sources.text && (tab.preview->text_selection.set || (focused && content.text_lines(tab) != nullptr))) {
+    if (!sources.text && (tab.text_selection.set || (focused && content.text_lines(tab) != nullptr))) {
       sources.text = pane.id;
     }
-    if (!sources.sheet && (tab.preview->sheet_selection.set || (focused && content.sheet_cells(tab) != nullptr))) {
+    if (!sources.sheet && (tab.sheet_selection.set || (focused && content.sheet_cells(tab) != nullptr))) {
       sources.sheet = pane.id;
     }
   });
@@ -183,10 +183,10 @@ std::optional<SheetSelectionSource> sheet_selection_source(const PaneNode& root,
   walk_panes(root, [&](const Pane& pane) {
     if (found) return;
     const Tab& tab = active_tab(pane);
-    if (tab.preview == nullptr || !tab.preview->sheet_selection.set || content.sheet_cells(tab) == nullptr) return;
+    if (tab.preview == nullptr || !tab.sheet_selection.set || content.sheet_cells(tab) == nullptr) return;
     const FollowTarget shown = resolve_preview(root, *tab.preview, focused_pane_id);
     if (shown.kind != FollowTarget::Kind::Item || !shown.item) return;
-    found = SheetSelectionSource{.selection = tab.preview->sheet_selection, .pane_id = pane.id, .path = *shown.item};
+    found = SheetSelectionSource{.selection = tab.sheet_selection, .pane_id = pane.id, .path = *shown.item};
   });
   return found;
 }

@@ -14,7 +14,7 @@ std::optional<SheetBarSource> focused_sheet_selection(const UiState& ui, const P
   const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
   const Tab& tab = active_tab(pane);
-  if (tab.preview == nullptr || !tab.preview->sheet_selection.set) return std::nullopt;
+  if (tab.preview == nullptr || !tab.sheet_selection.set) return std::nullopt;
   const std::optional<std::string> path = shown_preview_item(ui, tab);
   if (!path || !preview::is_spreadsheet_file(*path)) return std::nullopt;
   const TabPreviewMemory* kept = tab_memory(memory, tab);
@@ -23,7 +23,7 @@ std::optional<SheetBarSource> focused_sheet_selection(const UiState& ui, const P
   const auto it = ui.preview.sheet_cache.find(key);
   if (it == ui.preview.sheet_cache.end() || !preview::key_belongs_to(ui.preview, key, *path)) return std::nullopt;
   return SheetBarSource{
-      .pane_id = pane.id, .sheet = sheet, .selection = tab.preview->sheet_selection, .preview = &it->second};
+      .pane_id = pane.id, .sheet = sheet, .selection = tab.sheet_selection, .preview = &it->second};
 }
 
 }  // namespace

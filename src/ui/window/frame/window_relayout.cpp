@@ -139,7 +139,10 @@ void relayout_toasts(UiState& ui) {
 // The batch-rename bar and the item rename editor shape their fields and
 // labels again (the find bar is not part of the window state yet); the
 // bar's previews and both editors' sizes follow on the next frame.
+// The find bar's count and toggles are drawn from the shared labels, which
+// are shaped again with the others; its query is shaped here.
 void relayout_find_and_rename_bars(UiState& ui, text::FontContext& fonts) {
+  if (ui.find_bar) text::relayout_text_field(ui.find_bar->query, fonts);
   if (ui.batch_rename) relayout_batch_rename(*ui.batch_rename, fonts);
   if (ui.inline_rename) relayout_inline_editor(ui.inline_rename->editor, fonts);
 }

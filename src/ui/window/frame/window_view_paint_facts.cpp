@@ -2,6 +2,7 @@
 
 #include "preview/requests/image_records.h"
 #include "ui/views/rename/batch_rename_ops.h"
+#include "ui/window/find/find_bar_window.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/ui_state.h"
 
@@ -44,7 +45,9 @@ ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane, const Previ
                         .password = focused && ui.preview_password ? &*ui.preview_password : nullptr,
                         .page_jump = ui.page_jump ? &*ui.page_jump : nullptr,
                         .page_jump_pages = page_jump_pages(ui, pane),
-                        .sheet_bar = ui.sheet_bar && ui.sheet_bar->pane_id == pane.id ? &*ui.sheet_bar : nullptr};
+                        .sheet_bar = ui.sheet_bar && ui.sheet_bar->pane_id == pane.id ? &*ui.sheet_bar : nullptr,
+                        .find_bar = ui.find_bar && ui.find_bar->pane_id == pane.id ? &*ui.find_bar : nullptr,
+                        .find_incomplete = find_has_more(ui, pane.id)};
 }
 
 }  // namespace quorin::ui

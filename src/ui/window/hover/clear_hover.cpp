@@ -1,5 +1,7 @@
 #include "ui/window/hover/clear_hover.h"
 
+#include <utility>
+
 #include "base/assign_changed.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"
@@ -35,6 +37,10 @@ bool clear_hover(UiState& ui) {
     changed = true;
   }
   h.popup_zones = {};
+  changed |= tip_changed(h.tip, HoverTip{}) || tooltip_changed(h.tooltip, std::nullopt);
+  h.tip = HoverTip{};
+  h.tooltip.reset();
+  if (ui.find_bar) changed |= std::exchange(ui.find_bar->hovered, FindBarPart::None) != FindBarPart::None;
   walk_panes(ui.pane_root, [&](Pane& pane) {
     changed |= clear_pane_hover(pane);
     changed |= clear_dock_chooser_hover(pane);

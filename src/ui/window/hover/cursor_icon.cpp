@@ -204,6 +204,25 @@ std::optional<CursorIcon> overlay_icon(const UiState& ui, const PaneArea& area, 
   return std::nullopt;
 }
 
+// The find bar's part under the pointer: the text, the buttons (the
+// arrows only while there is something to step to), its background.
+std::optional<CursorIcon> find_bar_icon(const UiState& ui) {
+  if (!ui.find_bar) return std::nullopt;
+  switch (ui.find_bar->hovered) {
+    case FindBarPart::Field: return CursorIcon::Text;
+    case FindBarPart::MatchCase:
+    case FindBarPart::WholeWord:
+    case FindBarPart::Regex:
+    case FindBarPart::Close: return CursorIcon::Pointer;
+    case FindBarPart::Previous:
+    case FindBarPart::Next:
+      return match_count(ui.find_bar->results) > 0 ? CursorIcon::Pointer : CursorIcon::Default;
+    case FindBarPart::Background: return CursorIcon::Default;
+    case FindBarPart::None: break;
+  }
+  return std::nullopt;
+}
+
 // The footer's text field and buttons and the navigation band's path
 // editing area.
 std::optional<CursorIcon> toolbar_icon(const UiState& ui) {
@@ -260,6 +279,7 @@ CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area) {
   const PaneLayout layout = layout_panes(ui, area.content);
   if (const std::optional<CursorIcon> icon = gallery_edge_icon(ui, pane_under_pointer(ui, layout, x, y))) return *icon;
   if (const std::optional<CursorIcon> icon = toolbar_icon(ui)) return *icon;
+  if (const std::optional<CursorIcon> icon = find_bar_icon(ui)) return *icon;
   const QuickBarHitKind bar = ui.quick_bar.hover.kind;
   if (bar != QuickBarHitKind::nothing && bar != QuickBarHitKind::disabled_item) return CursorIcon::Pointer;
   if (ui.hover.top_band_key == 1 || ui.hover.top_band_key >= 3) return CursorIcon::Pointer;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window/hover/hover_tip.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +79,9 @@ struct HoverMarks {
   std::uint64_t top_band_key = 0;
   PopoverHoverTimer popover_timer{};
   std::optional<CursorIcon> last_cursor;
+  // The hint and the tooltip chosen for what is under the pointer.
+  HoverTip tip{};
+  std::optional<HoverTooltip> tooltip;
 };
 
 }  // namespace quorin::ui

@@ -4,7 +4,9 @@
 #include "ui/overlays/dialogs/confirm_dialog_geometry.h"
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/hover/gallery_hover.h"
+#include "ui/window/hover/hover_tip_choice.h"
 #include "ui/window/hover/pane_hover.h"
+#include "ui/window/find/find_bar_window.h"
 #include "ui/window/hover/popup_hover.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/views/panes/pane_layout.h"
@@ -128,6 +130,10 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   GalleryHover gallery;
   std::optional<std::uint32_t> terminal_restart;
   std::optional<std::uint32_t> badge;
+  const auto w = static_cast<float>(area.window_width);
+  const auto h = static_cast<float>(area.window_height);
+  FindBarPart find_part = FindBarPart::None;
+  TipChoice tips;
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
@@ -148,15 +154,25 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
       terminal_restart = pane->id;
     }
     if (!popup_zone_contains(*pane, p)) list = list_hover(*pane, p);
+    find_part = find_bar_hit(ui, pane->id, w, h, x, y);
   }
   changed |= store_target(ui.hover, target);
   changed |= base::assign_changed(ui.hover.badge, badge);
+  if (ui.find_bar) changed |= base::assign_changed(ui.find_bar->hovered, find_part);
   changed |= base::assign_changed(ui.hover.terminal_restart, terminal_restart);
   if (!capture) {
     changed |= store_list_hover(ui, hit_pane, list);
     changed |= hover_gallery_controls(ui, hit_pane != nullptr ? hit_pane->id : 0, gallery);
   }
   changed |= hover_popups(ui, hit_pane, hit_rect, layout, area.window_width, x, y, capture);
+  // The tips read the hover stored above (the tab under the pointer, the
+  // badge, the band's element).
+  if (!capture && hit_pane != nullptr && hit_rect != nullptr) {
+    tips = choose_hover_tips(ui, *hit_pane, PanePoint{layout, *hit_rect, area.window_width, x - hit_rect->rect.x,
+                                                      y - hit_rect->rect.y},
+                             w, h);
+  }
+  if (!capture) changed |= store_hover_tips(ui, std::move(tips));
   return changed;
 }
 

@@ -38,6 +38,7 @@ bool WindowTextOwners::takes_text(TextFocusKind kind) const {
     case TextFocusKind::BookmarksPopupSearch: return ui_.bookmarks_popup.open;
     case TextFocusKind::PreviewPassword: return ui_.preview_password && ui_.preview_password->focused;
     case TextFocusKind::PageJump: return ui_.page_jump.has_value();
+    case TextFocusKind::FindBar: return ui_.find_bar && ui_.find_bar->focused;
     default: return RenameTextOwners::takes_text(kind);
   }
 }
@@ -57,6 +58,7 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
     case TextFocusKind::PreviewPassword:
       return ui_.preview_password && ui_.preview_password->focused ? &ui_.preview_password->field : nullptr;
     case TextFocusKind::PageJump: return ui_.page_jump ? &ui_.page_jump->field : nullptr;
+    case TextFocusKind::FindBar: return ui_.find_bar && ui_.find_bar->focused ? &ui_.find_bar->query : nullptr;
     case TextFocusKind::PaletteQuery: {
       if (!palette_shown(ui_)) return nullptr;
       PaletteState& palette = palette_of(ui_.palette_state);
@@ -90,6 +92,15 @@ bool WindowTextOwners::palette_query_input(std::string_view text) {
 
 void WindowTextOwners::palette_query_changed() { route_query_edit(palette_of(ui_.palette_state), fonts_); }
 
+bool WindowTextOwners::find_bar_input(std::string_view text) {
+  text::TextField* typed = field(TextFocusKind::FindBar);
+  if (typed == nullptr) return false;
+  if (!text.empty()) return text::insert_text(*typed, text, fonts_);
+  if (!text::delete_selection(*typed)) return false;
+  text::relayout_text_field(*typed, fonts_);
+  return true;
+}
+
 bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
   return ui::sidebar_input_insert(*ui_.sidebar, text, fonts_);
 }
@@ -120,7 +131,7 @@ std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float wi
     const std::optional<Rect> r = bookmark_text_area(kind, window_w, window_h);
     return r ? std::optional<float>(r->x) : std::nullopt;
   }
-  if (kind == TextFocusKind::PreviewPassword || kind == TextFocusKind::PageJump) {
+  if (kind == TextFocusKind::PreviewPassword || kind == TextFocusKind::PageJump || kind == TextFocusKind::FindBar) {
     const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);
     return r ? std::optional<float>(r->x) : std::nullopt;
   }
@@ -139,6 +150,11 @@ std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_
                                                                          : &popup.search;
     if (!r || f == nullptr) return std::nullopt;
     return Rect{r->x + text::caret_view_x(*f), r->y, 2, r->height};
+  }
+  if (kind == TextFocusKind::FindBar) {
+    const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);
+    if (!r || !ui_.find_bar) return std::nullopt;
+    return find_bar_ime_area(*r, CaretSpan{.start = r->x, .limit = r->width}, text::caret_view_x(ui_.find_bar->query));
   }
   if (kind == TextFocusKind::PreviewPassword || kind == TextFocusKind::PageJump) {
     const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);

@@ -32,7 +32,7 @@ class WindowTextOwners : public RenameTextOwners {
 
   TagColorEditor* tag_color_editor() override { return nullptr; }  // not wired yet: the tag colour field takes no text
   void palette_reset_scroll_target() override {}  // not wired yet: the palette keeps its scroll target
-  bool find_bar_input(std::string_view) override { return false; }  // not wired yet: no text reaches a find bar
+  bool find_bar_input(std::string_view text) override;
   bool sidebar_vim_focus() const override { return false; }  // not wired yet: no sidebar vim focus
 
  private:

@@ -6,6 +6,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/card_text_fields.h"
+#include "ui/views/preview/find/find_bar_layout.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/pane_geometry.h"
@@ -36,6 +37,15 @@ std::optional<Rect> page_text_area(const UiState& ui, float window_w, float wind
   return Rect{at.field.x, at.box.y, std::max(at.field.width - 8.0F, 0.0F), at.box.height};
 }
 
+// The find bar's query text: from where its text starts to the count.
+std::optional<Rect> find_text_area(const UiState& ui, float window_w, float window_h) {
+  const std::optional<CardFieldAnchor> anchor = card_field_anchor(ui, ui.find_bar->pane_id, window_w, window_h);
+  const std::optional<Rect> bar = anchor ? find_bar_rect(anchor->panel) : std::nullopt;
+  if (!bar) return std::nullopt;
+  const FindBarLayout l = find_bar_layout(*bar);
+  return Rect{l.text_x, l.field.y, l.text_width, l.field.height};
+}
+
 }  // namespace
 
 std::optional<CardFieldAnchor> card_field_anchor(const UiState& ui, std::uint32_t pane_id, float window_w,
@@ -52,6 +62,7 @@ std::optional<CardFieldAnchor> card_field_anchor(const UiState& ui, std::uint32_
 std::optional<Rect> card_field_text_area(const UiState& ui, TextFocusKind kind, float window_w, float window_h) {
   if (kind == TextFocusKind::PreviewPassword && ui.preview_password) return password_text_area(ui, window_w, window_h);
   if (kind == TextFocusKind::PageJump && ui.page_jump) return page_text_area(ui, window_w, window_h);
+  if (kind == TextFocusKind::FindBar && ui.find_bar) return find_text_area(ui, window_w, window_h);
   return std::nullopt;
 }
 

@@ -68,4 +68,13 @@ bool same_target_double_click(const PressTiming& timing, const TargetPressRecord
   return twice;
 }
 
+std::uint8_t count_text_click(TextClickRecord& record, std::uint32_t pane_id, std::uint64_t line, std::uint64_t byte,
+                              base::SteadyTime now, std::chrono::milliseconds interval) {
+  const bool follows = record.time && record.pane_id == pane_id && record.line == line && record.byte == byte &&
+                       now - *record.time <= interval;
+  const std::uint8_t count = follows ? static_cast<std::uint8_t>(std::min(record.count + 1, 3)) : 1;
+  record = TextClickRecord{.line = line, .byte = byte, .pane_id = pane_id, .count = count, .time = now};
+  return count;
+}
+
 }  // namespace quorin::ui

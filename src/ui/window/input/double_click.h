@@ -73,6 +73,23 @@ std::uint64_t column_edge_target_key(std::uint32_t pane_id, std::uint8_t column)
 bool same_target_double_click(const PressTiming& timing, const TargetPressRecord& previous, std::uint64_t key,
                               TargetPressRecord& record);
 
+// The last press on a text preview: where in the text, on which pane,
+// when, and how many clicks it made.
+struct TextClickRecord {
+  std::uint64_t line = 0;
+  std::uint64_t byte = 0;
+  std::uint32_t pane_id = 0;
+  std::uint8_t count = 0;
+  std::optional<base::SteadyTime> time;  // none: no record
+};
+
+// The click count of a press at (line, byte) on the pane: one more than
+// the recorded press (at most 3) when it was at exactly that position of
+// the same pane no longer than the interval ago, else 1. The press
+// becomes the record.
+std::uint8_t count_text_click(TextClickRecord& record, std::uint32_t pane_id, std::uint64_t line, std::uint64_t byte,
+                              base::SteadyTime now, std::chrono::milliseconds interval);
+
 // Whether a press on the blank area of a pane follows the recorded press
 // on the same pane within the interval.
 bool blank_press_pairs(const BlankPressRecord& previous, std::uint32_t pane_id, base::SteadyTime now,

@@ -60,8 +60,10 @@ bool drag_preview_text_selection(UiState& ui, const Rect& content, capture::Text
                                  float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, selecting.pane_id);
   const WindowPreviewLookup previews(ui.preview);
-  return d &&
-         drag_text_card(d->tab, selecting, shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
+  const preview::TextPreview* text = d ? previews.text_preview(d->item) : nullptr;
+  return text != nullptr &&
+         drag_text_card(d->tab, selecting, *text,
+                        shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
 }
 bool drag_preview_sheet_selection(UiState& ui, const Rect& content, std::uint32_t pane_id, float x, float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, pane_id);

@@ -13,6 +13,7 @@
 #include "ui/window/input/plugin_suggestion_press.h"
 #include "ui/window/input/view_body_press.h"
 #include "ui/window/input/pane_preview_window_press.h"
+#include "ui/window/find/find_bar_press.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/input/row_press.h"
@@ -128,10 +129,16 @@ bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea
   const float band = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
   if (band > 0.0F && ly >= rect->rect.height - band) return changed;
 
+  const PreviewOverlayPress overlay{.x = x,
+                                    .y = y,
+                                    .window_w = static_cast<float>(area.window_width),
+                                    .window_h = static_cast<float>(area.window_height)};
   if (filter_focus_pane(ui)) {
     set_filter_focus_pane(ui, false, 0);
     changed = true;
   }
+  changed |= settle_preview_overlays(ui, *pane, overlay);
+  if (const auto taken = press_find_bar(ui, *pane, overlay, services.find_field_click)) return changed || *taken;
   if (const auto taken = press_on_tab_strip(ui, *pane, ctx, layout, *rect, area.window_width, lx, ly)) {
     return changed || *taken;
   }

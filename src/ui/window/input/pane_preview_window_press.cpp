@@ -2,6 +2,7 @@
 
 #include "ui/views/preview/pane_preview_press.h"
 #include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/input/double_click.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -10,8 +11,18 @@ PreviewPress press_pane_preview(UiState& ui, PreviewFrameMemory& memory, Pane& p
                                 float y) {
   if (pane.tabs.empty()) return PreviewPress::NotHandled;
   const WindowPreviewLookup previews(ui.preview);
+  PointerState& p = ui.pointer;
+  const std::uint32_t pane_id = pane.id;
   const PreviewPressWindow window{
-      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = memory};
+      .capture = p.capture,
+      .labels = ui.shared_labels,
+      .previews = previews,
+      .memory = memory,
+      .shift = p.press_shift,
+      .count_text_click = [&p, pane_id](const TextPosition& at) {
+        return count_text_click(p.text_click_record, pane_id, at.line, at.byte, p.timing.now(),
+                                p.timing.double_click_interval());
+      }};
   return press_preview_panel_of(window, pane, shown_preview_item(ui, active_tab(pane)), pane_rect, x, y);
 }
 

@@ -62,6 +62,7 @@ struct PointerState {
   std::optional<DelayedFolderPress> delayed_folder_press;
   BlankPressRecord blank_press_record;
   TargetPressRecord target_press_record;
+  TextClickRecord text_click_record;
   std::map<std::uint32_t, RowClickRecord> row_click_records;  // by pane id
   std::optional<base::SteadyTime> last_single_click_open;
   std::optional<PressedButton> pressed_button;

@@ -14,6 +14,8 @@
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/window_text_input.h"
+#include "ui/window/find/find_bar_window.h"
+#include "ui/window/pane_geometry.h"
 #include "base/utf8_iter.h"
 #include "store/settings/settings_table.h"
 #include "ui/overlays/menus/context_menu_open.h"
@@ -93,6 +95,7 @@ bool WindowKeyServices::is_open(KeyLayer layer) const {
     case KeyLayer::BookmarksPopup: return w_.ui.bookmarks_popup.open;
     case KeyLayer::PreviewPassword: return w_.ui.preview_password && w_.ui.preview_password->focused;
     case KeyLayer::PageJump: return w_.ui.page_jump.has_value();
+    case KeyLayer::FindBar: return w_.ui.find_bar && w_.ui.find_bar->focused;
     case KeyLayer::Palette: {
       const PaletteState* palette = find_palette(w_.ui.palette_state);
       return palette != nullptr && palette->shown;
@@ -201,6 +204,7 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
     case KeyLayer::Palette: palette_key(key); return;
     case KeyLayer::PreviewPassword: preview_password_key(key); return;
     case KeyLayer::PageJump: page_jump_key(key); return;
+    case KeyLayer::FindBar: find_bar_key(key); return;
     default: return;
   }
 }
@@ -372,6 +376,37 @@ void WindowKeyServices::page_jump_key(const platform::KeyInput& key) {
   repaint();
 }
 
+// The find bar's field: Enter or F3 goes to the next match, Shift to the
+// previous one; Escape closes the bar; other keys edit the query, which
+// is searched again at once.
+void WindowKeyServices::find_bar_key(const platform::KeyInput& key) {
+  UiState& ui = w_.ui;
+  const auto [width, height] = logical_window_size(w_);
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  const bool composing = !ui.find_bar->query.preedit.empty();
+  const bool step = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter) ||
+                    is_key(key, platform::KeyCode::F3);
+  if (!composing && step) {
+    const bool back = (ui.keyboard.modifiers & platform::kModShift) != 0;
+    if (find_bar_step(ui, back ? -1 : 1, w, h)) refresh();
+    sync_ime_area();
+    return;
+  }
+  if (!composing && is_key(key, platform::KeyCode::Escape)) {
+    close_find_bar(ui);
+    ui::sync_ime_allowed(w_);
+    refresh();
+    return;
+  }
+  WindowTextInput input(ui, w_.fonts, w_.tabs);
+  if (edit_text_input(input.routing(), TextFocusKind::FindBar, key, ui.keyboard.modifiers, system_pasteboard())) {
+    find_bar_search(ui, w, h);
+    refresh();
+  }
+  sync_ime_area();
+}
+
 void WindowKeyServices::focus_sidebar_search() { focus_sidebar_filter(w_.ui); }
 
 // The activity panel's search: Escape empties it (an empty one gives the
@@ -428,11 +463,11 @@ bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
   return true;
 }
 
-// The shortcut page, the find bar, the sidebar's vim keys and the history
+// The shortcut page, the sidebar's vim keys and the history
 // list's vim keys are not part of the window yet: nothing is open to take
 // their keys.
 bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
-bool WindowKeyServices::focus_find_bar() { return false; }  // not wired yet: the key never focuses a find bar
+bool WindowKeyServices::focus_find_bar() { return ui::focus_find_bar(w_.ui, w_.fonts); }
 bool WindowKeyServices::sidebar_has_keyboard_focus() const { return false; }  // not wired yet: no sidebar vim focus
 void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput&) {}  // not wired yet: vim keys skip the history
 bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput&) { return false; }  // not wired yet: no sidebar vim keys

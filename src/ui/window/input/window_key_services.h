@@ -51,6 +51,7 @@ class WindowKeyServices final : public KeyServices {
   void palette_key(const platform::KeyInput& key);
   void preview_password_key(const platform::KeyInput& key);
   void page_jump_key(const platform::KeyInput& key);
+  void find_bar_key(const platform::KeyInput& key);
 
   WindowContext w_;
 };

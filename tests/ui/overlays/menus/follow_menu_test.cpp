@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/tabs/file_tab.h"
 #include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
 #include "ui/window/ui_state.h"
@@ -80,21 +81,22 @@ TEST(FollowMenu, ClosingOnlyWhenOpen) {
 // A new target leaves nothing of the old source: no item taken from a
 // followed pane, no selection, even when the target is the same again.
 TEST(PreviewTarget, ANewTargetStartsThePreviewOver) {
-  fs::PreviewView preview;
-  preview.follow.kind = fs::PreviewFollow::Kind::Focus;
-  preview.taken_item = "/a/b.txt";
-  preview.text_selection.set = true;
-  preview.sheet_selection.set = true;
+  fs::FileTab tab;
+  tab.preview = std::make_unique<fs::PreviewView>();
+  tab.preview->follow.kind = fs::PreviewFollow::Kind::Focus;
+  tab.preview->taken_item = "/a/b.txt";
+  tab.text_selection.set = true;
+  tab.sheet_selection.set = true;
   fs::PreviewFollow pin;
   pin.kind = fs::PreviewFollow::Kind::Pin;
   pin.path = "/a/c.pdf";
   for (int round = 0; round < 2; ++round) {
-    fs::set_preview_tab_target(preview, pin);
-    EXPECT_EQ(preview.follow, pin);
-    EXPECT_FALSE(preview.taken_item);
-    EXPECT_FALSE(preview.text_selection.set);
-    EXPECT_FALSE(preview.sheet_selection.set);
-    preview.text_selection.set = true;
+    fs::set_preview_tab_target(tab, pin);
+    EXPECT_EQ(tab.preview->follow, pin);
+    EXPECT_FALSE(tab.preview->taken_item);
+    EXPECT_FALSE(tab.text_selection.set);
+    EXPECT_FALSE(tab.sheet_selection.set);
+    tab.text_selection.set = true;
   }
 }
 

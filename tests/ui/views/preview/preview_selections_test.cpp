@@ -34,7 +34,7 @@ class PreviewSelectionsTest : public quorin::testing::UiWindowTest {
     Pane& pane = focused_pane(ui);
     pane.tabs[0] = ui::new_preview_tab(ctx, fs::PreviewFollow{});
   }
-  fs::PreviewView& preview() { return *active_tab(focused_pane(ui)).preview; }
+  Tab& preview() { return active_tab(focused_pane(ui)); }
 
   FixedContent content;
 };

@@ -206,7 +206,7 @@ TEST(SheetCardPointer, PressesPickCellsAndSheetTabsAsPainted) {
   EXPECT_TRUE(std::holds_alternative<capture::SheetSelection>(capture));
   EXPECT_TRUE(drag_sheet_card(tab, GridCell{3, 2}));
   EXPECT_FALSE(drag_sheet_card(tab, std::nullopt));
-  const fs::SheetSelection& s = tab.preview->sheet_selection;
+  const fs::SheetSelection& s = tab.sheet_selection;
   EXPECT_EQ(std::tie(s.first_row, s.first_column, s.last_row, s.last_column),
             std::make_tuple(std::size_t{1}, std::size_t{1}, std::size_t{3}, std::size_t{2}));
   view.scroll_y = 40;
@@ -214,7 +214,7 @@ TEST(SheetCardPointer, PressesPickCellsAndSheetTabsAsPainted) {
   EXPECT_EQ(view.sheet, 1u);
   EXPECT_EQ(view.scroll_y, 0);
   EXPECT_EQ(view.path, "/b.xlsx");
-  EXPECT_FALSE(tab.preview->sheet_selection.set);
+  EXPECT_FALSE(tab.sheet_selection.set);
   EXPECT_FALSE(press_sheet_card(tab, view, capture, 4, on_tab));  // already shown
 }
 

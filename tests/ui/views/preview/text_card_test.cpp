@@ -256,25 +256,72 @@ TEST(TextCardPointer, PressAndDragSelectThroughThePaintedLayout) {
       {30, 18 + 1, std::nullopt},                  // the gutter
   };
   for (const Case& c : cases) EXPECT_EQ(text_card_point(card, text, digits, 0, c.x, c.y), c.at) << c.x << "," << c.y;
+  // A press on the line numbers (or just before the text) names the line.
+  EXPECT_EQ(text_card_hit(card, text, digits, 0, 30, 18 + 2 * lh + 2), (TextCardHit{.at = {2, 0}, .before_text = true}));
+  EXPECT_EQ(text_card_hit(card, text, digits, 0, 43 + 10, 19), (TextCardHit{.at = {0, 1}, .before_text = false}));
 
   Tab tab;
   DragCapture capture;
-  EXPECT_FALSE(press_text_card(tab, capture, 3, TextPosition{0, 1}));  // a folder tab keeps no selection
-  tab.preview = std::make_unique<fs::PreviewView>();
-  EXPECT_FALSE(press_text_card(tab, capture, 3, std::nullopt));
-  ASSERT_TRUE(press_text_card(tab, capture, 3, TextPosition{0, 1}));
+  const auto at = [](std::uint64_t line, std::uint64_t byte) {
+    return std::optional<TextPress>(TextPress{.hit = {.at = TextPosition{line, byte}}});
+  };
+  EXPECT_FALSE(press_text_card(tab, capture, 3, text, std::nullopt));
+  ASSERT_TRUE(press_text_card(tab, capture, 3, text, at(0, 1)));
   auto* selecting = std::get_if<capture::TextSelection>(&capture);
   ASSERT_NE(selecting, nullptr);
   EXPECT_EQ(selecting->pane_id, 3u);
-  EXPECT_FALSE(tab.preview->text_selection.set);
-  EXPECT_TRUE(drag_text_card(tab, *selecting, TextPosition{2, 3}));
-  const fs::TextPreviewSelection& s = tab.preview->text_selection;
+  EXPECT_FALSE(tab.text_selection.set);
+  EXPECT_TRUE(drag_text_card(tab, *selecting, text, TextPosition{2, 3}));
+  const fs::TextPreviewSelection& s = tab.text_selection;
   EXPECT_TRUE(s.set);
   EXPECT_EQ(std::tie(s.start_line, s.start_column, s.end_line, s.end_column),
             std::make_tuple(std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}));
-  EXPECT_FALSE(drag_text_card(tab, *selecting, std::nullopt));
-  EXPECT_TRUE(drag_text_card(tab, *selecting, TextPosition{0, 1}));  // back to the press: nothing selected
-  EXPECT_FALSE(tab.preview->text_selection.set);
+  EXPECT_FALSE(drag_text_card(tab, *selecting, text, std::nullopt));
+  EXPECT_TRUE(drag_text_card(tab, *selecting, text, TextPosition{0, 1}));  // back to the press: nothing selected
+  EXPECT_FALSE(tab.text_selection.set);
+}
+
+using Sel = std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>;
+Sel span_of(const Tab& tab) {
+  const fs::TextPreviewSelection& s = tab.text_selection;
+  return s.set ? Sel{s.start_line, s.start_column, s.end_line, s.end_column} : Sel{};
+}
+
+// Click counts pick the unit (caret, word, line); a press before the text
+// takes the line at once; Shift extends what is selected, and a drag
+// grows by the unit the press chose.
+TEST(TextCardPointer, ClickCountsGutterShiftAndUnitDrags) {
+  const preview::TextPreview text = text_of({"alpha beta_2 gamma", "second line"});
+  struct Case {
+    TextPress press;
+    Sel selected;
+  };
+  const Case cases[] = {
+      {{.hit = {.at = {0, 8}}, .clicks = 1}, Sel{}},
+      {{.hit = {.at = {0, 8}}, .clicks = 2}, Sel{0, 6, 0, 12}},
+      {{.hit = {.at = {0, 8}}, .clicks = 3}, Sel{0, 0, 0, 18}},
+      {{.hit = {.at = {0, 8}}, .clicks = 4}, Sel{0, 0, 0, 18}},
+      {{.hit = {.at = {1, 0}, .before_text = true}, .clicks = 1}, Sel{1, 0, 1, 11}},
+  };
+  for (const Case& c : cases) {
+    Tab tab;
+    DragCapture capture;
+    ASSERT_TRUE(press_text_card(tab, capture, 1, text, c.press));
+    EXPECT_EQ(span_of(tab), c.selected) << int(c.press.clicks);
+  }
+
+  Tab tab;
+  DragCapture capture;
+  press_text_card(tab, capture, 1, text, TextPress{.hit = {.at = {0, 8}}, .clicks = 2});
+  // A word drag backwards keeps the pressed word and adds whole words.
+  EXPECT_TRUE(drag_text_card(tab, std::get<capture::TextSelection>(capture), text, TextPosition{0, 2}));
+  EXPECT_EQ(span_of(tab), (Sel{0, 0, 0, 12}));
+  // Shift extends the selection to the press; a plain press then starts over.
+  press_text_card(tab, capture, 1, text, TextPress{.hit = {.at = {1, 3}}, .shift = true});
+  EXPECT_EQ(span_of(tab), (Sel{0, 0, 1, 3}));
+  EXPECT_EQ(std::get<capture::TextSelection>(capture).granularity, 0);
+  press_text_card(tab, capture, 1, text, TextPress{.hit = {.at = {1, 3}}, .clicks = 1});
+  EXPECT_EQ(span_of(tab), Sel{});
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(TextMenuActions, EachRowActsAndCloses) {
   open(false);
   press(kTextMenuSelectAllRow);
   EXPECT_FALSE(ui.small_menus.text_area.open);
-  const fs::TextPreviewSelection& s = tab().preview->text_selection;
+  const fs::TextPreviewSelection& s = tab().text_selection;
   EXPECT_TRUE(s.set);
   EXPECT_EQ(s.end_line, 1U);
   EXPECT_EQ(s.end_column, 4U);
@@ -85,7 +85,7 @@ TEST_F(TextMenuActions, CopyCellContentsCopiesTheSelectedCells) {
   tab().preview->follow.path = book;
   preview::SheetPreview& sheet = ui.preview.sheet_cache[preview::sheet_cache_key(book, 0)];
   sheet.rows = {{{"a1", false}, {"b1", false}}, {{"a2", false}, {"7", true}}};
-  tab().preview->sheet_selection =
+  tab().sheet_selection =
       fs::SheetSelection{.first_row = 0, .first_column = 1, .last_row = 1, .last_column = 1, .set = true};
   open(false);
   ui.small_menus.text_area.shows_second = true;

@@ -118,11 +118,11 @@ TEST(PreviewWalks, CopySourcesPreferSelectionsAndTheFocusedPreviewsContent) {
     Pane& pane = *find_pane(root, id);
     pane.tabs.push_back(following(std::move(follow)));
     pane.active = 1;
-    return pane.tabs.back().preview.get();
+    return &pane.tabs.back();
   };
   show(1, pinned("/t.txt"));
-  fs::PreviewView* sheet = show(2, pinned("/s.csv"));
-  fs::PreviewView* text = show(3, pinned("/u.md"));
+  Tab* sheet = show(2, pinned("/s.csv"));
+  Tab* text = show(3, pinned("/u.md"));
   FakeContent content;
 
   // Unfocused previews without selections give nothing to copy.

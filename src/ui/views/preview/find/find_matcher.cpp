@@ -1,0 +1,209 @@
+#include "ui/views/preview/find/find_matcher.h"
+
+#include <re2/re2.h>
+#include <unicode/uchar.h>
+
+#include <cstring>
+
+#include "base/utf8_iter.h"
+#include "fs/rows/entry_filter.h"
+#include "store/settings/settings_table.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool is_ascii(std::string_view s) {
+  for (const char ch : s) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  }
+  return true;
+}
+
+char ascii_lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// The character that ends just before byte `end` (a character boundary).
+char32_t char_before(std::string_view line, std::size_t end) {
+  std::size_t start = end - 1;
+  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80) --start;
+  std::size_t pos = start;
+  return base::next_code_point(line, pos);
+}
+
+bool word_touches(std::string_view line, std::size_t start, std::size_t end) {
+  if (start > 0 && is_word_char(char_before(line, start))) return true;
+  if (end < line.size()) {
+    std::size_t pos = end;
+    if (is_word_char(base::next_code_point(line, pos))) return true;
+  }
+  return false;
+}
+
+void push_match(std::vector<TextFindMatch>& out, std::uint64_t line_index, std::size_t start, std::size_t end) {
+  out.push_back(TextFindMatch{.line = line_index,
+                              .start = static_cast<std::uint32_t>(start),
+                              .end = static_cast<std::uint32_t>(end)});
+}
+
+// The byte search of a case-sensitive query: UTF-8 matches byte for byte
+// where the characters match, so this gives what the character walk gives.
+void find_bytes_in_line(std::string_view line, const FindMatcher& m, std::uint64_t line_index,
+                        std::vector<TextFindMatch>& out, std::size_t limit) {
+  const std::string_view needle = m.bytes;
+  std::size_t pos = 0;
+  while (out.size() < limit && pos + needle.size() <= line.size()) {
+    const void* hit = memmem(line.data() + pos, line.size() - pos, needle.data(), needle.size());
+    if (hit == nullptr) return;
+    const auto start = static_cast<std::size_t>(static_cast<const char*>(hit) - line.data());
+    const std::size_t end = start + needle.size();
+    if (m.options.whole_word && word_touches(line, start, end)) {
+      std::size_t next = start;
+      base::next_code_point(line, next);
+      pos = next;
+      continue;
+    }
+    push_match(out, line_index, start, end);
+    pos = end;
+  }
+}
+
+// A case-folded ASCII query in an ASCII line: compared byte by byte with
+// both sides folded, which gives what the character walk gives.
+void find_folded_ascii(std::string_view line, const FindMatcher& m, std::uint64_t line_index,
+                       std::vector<TextFindMatch>& out, std::size_t limit) {
+  const std::string_view needle = m.bytes;
+  std::size_t pos = 0;
+  while (out.size() < limit && pos + needle.size() <= line.size()) {
+    if (ascii_lower(line[pos]) != needle[0]) {
+      ++pos;
+      continue;
+    }
+    std::size_t k = 1;
+    while (k < needle.size() && ascii_lower(line[pos + k]) == needle[k]) ++k;
+    if (k < needle.size() || (m.options.whole_word && word_touches(line, pos, pos + needle.size()))) {
+      ++pos;
+      continue;
+    }
+    push_match(out, line_index, pos, pos + needle.size());
+    pos += needle.size();
+  }
+}
+
+}  // namespace
+
+FindOptions find_options() {
+  return FindOptions{
+      .match_case = store::find_match_case(), .whole_word = store::find_whole_word(), .regex = store::find_use_regex()};
+}
+
+bool is_word_char(char32_t c) { return c == U'_' || u_isalnum(static_cast<UChar32>(c)) != 0; }
+
+char32_t lowercase_char(char32_t c) {
+  if (c < 0x80) return static_cast<char32_t>(ascii_lower(static_cast<char>(c)));
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+std::optional<char32_t> next_char_lowercase(std::string_view text, std::size_t& pos) {
+  if (pos >= text.size()) return std::nullopt;
+  return lowercase_char(base::next_code_point(text, pos));
+}
+
+FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
+  FindMatcher m;
+  m.options = options;
+  if (options.regex && !query.empty()) {
+    m.kind = FindMatcher::Kind::None;
+    if (query.size() > fs::kMaxFilterPatternBytes) return m;
+    std::string expression = options.whole_word ? "\\b(?:" + std::string(query) + ")\\b" : std::string(query);
+    re2::RE2::Options re_options;
+    re_options.set_case_sensitive(options.match_case);
+    re_options.set_log_errors(false);
+    auto re = std::make_shared<const re2::RE2>(expression, re_options);
+    if (!re->ok() || re->ProgramSize() > fs::kMaxFilterProgramSize) return m;
+    m.kind = FindMatcher::Kind::Regex;
+    m.regex = std::move(re);
+    return m;
+  }
+  std::size_t pos = 0;
+  while (pos < query.size()) {
+    const char32_t c = base::next_code_point(query, pos);
+    m.chars.push_back(options.match_case ? c : lowercase_char(c));
+  }
+  for (const char32_t c : m.chars) base::append_utf8(m.bytes, c);
+  m.ascii = is_ascii(m.bytes);
+  return m;
+}
+
+void find_literal_in_line(std::string_view line, std::u32string_view query, FindOptions options,
+                          std::uint64_t line_index, std::vector<TextFindMatch>& out, std::size_t limit) {
+  if (query.empty()) return;
+  std::vector<std::size_t> offsets;
+  std::u32string chars;
+  for (std::size_t pos = 0; pos < line.size();) {
+    offsets.push_back(pos);
+    const char32_t c = base::next_code_point(line, pos);
+    chars.push_back(options.match_case ? c : lowercase_char(c));
+  }
+  offsets.push_back(line.size());
+  std::size_t j = 0;
+  while (out.size() < limit && j + query.size() <= chars.size()) {
+    if (std::u32string_view(chars).substr(j, query.size()) != query) {
+      ++j;
+      continue;
+    }
+    const std::size_t end = j + query.size();
+    const bool touches =
+        options.whole_word && ((j > 0 && is_word_char(chars[j - 1])) || (end < chars.size() && is_word_char(chars[end])));
+    if (touches) {
+      ++j;
+      continue;
+    }
+    push_match(out, line_index, offsets[j], offsets[end]);
+    j = end;
+  }
+}
+
+void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64_t line_index,
+                  std::vector<TextFindMatch>& out, std::size_t limit) {
+  switch (matcher.kind) {
+    case FindMatcher::Kind::None: return;
+    case FindMatcher::Kind::Regex: {
+      std::size_t pos = 0;
+      re2::StringPiece found;
+      while (out.size() < limit && pos <= line.size() &&
+             matcher.regex->Match(line, pos, line.size(), re2::RE2::UNANCHORED, &found, 1)) {
+        const auto start = static_cast<std::size_t>(found.data() - line.data());
+        const std::size_t end = start + found.size();
+        if (end > start) {
+          push_match(out, line_index, start, end);
+          pos = end;
+          continue;
+        }
+        // An empty match is not a match: look again one character on.
+        if (start >= line.size()) return;
+        pos = start;
+        base::next_code_point(line, pos);
+      }
+      return;
+    }
+    case FindMatcher::Kind::Literal: break;
+  }
+  if (matcher.chars.empty()) return;
+  if (matcher.options.match_case) {
+    find_bytes_in_line(line, matcher, line_index, out, limit);
+    return;
+  }
+  if (matcher.ascii && is_ascii(line)) {
+    find_folded_ascii(line, matcher, line_index, out, limit);
+    return;
+  }
+  find_literal_in_line(line, matcher.chars, matcher.options, line_index, out, limit);
+}
+
+bool find_in_cell(const FindMatcher& matcher, std::string_view text) {
+  std::vector<TextFindMatch> found;
+  find_in_line(matcher, text, 0, found, 1);
+  return !found.empty();
+}
+
+}  // namespace quorin::ui

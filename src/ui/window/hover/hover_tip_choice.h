@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/window/hover/hover_tip.h"
+#include "ui/window/hover/pane_hover.h"
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+
+struct TipChoice {
+  HoverTip tip{};
+  std::optional<HoverTooltip> tooltip{};
+};
+
+// The tip and tooltip for the pointer at `p` over `pane`, read from the
+// hover the pane steps stored before: the toolbar, the find bar, then the
+// tab strip and the navigation band (which win over the toolbar). Window
+// pixels in the anchors.
+TipChoice choose_hover_tips(const UiState& ui, const Pane& pane, const PanePoint& p, float window_w, float window_h);
+
+// Stores the choice; true when the tip or the tooltip changed by the
+// change rule.
+bool store_hover_tips(UiState& ui, TipChoice choice);
+
+}  // namespace quorin::ui

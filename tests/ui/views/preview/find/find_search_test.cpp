@@ -1,0 +1,143 @@
+#include "ui/views/preview/find/find_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/views/preview/find/find_matcher.h"
+
+namespace quorin::ui {
+namespace {
+
+std::vector<TextFindMatch> matches_in(std::string_view line, std::string_view query, FindOptions options) {
+  std::vector<TextFindMatch> out;
+  find_in_line(build_find_matcher(query, options), line, 0, out, kFindMatchCap);
+  return out;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> spans(const std::vector<TextFindMatch>& found) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+  for (const TextFindMatch& m : found) out.emplace_back(m.start, m.end);
+  return out;
+}
+
+// Whole words: what touches either end of the query decides, the same for
+// the literal matcher's byte and character paths and for an expression.
+TEST(FindMatcher, WholeWordsAcceptSpacePunctuationAndLineEndOnly) {
+  struct Case {
+    std::string_view line;
+    bool found;
+  };
+  const Case cases[] = {
+      {"a cat sat", true}, {"cat, then", true}, {"(cat)", true}, {"the cat", true},
+      {"cats", false},     {"scat", false},     {"cat9", false}, {"_cat", false},
+      {"écat", false},     {"caté", false},
+  };
+  for (const bool match_case : {false, true}) {
+    for (const bool regex : {false, true}) {
+      for (const Case& c : cases) {
+        // The expression's \b knows ASCII letters only.
+        if (regex && (c.line == "écat" || c.line == "caté")) continue;
+        const FindOptions options{.match_case = match_case, .whole_word = true, .regex = regex};
+        EXPECT_EQ(!matches_in(c.line, "cat", options).empty(), c.found)
+            << c.line << " case " << match_case << " regex " << regex;
+      }
+    }
+  }
+}
+
+TEST(FindMatcher, CaseFoldingByteAndCharacterPathsAgree) {
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  EXPECT_EQ(spans(matches_in("Find FIND find", "find", {})), (Spans{{0, 4}, {5, 9}, {10, 14}}));
+  EXPECT_EQ(spans(matches_in("Find FIND find", "find", {.match_case = true})), (Spans{{10, 14}}));
+  // A line with other scripts takes the character walk; byte offsets stay
+  // byte offsets.
+  EXPECT_EQ(spans(matches_in("Ärger ärger", "ärger", {})), (Spans{{0, 6}, {7, 13}}));
+  EXPECT_EQ(spans(matches_in("größe FIND", "find", {})), (Spans{{8, 12}}));
+  // Matches never overlap.
+  EXPECT_EQ(spans(matches_in("aaaa", "aa", {})), (Spans{{0, 2}, {2, 4}}));
+  EXPECT_TRUE(matches_in("anything", "", {}).empty());
+}
+
+TEST(FindMatcher, EmptyExpressionMatchesMoveOnAndBadOnesFindNothing) {
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  const FindOptions regex{.regex = true};
+  EXPECT_EQ(spans(matches_in("baaxa", "a*", regex)), (Spans{{1, 3}, {4, 5}}));
+  EXPECT_TRUE(matches_in("text", "^", regex).empty());
+  EXPECT_TRUE(matches_in("ü", "x*", regex).empty());
+  EXPECT_EQ(build_find_matcher("(", regex).kind, FindMatcher::Kind::None);
+  EXPECT_EQ(build_find_matcher(std::string(10000, 'a'), regex).kind, FindMatcher::Kind::None);
+  EXPECT_EQ(build_find_matcher("a{1000}{1000}", regex).kind, FindMatcher::Kind::None);
+  // A long literal query is just text.
+  EXPECT_EQ(build_find_matcher(std::string(10000, 'a'), {}).kind, FindMatcher::Kind::Literal);
+}
+
+std::vector<std::string> numbered_lines(std::size_t n, std::size_t every) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < n; ++i) lines.push_back(i % every == 0 ? "x needle " + std::to_string(i) : "plain");
+  return lines;
+}
+
+TEST(FindSearch, LinesFedInChunksKeepTheCurrentMatchAndExtendTheCount) {
+  const std::vector<std::string> lines = numbered_lines(10000, 10);
+  FindResults r;
+  TextFindInput in{.query = "needle", .key = 7, .lines = std::span(lines).first(2000), .from_line = 500};
+  EXPECT_TRUE(search_text(r, in));
+  EXPECT_EQ(r.text_matches.size(), 200U);
+  EXPECT_EQ(r.text_matches[r.current].line, 500U);
+  step_match(r, 3);
+  for (std::size_t loaded = 4000; loaded <= 10000; loaded += 2000) {
+    in.lines = std::span(lines).first(loaded);
+    EXPECT_FALSE(search_text(r, in));
+    EXPECT_EQ(r.text_matches.size(), loaded / 10);
+    EXPECT_EQ(r.text_matches[r.current].line, 530U);
+  }
+  EXPECT_FALSE(search_text(r, in));  // nothing new: nothing to do
+  // A new query starts over; a shrunken file too.
+  in.query = "needle 99";
+  EXPECT_TRUE(search_text(r, in));
+  EXPECT_EQ(r.text_matches.size(), 11U);
+  in.lines = std::span(lines).first(100);
+  EXPECT_TRUE(search_text(r, in));
+  EXPECT_EQ(r.text_matches.size(), 0U);
+}
+
+TEST(FindSearch, CountStopsAtTheCapAndStepsWrapBothWays) {
+  const std::vector<std::string> lines = numbered_lines(6000, 1);
+  FindResults r;
+  search_text(r, TextFindInput{.query = "needle", .lines = lines});
+  EXPECT_EQ(r.text_matches.size(), kFindMatchCap);
+  EXPECT_EQ(r.current, 0U);
+  step_match(r, -1);
+  EXPECT_EQ(r.current, kFindMatchCap - 1);
+  step_match(r, 1);
+  EXPECT_EQ(r.current, 0U);
+  // Past the last match the first one after the view's place is the first.
+  search_text(r, TextFindInput{.query = "needle 1", .lines = lines, .from_line = 5999});
+  EXPECT_EQ(r.current, 0U);
+  FindResults none;
+  EXPECT_FALSE(step_match(none, 1));
+}
+
+TEST(FindSearch, SheetStartsAtTheSelectedCellAndKeepsToItsRange) {
+  using Row = std::vector<preview::SheetCell>;
+  const std::vector<Row> rows = {
+      Row{{"apple", false}, {"pear", false}, {"apple pie", false}},
+      Row{{"", false}, {"apple", false}},
+      Row{{"crab apple", false}},
+  };
+  FindResults r;
+  SheetFindInput in{.query = "apple", .key = 1, .rows = &rows, .selected = SheetFindMatch{1, 0}};
+  EXPECT_TRUE(search_sheet(r, in));
+  EXPECT_EQ(r.cell_matches, (std::vector<SheetFindMatch>{{0, 0}, {0, 2}, {1, 1}, {2, 0}}));
+  EXPECT_EQ(r.current, 2U);
+  EXPECT_FALSE(search_sheet(r, in));
+  FindResults ranged;
+  in.range = SheetFindRange{.sheet = 0, .first_row = 0, .first_column = 1, .last_row = 2, .last_column = 2};
+  search_sheet(ranged, in);
+  EXPECT_EQ(ranged.cell_matches, (std::vector<SheetFindMatch>{{0, 2}, {1, 1}}));
+}
+
+}  // namespace
+}  // namespace quorin::ui
