@@ -50,9 +50,14 @@
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/sidebar_key_action.h"
 #include "ui/window/vim/file_view_vim_key.h"
+#include "ui/window/vim/history_dropdown_vim_key.h"
+#include "ui/window/vim/sidebar_keyboard.h"
+#include "ui/window/vim/sidebar_vim_key.h"
 #include "ui/window/vim/vim_key_reference.h"
 
 namespace quorin::ui {
@@ -238,7 +243,13 @@ void WindowKeyServices::edit_field(TextFocusKind kind, const platform::KeyInput&
 void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
   SidebarFilter& filter = w_.ui.sidebar->filter;
   if (filter.field.preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
-    clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+    if (store::vim_mode() && sidebar_has_keyboard(w_.ui)) {
+      // The keyboard goes back to the sidebar's entries, the query stays.
+      filter.focused = false;
+      focus_entry_at(*w_.ui.sidebar, focus_order(*w_.ui.sidebar), 0);
+    } else {
+      clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+    }
     ui::sync_ime_allowed(w_);
     repaint();
     return;
@@ -428,14 +439,24 @@ bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
   return true;
 }
 
-// The shortcut page, the find bar, the sidebar's vim keys and the history
-// list's vim keys are not part of the window yet: nothing is open to take
-// their keys.
+// The shortcut page and the find bar are not part of the window yet:
+// nothing is open to take their keys.
 bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
 bool WindowKeyServices::focus_find_bar() { return false; }  // not wired yet: the key never focuses a find bar
-bool WindowKeyServices::sidebar_has_keyboard_focus() const { return false; }  // not wired yet: no sidebar vim focus
-void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput&) {}  // not wired yet: vim keys skip the history
-bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput&) { return false; }  // not wired yet: no sidebar vim keys
+bool WindowKeyServices::sidebar_has_keyboard_focus() const { return sidebar_has_keyboard(w_.ui); }
+
+void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput& key) {
+  const HistoryDropdownVimHooks hooks{.show_key_reference = [this] { open_vim_key_reference(w_.ui, w_.fonts); },
+                                      .repaint = [this] { refresh(); }};
+  ui::history_dropdown_vim_key(w_.ui, w_.tabs, key, hooks);
+}
+
+bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput& key) {
+  const SidebarVimHooks hooks{.run_action = [this](store::SidebarKeyAction action) { sidebar_key_action(w_, action); },
+                              .show_key_reference = [this] { open_vim_key_reference(w_.ui, w_.fonts); },
+                              .repaint = [this] { repaint(); }};
+  return ui::sidebar_vim_key(w_.ui, w_.fonts, key, w_.ui.keyboard.modifiers, hooks);
+}
 void WindowKeyServices::update_cursor() {}  // not wired yet: keys leave the pointer's shape alone
 
 void WindowKeyServices::refresh() { repaint(); }  // not wired yet: no hover update, only the repaint
