@@ -35,7 +35,8 @@
 #include "ui/overlays/dialogs/paste_conflict_input.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/palette_list_key.h"
+#include "ui/window/palette/capture_key_sequence.h"
+#include "ui/window/palette/shortcut_capture.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/window/input/pane_filter.h"
@@ -64,7 +65,9 @@ namespace quorin::ui {
 
 void WindowKeyServices::toggle_palette() {
   ui::toggle_palette(palette_of(w_.ui.palette_state), w_.fonts);
-  repaint();
+  w_.ui.palette_vim = VimPendingKeys{};
+  palette_key_done(w_);
+  refresh_cursor(w_);
 }
 
 void WindowKeyServices::open_location_entry() {
@@ -247,8 +250,12 @@ void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
       // The keyboard goes back to the sidebar's entries, the query stays.
       filter.focused = false;
       focus_entry_at(*w_.ui.sidebar, focus_order(*w_.ui.sidebar), 0);
-    } else {
+    } else if (!filter.field.text.empty()) {
+      // A query is emptied first; the field keeps the keyboard.
       clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+      filter.focused = true;
+    } else {
+      filter.focused = false;
     }
     ui::sync_ime_allowed(w_);
     repaint();
@@ -298,6 +305,10 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
     if (is_key(key, platform::KeyCode::Escape)) {
       if (popup.rename) {
         popup.rename.reset();
+      } else if (!popup.search.text.empty()) {
+        // A search is emptied first; the list follows on the next frame.
+        text::clear_text_field(popup.search);
+        text::relayout_text_field(popup.search, w_.fonts);
       } else {
         close_bookmarks_popup(popup);
         ui::sync_ime_allowed(w_);
@@ -309,34 +320,8 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
   edit_field(TextFocusKind::BookmarksPopupSearch, key);
 }
 
-// The palette: the list's own keys (arrows, Enter, Tab, Escape) while no
-// text is being composed; every other key edits the query or the open
-// page's filter.
-void WindowKeyServices::palette_key(const platform::KeyInput& key) {
-  using K = platform::KeyCode;
-  static constexpr std::pair<K, PaletteKey> kListKeys[] = {
-      {K::ArrowDown, PaletteKey::down}, {K::ArrowUp, PaletteKey::up},
-      {K::ArrowLeft, PaletteKey::left}, {K::ArrowRight, PaletteKey::right},
-      {K::Enter, PaletteKey::enter},    {K::NumpadEnter, PaletteKey::enter},
-      {K::Tab, PaletteKey::tab},        {K::Escape, PaletteKey::escape},
-  };
-  const text::TextField* typed = find_palette(w_.ui.palette_state) ? &palette_of(w_.ui.palette_state).query : nullptr;
-  if (typed != nullptr && typed->preedit.empty()) {
-    const std::uint32_t mods = w_.ui.keyboard.modifiers;
-    for (const auto& [code, list_key] : kListKeys) {
-      if (!is_key(key, code)) continue;
-      PaletteServices services = default_palette_services(w_.fonts, w_.tabs);
-      if (palette_list_key(w_.ui, list_key, (mods & platform::kModShift) != 0,
-                               (mods & platform::kModOption) != 0, services)) {
-        ui::sync_ime_allowed(w_);
-        repaint();
-        return;
-      }
-      break;
-    }
-  }
-  edit_field(TextFocusKind::PaletteQuery, key);
-}
+// The palette takes every key while it is shown.
+void WindowKeyServices::palette_key(const platform::KeyInput& key) { capture_key_sequence(w_, key); }
 
 // The preview's password box: Enter tries the password, Escape gives the
 // keyboard back to the view, other keys edit the (secret) field.
@@ -439,9 +424,12 @@ bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
   return true;
 }
 
-// The shortcut page and the find bar are not part of the window yet:
-// nothing is open to take their keys.
-bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
+// The find bar is not part of the window yet: nothing is open to take its
+// keys.
+bool WindowKeyServices::capturing_shortcut() const {
+  const PaletteState* palette = find_palette(w_.ui.palette_state);
+  return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
+}
 bool WindowKeyServices::focus_find_bar() { return false; }  // not wired yet: the key never focuses a find bar
 bool WindowKeyServices::sidebar_has_keyboard_focus() const { return sidebar_has_keyboard(w_.ui); }
 
