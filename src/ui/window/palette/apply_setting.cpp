@@ -110,6 +110,8 @@ void open_keyboard_shortcuts_page(PaletteState& state) {
     }
   }
   state.keyboard_shortcuts_page = std::move(page);
+  // The page filters its rows by the query: it starts empty.
+  text::clear_text_field(state.query);
 }
 
 void open_link(const std::optional<std::string>& address, PaletteServices& services) {
