@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_on_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
@@ -16,20 +17,10 @@ namespace {
 using namespace std::chrono_literals;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
-using quorin::testing::window_of;
 using quorin::testing::xdotool;
 
-struct RunningWindow {
-  quorin::testing::RunningProgram running;
-  std::string window;
-};
-
-RunningWindow start(const TempDir& home) {
-  RunningWindow s{.running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                      home.path().string(), quorin::testing::home_env(home)),
-            .window = {}};
-  s.window = window_of(s.running.pid);
-  return s;
+quorin::testing::ProgramWindow start(const TempDir& home) {
+  return quorin::testing::start_on_files(QUORIN_BINARY, home);
 }
 
 // On the Keyboard Shortcuts page, Enter on "Delete Permanently" waits for
@@ -41,7 +32,7 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
   const auto victim = home.write("files/victim.txt", "v");
   home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
   {
-    RunningWindow p = start(home);
+    quorin::testing::ProgramWindow p = start(home);
     ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
     xdotool({"windowfocus", "--sync", p.window});
     xdotool({"key", "--delay", "200", "ctrl+comma"});
@@ -56,7 +47,7 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
   const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
   EXPECT_NE(config.find("keybind.DeletePermanent = F7\n"), std::string::npos) << config;
 
-  RunningWindow p = start(home);
+  quorin::testing::ProgramWindow p = start(home);
   ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
   // Keys can be lost while the window still takes the focus: asked again
   // a few times, waiting on the delete job in between.
