@@ -9,6 +9,7 @@
 
 #include "store/keys/key_map.h"
 #include "store/keys/vim_entries.h"
+#include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/subpage_rows.h"
@@ -38,7 +39,15 @@ struct KeyboardShortcutsPage {
   std::optional<store::KeyBindingRejection> refused;
 };
 
-struct ContextMenuOrderPage {};
+// The context menu order page: one menu's items (their identities, in
+// the order shown), the selected item, and whether its accelerator key is
+// being typed.
+struct ContextMenuOrderPage {
+  store::MenuKind kind = store::MenuKind::files;
+  std::vector<std::string> items;
+  std::size_t selected = 0;
+  bool typing_accel = false;
+};
 
 // The vim keys page: the rows of one scope's table (and, in the file view,
 // the key-map shortcut of an action beside its vim entry), the selected

@@ -8,6 +8,7 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/window_text_input.h"
+#include "ui/window/palette/menu_order_keys.h"
 #include "ui/window/palette/palette_list_key.h"
 #include "ui/window/palette/palette_vim_keys.h"
 #include "ui/window/palette/shortcut_capture.h"
@@ -45,8 +46,8 @@ bool list_key(const WindowContext& w, const platform::KeyInput& key, PaletteServ
   return false;
 }
 
-// A page that records keys: its own keys end the key here, the rest edit
-// its filter.
+// A page with keys of its own: they end the key here, the rest edit its
+// filter.
 void recorder_key(const WindowContext& w, const platform::KeyInput& key, PageKey outcome) {
   switch (outcome) {
     case PageKey::Kept: return;
@@ -69,6 +70,10 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   const std::uint32_t mods = w.ui.keyboard.modifiers;
   if (state.keyboard_shortcuts_page) {
     recorder_key(w, key, shortcut_page_key(state, key, mods, w.fonts));
+    return;
+  }
+  if (state.context_menu_order_page) {
+    recorder_key(w, key, menu_order_page_key(state, key, mods, w.fonts));
     return;
   }
   if (state.vim_keys_page) {

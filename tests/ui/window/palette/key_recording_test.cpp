@@ -9,6 +9,7 @@
 #include "store/keys/chord_text.h"
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_table.h"
+#include "store/menus/menu_customization_ops.h"
 #include "store/settings/settings_table.h"
 #include "support/test_keys.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
@@ -191,6 +192,36 @@ TEST_F(KeyRecordingTest, PaletteVimKeysInNormalModeAndTypingInInsertMode) {
   type("i");
   EXPECT_EQ(palette().query.text, "i");
   store::vim_mode.reset();
+}
+
+// The menu order page: Alt+Up moves the item and keeps the order; a typed
+// key becomes the accelerator and Backspace clears it again.
+TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
+  store::set_menu_customization({});
+  const std::vector<std::string> items = {"open", "rename", "copy"};
+  palette().context_menu_order_page = ContextMenuOrderPage{.kind = store::MenuKind::files, .items = items, .selected = 1};
+  ContextMenuOrderPage& page = *palette().context_menu_order_page;
+  send(KeyCode::ArrowUp, quorin::testing::kAlt);
+  EXPECT_EQ(page.items, (std::vector<std::string>{"rename", "open", "copy"}));
+  EXPECT_EQ(page.selected, 0U);
+  EXPECT_EQ(store::menu_order_permutation(store::customized_menu(store::MenuKind::files), items),
+            (std::vector<std::size_t>{1, 0, 2}));
+  send(KeyCode::ArrowDown);  // the selection only
+  EXPECT_EQ(page.selected, 1U);
+
+  page.typing_accel = true;
+  send(KeyCode::KeyX, 0, "x");
+  EXPECT_FALSE(page.typing_accel);
+  EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
+            U'x');
+  page.typing_accel = true;
+  send(KeyCode::Backspace);
+  EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
+            std::nullopt);
+  send(KeyCode::Escape);
+  send(KeyCode::Escape);
+  EXPECT_FALSE(palette().context_menu_order_page);
+  store::set_menu_customization({});
 }
 
 TEST_F(KeyRecordingTest, TogglePaletteKeepsTheSchemeEditorOpen) {
