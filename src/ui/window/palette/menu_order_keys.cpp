@@ -63,15 +63,9 @@ PageKey menu_order_page_key(PaletteState& state, const platform::KeyInput& key, 
   if (down || is_key(key, KeyCode::ArrowUp)) {
     if (!has_items) return PageKey::Kept;
     if (modifiers == platform::kModOption) return move_item(page, down);
-    const std::size_t was = page.selected;
-    page.selected = down ? std::min(was + 1, page.items.size() - 1) : (was > 0 ? was - 1 : 0);
-    return page.selected != was ? PageKey::Changed : PageKey::Kept;
+    return step_selection(page.selected, page.items.size(), down);
   }
-  if (is_key(key, KeyCode::Escape)) {
-    state.context_menu_order_page.reset();
-    clear_palette_query(state, fonts);
-    return PageKey::Changed;
-  }
+  if (is_key(key, KeyCode::Escape)) return close_page(state.context_menu_order_page, state, fonts);
   return PageKey::Edit;
 }
 

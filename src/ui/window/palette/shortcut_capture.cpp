@@ -1,5 +1,7 @@
 #include "ui/window/palette/shortcut_capture.h"
 
+#include <algorithm>
+
 #include "store/keys/chord_text.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_signals.h"
@@ -68,6 +70,13 @@ void clear_palette_query(PaletteState& state, text::FontContext& fonts) {
   route_query_edit(state, fonts);
 }
 
+PageKey step_selection(std::size_t& selected, std::size_t count, bool down) {
+  const std::size_t was = selected;
+  if (count == 0) return PageKey::Kept;
+  selected = down ? std::min(was + 1, count - 1) : (was > 0 ? was - 1 : 0);
+  return selected != was ? PageKey::Changed : PageKey::Kept;
+}
+
 void record_shortcut_chord(PaletteState& state, const store::Chord& chord) {
   state.key_capture = KeyCapture{};
   if (!state.keyboard_shortcuts_page) return;
@@ -100,11 +109,7 @@ PageKey shortcut_page_key(PaletteState& state, const platform::KeyInput& key, st
     move_shortcut_selection(state, is_key(key, KeyCode::ArrowDown) ? 1 : -1, width, height);
     return PageKey::Changed;
   }
-  if (is_key(key, KeyCode::Escape)) {
-    state.keyboard_shortcuts_page.reset();
-    clear_palette_query(state, fonts);
-    return PageKey::Changed;
-  }
+  if (is_key(key, KeyCode::Escape)) return close_page(state.keyboard_shortcuts_page, state, fonts);
   return PageKey::Edit;
 }
 

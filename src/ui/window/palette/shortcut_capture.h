@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/window/key_input.h"
 #include "store/keys/chord.h"
@@ -34,5 +36,17 @@ void record_shortcut_chord(PaletteState& state, const store::Chord& chord);
 // Empties the palette's query and filters the list again (a page closed by
 // Escape).
 void clear_palette_query(PaletteState& state, text::FontContext& fonts);
+
+// Escape on a page: it closes and the query is emptied.
+template <class Page>
+PageKey close_page(std::optional<Page>& page, PaletteState& state, text::FontContext& fonts) {
+  page.reset();
+  clear_palette_query(state, fonts);
+  return PageKey::Changed;
+}
+
+// Up or Down on a page's list of `count` rows: the selection moves one row,
+// stopping at the ends.
+PageKey step_selection(std::size_t& selected, std::size_t count, bool down);
 
 }  // namespace quorin::ui

@@ -118,15 +118,9 @@ PageKey vim_keys_page_key(PaletteState& state, const platform::KeyInput& key, st
     return PageKey::Changed;
   }
   if (is_key(key, KeyCode::ArrowDown) || is_key(key, KeyCode::ArrowUp)) {
-    const std::size_t was = page.selected;
-    page.selected = is_key(key, KeyCode::ArrowDown) ? std::min(was + 1, page.rows.size() - 1) : (was > 0 ? was - 1 : 0);
-    return page.selected != was ? PageKey::Changed : PageKey::Kept;
+    return step_selection(page.selected, page.rows.size(), is_key(key, KeyCode::ArrowDown));
   }
-  if (is_key(key, KeyCode::Escape)) {
-    state.vim_keys_page.reset();
-    clear_palette_query(state, fonts);
-    return PageKey::Changed;
-  }
+  if (is_key(key, KeyCode::Escape)) return close_page(state.vim_keys_page, state, fonts);
   return PageKey::Edit;
 }
 
