@@ -13,6 +13,7 @@
 #include "base/exit_log.h"
 #include "platform/transfer/pasteboard.h"
 #include "platform/window/key_input.h"
+#include "ui/window/actions/theme_exchange_run.h"
 #include "ui/window/actions/local_open_request.h"
 #include "ui/window/frame/deferred_requests.h"
 #include "ui/window/input/input_method.h"
@@ -52,6 +53,8 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           if (e.gained) {
             ui::start_dir_watch(w.ui, true);
             w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            // A theme copied in another program is offered on coming back.
+            ui::ask_theme_probe(w.ui);
           } else {
             ui::window_focus_lost(context);
           }
@@ -134,6 +137,7 @@ void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window,
   handle_event(app, window, event);
   // What the event's menu actions left for the window to carry out.
   if (ui::take_local_open_request(window.ui, app.tab_context)) window.window->request_redraw();
+  if (ui::run_theme_exchange_request(window.ui, platform::desktop_pasteboard())) window.window->request_redraw();
   if (auto text = std::exchange(window.ui.pending_clipboard_text, std::nullopt)) platform::set_pasteboard_text(*text);
   const bool quitting = ui::run_deferred_requests(window.ui,
                             ui::DeferredHandlers{

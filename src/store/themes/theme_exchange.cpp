@@ -87,4 +87,6 @@ std::optional<ImportedTheme> import_theme_text(std::string_view text, const Them
   return result;
 }
 
+bool tokens_differ(const ThemeTokens& a, const ThemeTokens& b) { return !(a == b); }
+
 }  // namespace quorin::store

@@ -24,4 +24,8 @@ struct ImportedTheme {
 // long, lacks the header or sets no token.
 std::optional<ImportedTheme> import_theme_text(std::string_view text, const ThemeTokens& base);
 
+// Whether two themes differ in their light flag or any of the fourteen
+// colours.
+bool tokens_differ(const ThemeTokens& a, const ThemeTokens& b);
+
 }  // namespace quorin::store

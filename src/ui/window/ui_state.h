@@ -171,6 +171,8 @@ struct UiState {
   // flag) and of the sidebar, and where visual mode started.
   VimPendingKeys file_vim{};
   VimPendingKeys sidebar_vim{};
+  // The palette's pending keys in its vim normal mode.
+  VimPendingKeys palette_vim{};
   std::optional<VisualAnchor> visual_anchor{};
   // Press flags, pending release actions, click records and the drag
   // capture of the pointer.

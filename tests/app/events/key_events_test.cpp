@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_on_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
@@ -20,20 +21,8 @@ using quorin::testing::window_of;
 using quorin::testing::windows_of;
 using quorin::testing::xdotool;
 
-// The program started on `home`/files with its home and config folder in
-// `home`, and its first window; the test fails when no window appears.
-struct Started {
-  quorin::testing::RunningProgram running;
-  std::string window;
-};
-Started start_on_files(const TempDir& home) {
-  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                home.path().string(), env);
-  std::string window = window_of(running.pid);
-  if (window.empty()) quorin::testing::kill_program(running);
-  return Started{std::move(running), std::move(window)};
-}
+using Started = quorin::testing::ProgramWindow;
+Started start_on_files(const TempDir& home) { return quorin::testing::start_on_files(QUORIN_BINARY, home); }
 
 // Control+Q into the window until the program ends (a few tries, as the
 // window may not have the focus yet); true when it ended by itself.

@@ -44,6 +44,13 @@ void history_move(Pane& pane, int delta) {
   highlight_row(pane, popup, static_cast<std::size_t>(std::clamp(target, 0LL, last)));
 }
 
+void history_highlight_row(Pane& pane, std::size_t row) {
+  if (!pane.history_open) return;
+  const fs::HistoryPopup popup = popup_of(pane);
+  if (popup.rows.empty()) return;
+  highlight_row(pane, popup, std::min(row, popup.rows.size() - 1));
+}
+
 void close_history_dropdown(Pane& pane) {
   pane.history_open = false;
   pane.history_highlight.reset();

@@ -12,6 +12,8 @@ namespace quorin::ui {
 void history_jump(Pane& pane, int direction);
 // Moves the highlight by delta rows, stopping at the ends.
 void history_move(Pane& pane, int delta);
+// Highlights the row at the index (the last row past the end) and shows it.
+void history_highlight_row(Pane& pane, std::size_t row);
 // Closes the drop-down and forgets its highlight and scroll.
 void close_history_dropdown(Pane& pane);
 // The scroll that shows the row of a history index; 0 when it has none.

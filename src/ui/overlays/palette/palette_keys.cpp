@@ -17,4 +17,8 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   filter_palette(state);
 }
 
+bool query_takes_typing(const PaletteState& state) {
+  return !any_sub_page_open(state) || state.keyboard_shortcuts_page || state.vim_keys_page;
+}
+
 }  // namespace quorin::ui

@@ -10,4 +10,9 @@ namespace quorin::ui {
 // goes back to its first row. Always filters the list again.
 void route_query_edit(PaletteState& state, text::FontContext& fonts);
 
+// Whether typing goes into the query: no page is open, or the open page
+// filters its rows by the query (the keyboard shortcuts and vim keys
+// pages); the other pages type into their own filter line.
+bool query_takes_typing(const PaletteState& state);
+
 }  // namespace quorin::ui

@@ -151,6 +151,7 @@ void open_palette(PaletteState& state, text::FontContext& fonts) {
     state.description_wrap_width = 0;
   }
   state.key_capture = KeyCapture{};
+  state.vim_normal = false;
   state.path_mode = false;
   state.path_rows.clear();
   state.path_ranking.clear();
@@ -206,7 +207,8 @@ void toggle_palette(PaletteState& state, text::FontContext& fonts) {
     open_palette(state, fonts);
     return;
   }
-  if (state.terms_page && state.terms_page->mode <= 1) return;
+  // The pages that edit at length stay open over a stray toggle.
+  if ((state.terms_page && state.terms_page->mode <= 1) || state.scheme_editor) return;
   close_palette(state);
 }
 

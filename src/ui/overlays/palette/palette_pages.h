@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "store/keys/key_map.h"
+#include "store/keys/vim_entries.h"
+#include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/subpage_rows.h"
@@ -30,10 +33,40 @@ struct KeyboardShortcutsPage {
   std::size_t selected = 0;        // a position in `shown`
   std::size_t first_visible = 0;
   std::string filter;
+  // What the last recorded chord did besides binding its row: the action
+  // it was taken from, or why it was refused.
+  std::optional<std::uint8_t> displaced;
+  std::optional<store::KeyBindingRejection> refused;
 };
 
-struct ContextMenuOrderPage {};
-struct VimKeysPage {};
+// The context menu order page: one menu's items (their identities, in
+// the order shown), the selected item, and whether its accelerator key is
+// being typed.
+struct ContextMenuOrderPage {
+  store::MenuKind kind = store::MenuKind::files;
+  std::vector<std::string> items;
+  std::size_t selected = 0;
+  bool typing_accel = false;
+};
+
+// The vim keys page: the rows of one scope's table (and, in the file view,
+// the key-map shortcut of an action beside its vim entry), the selected
+// row, and the sequence being recorded with the hint lines shown over it.
+struct VimKeysPage {
+  struct Row {
+    bool vim = true;         // a vim entry, else an action's key-map shortcut
+    std::uint8_t entry = 0;  // the entry of the page's scope, or the action
+  };
+  // The recording: none, armed with no key yet, or the first key pressed.
+  static constexpr std::int32_t kNotCapturing = -2;
+  static constexpr std::int32_t kNoKeyYet = -1;
+
+  store::VimScope scope = store::VimScope::FileView;
+  std::vector<Row> rows;
+  std::size_t selected = 0;
+  std::int32_t capture = kNotCapturing;
+  std::vector<std::string> hint;
+};
 struct ViewConfigurationPage {};
 // The visibility page as far as its cards and its scope picker need it:
 // the rows, the rule row whose scope picker is open and the picker's four
@@ -62,5 +95,8 @@ struct AgreementPage {
 
 // A keyboard shortcuts page listing every bindable action with its binding.
 KeyboardShortcutsPage new_keyboard_shortcuts_page();
+// A vim keys page on the scope's table, its first row selected, recording
+// nothing.
+VimKeysPage new_vim_keys_page(store::VimScope scope);
 
 }  // namespace quorin::ui

@@ -132,6 +132,9 @@ struct PaletteState {
   // frame: then every row counts as fitting).
   float list_height = 0;
   KeyCapture key_capture;
+  // With vim mode on: the list takes vim keys (normal mode), else keys type
+  // into the query. The palette opens typing.
+  bool vim_normal = false;
   float open_position = 0;  // 0 closed, 1 open
   float open_velocity = 0;
   float description_wrap_width = 0;  // 0 forces re-wrapping

@@ -6,11 +6,20 @@
 #include <optional>
 
 #include "base/color.h"
+#include "store/themes/theme_tokens.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
+
+// A theme text found on the clipboard, offered for import: its tokens and
+// how many colours it named.
+struct ThemeCandidate {
+  store::ThemeTokens tokens;
+  std::size_t count = 0;
+  bool operator==(const ThemeCandidate&) const = default;
+};
 
 // The colour scheme editor over the palette: the ten editable tokens of
 // the active custom theme with their hex values, the colour being edited
@@ -28,6 +37,14 @@ struct SchemeEditor {
   text::TextLayout apply, cancel, light_base, reset;
   // The five built-in themes the reset list offers, in its order.
   std::array<text::TextLayout, 5> base_names;
+  // The theme exchange through the clipboard: the tokens an import loaded
+  // (applied only by the Apply button), the theme text offered for import,
+  // the offer the user dismissed, and the exchange the editor asks the
+  // window to run after the event (0 copy, 1 paste, 2 look).
+  std::optional<store::ThemeTokens> working;
+  std::optional<ThemeCandidate> clipboard_candidate;
+  std::optional<store::ThemeTokens> dismissed;
+  std::optional<std::uint8_t> exchange_request;
 };
 
 // The editor on the active custom theme, its first row selected.

@@ -13,6 +13,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/pane_geometry.h"
 #include "ui/window/vim/file_view_commands.h"
+#include "ui/window/vim/sidebar_keyboard.h"
 
 namespace quorin::ui {
 
@@ -41,7 +42,14 @@ void file_view_key_action(const WindowContext& w, store::FileCommand command) {
       .starters = window_load_starters(w.ui),
       .run_action = [&](store::Action action) { run_action(w, action); },
       .open_terminal = open_terminal_detached,
-      .focus_sidebar = {},
+      .focus_sidebar =
+          [&w] {
+            const auto [width, height] = logical_window_size(w);
+            const bool taken =
+                focus_sidebar_keyboard(w.ui, w.tabs, static_cast<float>(width), static_cast<float>(height));
+            if (taken) sync_ime_area(w);
+            return taken;
+          },
   };
   const FileCommandOutcome outcome = run_file_command(w.ui, w.tabs, command, hooks);
   if (outcome.done) return;

@@ -62,7 +62,7 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
     case TextFocusKind::PaletteQuery: {
       if (!palette_shown(ui_)) return nullptr;
       PaletteState& palette = palette_of(ui_.palette_state);
-      return any_sub_page_open(palette) ? &palette.filter_field : &palette.query;
+      return query_takes_typing(palette) ? &palette.query : &palette.filter_field;
     }
     default: return RenameTextOwners::field(kind);
   }
@@ -79,7 +79,7 @@ void WindowTextOwners::sidebar_refilter() {
 
 bool WindowTextOwners::palette_sub_page_field() const {
   const PaletteState* palette = find_palette(ui_.palette_state);
-  return palette != nullptr && any_sub_page_open(*palette);
+  return palette != nullptr && !query_takes_typing(*palette);
 }
 
 bool WindowTextOwners::palette_query_input(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
+#include "store/settings/settings_table.h"
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/window/input/activity_panel_press.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
@@ -30,6 +31,7 @@
 #include "ui/window/actions/preview_placement_actions.h"
 #include "ui/window/actions/text_menu_actions.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/window/vim/sidebar_keyboard.h"
 
 namespace quorin::ui {
 
@@ -242,7 +244,10 @@ std::optional<bool> press_title_bar_zone(PressContext& c) {
 }
 
 std::optional<bool> press_pane_area(PressContext& c) {
-  const bool changed = pane_pointer_pressed(c.ui, c.ctx, c.area, c.shift, c.command, c.hooks.pane);
+  // A press in the panes takes the keyboard back from the sidebar.
+  const bool left_sidebar = store::vim_mode() && sidebar_has_keyboard(c.ui);
+  if (left_sidebar) leave_sidebar_keyboard(c.ui, false);
+  const bool changed = left_sidebar | pane_pointer_pressed(c.ui, c.ctx, c.area, c.shift, c.command, c.hooks.pane);
   PointerState& p = c.ui.pointer;
   if (p.delayed_press_request) {
     p.delayed_folder_press = DelayedFolderPress{*std::exchange(p.delayed_press_request, std::nullopt),

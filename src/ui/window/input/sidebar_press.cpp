@@ -248,15 +248,7 @@ bool press_tag_menu_item(Press& p, std::size_t entry) {
     case TagMenuAction::NewChild: add_sidebar_tag(p.s, p.fonts, tag); break;
     case TagMenuAction::Rename: begin_tag_rename(p.s, menu.row, p.fonts); break;
     case TagMenuAction::Recolor: open_tag_editor(p.s, menu.row, p.fonts); break;
-    case TagMenuAction::Delete:
-      if (auto removed = delete_tag(p.s, tag)) {
-        // Kept for undo; the count is how many items carried the tag.
-        std::string name = store::tag_display_name(removed->tag);
-        const auto count = static_cast<std::uint64_t>(removed->assignments.size());
-        remember_removed_tag(std::move(*removed), std::move(name), count);
-      }
-      refresh_tag_rows(p.s, p.fonts);
-      break;
+    case TagMenuAction::Delete: delete_tag_row(p.s, tag, p.fonts); break;
   }
   return true;
 }
@@ -281,13 +273,7 @@ bool press_layout_menu_item(Press& p, std::size_t entry) {
   // The layout commands themselves come with the layout switching; the
   // rename is the sidebar's own.
   if (static_cast<LayoutMenuAction>(menu.entries[entry].action) == LayoutMenuAction::Rename) {
-    const auto section = section_index_of(p.s, SidebarSectionKind::Layouts);
-    const bool current = p.s.current_layout_row == menu.row;
-    std::optional<std::string> name;
-    if (section && !current && menu.row < p.s.sections[*section].rows.size() && p.s.scene_layout_row != menu.row) {
-      name = p.s.sections[*section].rows[menu.row].label.text;
-    }
-    open_layout_rename_input(p.s, menu.row, name, p.fonts);
+    rename_layout_row(p.s, menu.row, p.fonts);
   }
   return true;
 }
@@ -300,6 +286,26 @@ bool press_popup_item(Press& p, std::size_t entry) {
 }
 
 }  // namespace
+
+void delete_tag_row(Sidebar& s, std::uint32_t tag, text::FontContext& fonts) {
+  if (auto removed = delete_tag(s, tag)) {
+    // Kept for undo; the count is how many items carried the tag.
+    std::string name = store::tag_display_name(removed->tag);
+    const auto count = static_cast<std::uint64_t>(removed->assignments.size());
+    remember_removed_tag(std::move(*removed), std::move(name), count);
+  }
+  refresh_tag_rows(s, fonts);
+}
+
+bool rename_layout_row(Sidebar& s, std::size_t row, text::FontContext& fonts) {
+  const auto section = section_index_of(s, SidebarSectionKind::Layouts);
+  const bool current = s.current_layout_row == row;
+  std::optional<std::string> name;
+  if (section && !current && row < s.sections[*section].rows.size() && s.scene_layout_row != row) {
+    name = s.sections[*section].rows[row].label.text;
+  }
+  return open_layout_rename_input(s, row, name, fonts);
+}
 
 bool run_sidebar_menu_accelerator(UiState& ui, const TabContext& ctx, text::FontContext& fonts, char32_t typed) {
   Sidebar& s = *ui.sidebar;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/window/palette/shortcut_capture.h"
 #include "term/terminal_grid.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
@@ -108,9 +109,15 @@ class WindowWheelServices : public WheelServices {
     return key_map_wheel_action(chord);
   }
 
-  // Not yet: no settings page arms a shortcut recording, so none takes the wheel's chord.
-  bool capturing_shortcut() const override { return false; }
-  void record_shortcut_chord(const store::Chord&) override {}  // not yet: see capturing_shortcut
+  // The keyboard shortcuts page records the wheel's chord while it waits
+  // for one.
+  bool capturing_shortcut() const override {
+    const PaletteState* palette = find_palette(w_.ui.palette_state);
+    return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
+  }
+  void record_shortcut_chord(const store::Chord& chord) override {
+    ui::record_shortcut_chord(palette_of(w_.ui.palette_state), chord);
+  }
   // The layout template dialog is not part of the window yet.
   bool is_open(WheelLayer layer) const override {
     return layer == WheelLayer::PreviewPlacement && w_.ui.preview_placement.active;

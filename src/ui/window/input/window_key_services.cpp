@@ -37,7 +37,8 @@
 #include "ui/overlays/dialogs/paste_conflict_input.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/palette_list_key.h"
+#include "ui/window/palette/capture_key_sequence.h"
+#include "ui/window/palette/shortcut_capture.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/window/input/pane_filter.h"
@@ -52,16 +53,23 @@
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/sidebar_key_action.h"
 #include "ui/window/vim/file_view_vim_key.h"
+#include "ui/window/vim/history_dropdown_vim_key.h"
+#include "ui/window/vim/sidebar_keyboard.h"
+#include "ui/window/vim/sidebar_vim_key.h"
 #include "ui/window/vim/vim_key_reference.h"
 
 namespace quorin::ui {
 
 void WindowKeyServices::toggle_palette() {
   ui::toggle_palette(palette_of(w_.ui.palette_state), w_.fonts);
-  repaint();
+  w_.ui.palette_vim = VimPendingKeys{};
+  palette_key_done(w_);
+  refresh_cursor(w_);
 }
 
 void WindowKeyServices::open_location_entry() {
@@ -242,7 +250,17 @@ void WindowKeyServices::edit_field(TextFocusKind kind, const platform::KeyInput&
 void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
   SidebarFilter& filter = w_.ui.sidebar->filter;
   if (filter.field.preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
-    clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+    if (store::vim_mode() && sidebar_has_keyboard(w_.ui)) {
+      // The keyboard goes back to the sidebar's entries, the query stays.
+      filter.focused = false;
+      focus_entry_at(*w_.ui.sidebar, focus_order(*w_.ui.sidebar), 0);
+    } else if (!filter.field.text.empty()) {
+      // A query is emptied first; the field keeps the keyboard.
+      clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+      filter.focused = true;
+    } else {
+      filter.focused = false;
+    }
     ui::sync_ime_allowed(w_);
     repaint();
     return;
@@ -291,6 +309,10 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
     if (is_key(key, platform::KeyCode::Escape)) {
       if (popup.rename) {
         popup.rename.reset();
+      } else if (!popup.search.text.empty()) {
+        // A search is emptied first; the list follows on the next frame.
+        text::clear_text_field(popup.search);
+        text::relayout_text_field(popup.search, w_.fonts);
       } else {
         close_bookmarks_popup(popup);
         ui::sync_ime_allowed(w_);
@@ -302,34 +324,8 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
   edit_field(TextFocusKind::BookmarksPopupSearch, key);
 }
 
-// The palette: the list's own keys (arrows, Enter, Tab, Escape) while no
-// text is being composed; every other key edits the query or the open
-// page's filter.
-void WindowKeyServices::palette_key(const platform::KeyInput& key) {
-  using K = platform::KeyCode;
-  static constexpr std::pair<K, PaletteKey> kListKeys[] = {
-      {K::ArrowDown, PaletteKey::down}, {K::ArrowUp, PaletteKey::up},
-      {K::ArrowLeft, PaletteKey::left}, {K::ArrowRight, PaletteKey::right},
-      {K::Enter, PaletteKey::enter},    {K::NumpadEnter, PaletteKey::enter},
-      {K::Tab, PaletteKey::tab},        {K::Escape, PaletteKey::escape},
-  };
-  const text::TextField* typed = find_palette(w_.ui.palette_state) ? &palette_of(w_.ui.palette_state).query : nullptr;
-  if (typed != nullptr && typed->preedit.empty()) {
-    const std::uint32_t mods = w_.ui.keyboard.modifiers;
-    for (const auto& [code, list_key] : kListKeys) {
-      if (!is_key(key, code)) continue;
-      PaletteServices services = default_palette_services(w_.fonts, w_.tabs);
-      if (palette_list_key(w_.ui, list_key, (mods & platform::kModShift) != 0,
-                               (mods & platform::kModOption) != 0, services)) {
-        ui::sync_ime_allowed(w_);
-        repaint();
-        return;
-      }
-      break;
-    }
-  }
-  edit_field(TextFocusKind::PaletteQuery, key);
-}
+// The palette takes every key while it is shown.
+void WindowKeyServices::palette_key(const platform::KeyInput& key) { capture_key_sequence(w_, key); }
 
 // The preview's password box: Enter tries the password, Escape gives the
 // keyboard back to the view, other keys edit the (secret) field.
@@ -463,14 +459,25 @@ bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
   return true;
 }
 
-// The shortcut page, the sidebar's vim keys and the history
-// list's vim keys are not part of the window yet: nothing is open to take
-// their keys.
-bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
+bool WindowKeyServices::capturing_shortcut() const {
+  const PaletteState* palette = find_palette(w_.ui.palette_state);
+  return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
+}
 bool WindowKeyServices::focus_find_bar() { return ui::focus_find_bar(w_.ui, w_.fonts); }
-bool WindowKeyServices::sidebar_has_keyboard_focus() const { return false; }  // not wired yet: no sidebar vim focus
-void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput&) {}  // not wired yet: vim keys skip the history
-bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput&) { return false; }  // not wired yet: no sidebar vim keys
+bool WindowKeyServices::sidebar_has_keyboard_focus() const { return sidebar_has_keyboard(w_.ui); }
+
+void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput& key) {
+  const HistoryDropdownVimHooks hooks{.show_key_reference = [this] { open_vim_key_reference(w_.ui, w_.fonts); },
+                                      .repaint = [this] { refresh(); }};
+  ui::history_dropdown_vim_key(w_.ui, w_.tabs, key, hooks);
+}
+
+bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput& key) {
+  const SidebarVimHooks hooks{.run_action = [this](store::SidebarKeyAction action) { sidebar_key_action(w_, action); },
+                              .show_key_reference = [this] { open_vim_key_reference(w_.ui, w_.fonts); },
+                              .repaint = [this] { repaint(); }};
+  return ui::sidebar_vim_key(w_.ui, w_.fonts, key, w_.ui.keyboard.modifiers, hooks);
+}
 void WindowKeyServices::update_cursor() {}  // not wired yet: keys leave the pointer's shape alone
 
 void WindowKeyServices::refresh() { repaint(); }  // not wired yet: no hover update, only the repaint

@@ -29,6 +29,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/window/vim/sidebar_keyboard.h"
 
 namespace quorin::ui {
 
@@ -85,7 +86,7 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
     case ToggleEffect::vim_off:
       if (!now) {
         ui.file_vim = {};
-        ui.sidebar_vim = {};
+        leave_sidebar_keyboard(ui, false);
         ui.visual_anchor.reset();
       }
       break;
@@ -109,6 +110,8 @@ void open_keyboard_shortcuts_page(PaletteState& state) {
     }
   }
   state.keyboard_shortcuts_page = std::move(page);
+  // The page filters its rows by the query: it starts empty.
+  text::clear_text_field(state.query);
 }
 
 void open_link(const std::optional<std::string>& address, PaletteServices& services) {

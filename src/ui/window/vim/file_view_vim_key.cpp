@@ -1,6 +1,5 @@
 #include "ui/window/vim/file_view_vim_key.h"
 
-#include "base/utf8_iter.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_lookup.h"
@@ -8,6 +7,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/run_vim_entry.h"
+#include "ui/window/vim/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 #include "ui/window/vim/visual_mode.h"
 #include "ui/views/panes/tab_context.h"
@@ -17,35 +17,37 @@ namespace {
 
 constexpr std::uint32_t kPassingModifiers = platform::kModOption | platform::kModCommand | platform::kModControl;
 
-// The one character a key typed; none for no text or more than one.
-std::optional<store::VimKey> vim_character(const platform::KeyInput& key) {
-  if (!key.text || key.text->empty()) return std::nullopt;
-  std::size_t pos = 0;
-  const char32_t c = base::next_code_point(*key.text, pos);
-  if (pos != key.text->size()) return std::nullopt;
-  return static_cast<store::VimKey>(c);
-}
-
-// Control+D / Control+U: half a page down / up, unless the key map binds
-// the chord.
-std::optional<std::int32_t> control_half_page(const platform::KeyInput& key, std::uint32_t modifiers) {
-  if (modifiers != platform::kModControl) return std::nullopt;
+// Control+D / Control+U: half a page down / up; Control+W: the first key of
+// the window commands waits for the second. Each unless the key map binds
+// the chord; true when the key was one of them.
+bool control_vim_key(VimPendingKeys& pending, const platform::KeyInput& key, std::uint32_t modifiers,
+                     const FileViewVimHooks& hooks) {
+  if (modifiers != platform::kModControl) return false;
   const auto code = key.physical_key.code();
-  if (code != platform::KeyCode::KeyD && code != platform::KeyCode::KeyU) return std::nullopt;
-  if (store::action_for_chord(store::chord_from_key(modifiers, *code))) return std::nullopt;
-  return code == platform::KeyCode::KeyD ? 1 : -1;
+  if (code != platform::KeyCode::KeyD && code != platform::KeyCode::KeyU && code != platform::KeyCode::KeyW) {
+    return false;
+  }
+  if (store::action_for_chord(store::chord_from_key(modifiers, *code))) return false;
+  if (code == platform::KeyCode::KeyW) {
+    if (key.repeat) return true;
+    if (const store::VimKey prefix = store::window_prefix_key(); prefix != store::kNoVimKey) {
+      pending.key = static_cast<char32_t>(prefix);
+    }
+    hooks.repaint();
+    return true;
+  }
+  const std::int32_t half = code == platform::KeyCode::KeyD ? 1 : -1;
+  hooks.run_command(store::FileCommand{.command = store::file_cmd::HalfPages, .argument = 0, .count = half});
+  return true;
 }
 
 }  // namespace
 
 bool file_view_vim_key(UiState& ui, const ui::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
                        const FileViewVimHooks& hooks) {
-  if (const auto half = control_half_page(key, modifiers)) {
-    hooks.run_command(store::FileCommand{.command = store::file_cmd::HalfPages, .argument = 0, .count = *half});
-    return true;
-  }
-  if ((modifiers & kPassingModifiers) != 0) return false;
   VimPendingKeys& pending = ui.file_vim;
+  if (control_vim_key(pending, key, modifiers, hooks)) return true;
+  if ((modifiers & kPassingModifiers) != 0) return false;
   if (is_key(key, platform::KeyCode::Escape)) {
     const std::uint32_t outcome = vim_escape_pending(pending);
     if (outcome == kVimVisualLeft) take_visual_anchor(ui, ctx, true);

@@ -23,8 +23,9 @@ struct FileViewVimHooks {
 // field took it). True when the layer took the key, so it runs no binding:
 // a count digit, the first key of a sequence, a finished or failed
 // sequence, a single-key entry, "?" and an Escape that dropped pending
-// keys. Control+D and Control+U move half a page down and up unless the
-// key map binds them. Keys with Alt or Super, other Control keys, keys that type nothing or
+// keys. Control+D and Control+U move half a page down and up, and
+// Control+W waits for the second key of a window command, unless the key
+// map binds them. Keys with Alt or Super, other Control keys, keys that type nothing or
 // more than one character, repeats of keys that do not repeat, and keys
 // bound to nothing go on (Escape after leaving visual mode too).
 bool file_view_vim_key(UiState& ui, const ui::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,

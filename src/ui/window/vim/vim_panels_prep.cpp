@@ -66,9 +66,7 @@ VimFocus window_vim_focus(const UiState& ui, bool vim_mode) {
   focus.sidebar = ui.sidebar->focus.focus.has_value();
   focus.sidebar_filter = ui.sidebar->filter.focused;
   if (const PaletteState* palette = find_palette(ui.palette_state); palette != nullptr && palette->shown) {
-    // The palette has no normal mode of its own yet: keys type into its
-    // query.
-    focus.palette = PaletteVimMode{.normal = false, .capture = capture_chord_text(*palette)};
+    focus.palette = PaletteVimMode{.normal = palette->vim_normal, .capture = capture_chord_text(*palette)};
   }
   return focus;
 }

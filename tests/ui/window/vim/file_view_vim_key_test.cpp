@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/keys/key_map.h"
 #include "store/keys/vim_key_table.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
@@ -121,6 +122,17 @@ TEST_F(FileViewVimKeyTest, ModifiedKeysGoOnAndAQuestionMarkShowsTheReference) {
   held.repeat = true;
   EXPECT_FALSE(send(held));
   EXPECT_EQ(ran, (std::vector<FileCommand>{{.command = c::CursorRows, .argument = 0, .count = 1}}));
+}
+
+// Control+W passes on while it closes the tab; unbound, it waits for the
+// second key of a window command.
+TEST_F(FileViewVimKeyTest, ControlWIsTheWindowPrefixWhenUnbound) {
+  store::reset_key_map();
+  EXPECT_FALSE(send(typed("", KeyCode::KeyW), platform::kModControl));
+  ASSERT_TRUE(store::unbind_key_binding(store::action_id(store::Action::CloseTab)));
+  EXPECT_TRUE(send(typed("", KeyCode::KeyW), platform::kModControl));
+  EXPECT_EQ(ui.file_vim.key, static_cast<char32_t>(store::window_prefix_key()));
+  store::reset_key_map();
 }
 
 }  // namespace

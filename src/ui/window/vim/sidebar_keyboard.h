@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/views/panes/tab_context.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The sidebar takes the keyboard: it opens, the entry it had when it was
+// last left (else the first) takes the focus and is scrolled into view in
+// a window of that logical size, and every pending vim key, count and
+// visual mode is dropped. False, with no focus, when it has no entries.
+bool focus_sidebar_keyboard(UiState& ui, const TabContext& ctx, float window_width, float window_height);
+
+// The sidebar gives the keyboard back: its focused entry is remembered for
+// the next time and its pending vim keys dropped; with `collapse` it also
+// hides.
+void leave_sidebar_keyboard(UiState& ui, bool collapse);
+
+// Whether the sidebar holds the vim keys (it has a focused entry).
+bool sidebar_has_keyboard(const UiState& ui);
+
+}  // namespace quorin::ui

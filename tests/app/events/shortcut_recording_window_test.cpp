@@ -1,0 +1,66 @@
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/program_on_files.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using namespace std::chrono_literals;
+using quorin::testing::read_file;
+using quorin::testing::TempDir;
+using quorin::testing::xdotool;
+
+quorin::testing::ProgramWindow start(const TempDir& home) {
+  return quorin::testing::start_on_files(QUORIN_BINARY, home);
+}
+
+// On the Keyboard Shortcuts page, Enter on "Delete Permanently" waits for
+// a key and F7 becomes its shortcut: config.ini keeps it, and after a
+// restart F7 asks to delete the selected file and Enter deletes it.
+TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const auto victim = home.write("files/victim.txt", "v");
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
+  {
+    quorin::testing::ProgramWindow p = start(home);
+    ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
+    xdotool({"windowfocus", "--sync", p.window});
+    xdotool({"key", "--delay", "200", "ctrl+comma"});
+    xdotool({"type", "--delay", "30", "Keyboard Shortcuts"});
+    xdotool({"key", "--delay", "200", "Return", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "30", "Delete Permanently"});
+    xdotool({"key", "--delay", "200", "Return", "shift", "F7", "Escape", "Escape"});
+    const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
+    const auto result = quorin::testing::finish_program(p.running);
+    ASSERT_TRUE(ended) << result.err;
+  }
+  const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
+  EXPECT_NE(config.find("keybind.DeletePermanent = F7\n"), std::string::npos) << config;
+
+  quorin::testing::ProgramWindow p = start(home);
+  ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
+  // Keys can be lost while the window still takes the focus: asked again
+  // a few times, waiting on the delete job in between.
+  for (int attempt = 0; attempt < 5 && std::filesystem::exists(victim); ++attempt) {
+    xdotool({"windowfocus", "--sync", p.window});
+    xdotool({"key", "--delay", "300", "ctrl+a", "F7", "Return"});
+    for (int i = 0; i < 20 && std::filesystem::exists(victim); ++i) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(std::filesystem::exists(victim));
+  const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
+  const auto result = quorin::testing::finish_program(p.running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+}  // namespace
+}  // namespace quorin::app

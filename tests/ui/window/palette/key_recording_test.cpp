@@ -1,0 +1,237 @@
+// Keys reaching the shown palette: the keyboard shortcuts page's and the vim
+// keys page's recorders, and the palette's own vim keys on its list.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "i18n/text_lookup.h"
+#include "store/keys/chord_text.h"
+#include "store/keys/key_map.h"
+#include "store/keys/vim_key_table.h"
+#include "store/menus/menu_customization_ops.h"
+#include "store/settings/settings_table.h"
+#include "support/test_keys.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/shortcuts_page_filter.h"
+#include "ui/window/input/key_routing.h"
+#include "ui/window/window_host_stub.h"
+
+namespace quorin::ui {
+namespace {
+
+using platform::KeyCode;
+using quorin::testing::kCtrl;
+using quorin::testing::kShift;
+using quorin::testing::press;
+using store::Action;
+
+class KeyRecordingTest : public quorin::testing::HostedWindowTest {
+ protected:
+  KeyRecordingTest() {
+    open_window(dir.path().string());
+    store::reset_key_map();
+    for (auto scope : {store::VimScope::FileView, store::VimScope::Sidebar, store::VimScope::Palette}) {
+      store::reset_vim_scope(scope);
+    }
+    open_palette(palette(), fonts);
+  }
+  ~KeyRecordingTest() override {
+    store::reset_key_map();
+    store::reset_vim_scope(store::VimScope::FileView);
+  }
+
+  PaletteState& palette() { return palette_of(ui.palette_state); }
+  KeyConsumer send(const platform::KeyInput& key, std::uint32_t mods = 0) {
+    ui.keyboard.modifiers = mods;
+    return handle_window_key(window(), key);
+  }
+  KeyConsumer send(KeyCode code, std::uint32_t mods = 0, std::string text = {}) {
+    return send(press(code, std::move(text)), mods);
+  }
+  void type(const std::string& text) {
+    for (char c : text) send(KeyCode::KeyA, 0, std::string(1, c));
+  }
+
+  // The shortcuts page open on the action's row.
+  void shortcuts_on(Action action) {
+    palette().keyboard_shortcuts_page = new_keyboard_shortcuts_page();
+    KeyboardShortcutsPage& page = *palette().keyboard_shortcuts_page;
+    for (std::size_t i = 0; i < page.shown.size(); ++i) {
+      if (page.rows[page.shown[i]].action == store::action_id(action)) page.selected = i;
+    }
+  }
+  store::Chord bound(Action action) { return store::key_binding(store::action_id(action)); }
+};
+
+TEST_F(KeyRecordingTest, ShortcutRecorderWaitsForARealKey) {
+  shortcuts_on(Action::DeletePermanent);
+  const store::Chord before = bound(Action::DeletePermanent);
+  send(KeyCode::Enter);
+  ASSERT_TRUE(palette().key_capture.active);
+  // Modifier keys alone, AltGr (no key code here), the Menu key and F13
+  // (no name config.ini could keep) leave the recording waiting.
+  platform::KeyInput altgr;
+  altgr.physical_key = {platform::PhysicalKey::Kind::SdlKeycode, 0x40000000};  // AltGr's mode key
+  for (const platform::KeyInput& k : {press(KeyCode::ShiftLeft), press(KeyCode::ControlRight), altgr,
+                                      press(KeyCode::ContextMenu), press(KeyCode::F13)}) {
+    send(k, kShift);
+    EXPECT_TRUE(palette().key_capture.active);
+    EXPECT_EQ(bound(Action::DeletePermanent), before);
+  }
+  send(KeyCode::KeyK, kCtrl | kShift);
+  EXPECT_FALSE(palette().key_capture.active);
+  EXPECT_EQ(bound(Action::DeletePermanent), store::chord_from_key(kCtrl | kShift, KeyCode::KeyK));
+  EXPECT_EQ(palette().keyboard_shortcuts_page->rows[store::action_id(Action::DeletePermanent)].chord,
+            store::chord_label(store::chord_from_key(kCtrl | kShift, KeyCode::KeyK)));
+}
+
+TEST_F(KeyRecordingTest, BackspaceUnbindsShiftBackspaceIsRecordedEscapeKeeps) {
+  struct Case {
+    const char* what;
+    std::uint32_t mods;
+    KeyCode code;
+    store::Chord after;
+  };
+  const store::Chord kept = bound(Action::Rename);
+  const Case cases[] = {
+      {"backspace", 0, KeyCode::Backspace, store::Chord{}},
+      {"shift backspace", kShift, KeyCode::Backspace, store::chord_from_key(kShift, KeyCode::Backspace)},
+      {"escape", 0, KeyCode::Escape, kept},
+      {"numpad enter", 0, KeyCode::NumpadEnter, store::chord_from_key(0, KeyCode::Enter)},
+  };
+  for (const Case& c : cases) {
+    store::reset_key_map();
+    shortcuts_on(Action::Rename);
+    send(KeyCode::Enter);
+    send(c.code, c.mods);
+    EXPECT_EQ(bound(Action::Rename), c.after) << c.what;
+    EXPECT_FALSE(palette().key_capture.active) << c.what;
+  }
+}
+
+// While a chord is recorded, the palette's own chord is recorded too
+// instead of closing it; a taken chord moves to the row.
+TEST_F(KeyRecordingTest, ThePalettesChordIsRecordedWhileArmed) {
+  shortcuts_on(Action::NewTab);
+  const store::Chord toggle = bound(Action::TogglePalette);
+  send(KeyCode::Enter);
+  EXPECT_EQ(send(toggle.key(), kCtrl), KeyConsumer::Palette);
+  EXPECT_TRUE(palette().shown);
+  EXPECT_EQ(bound(Action::NewTab), toggle);
+  EXPECT_FALSE(bound(Action::TogglePalette).bound());
+  EXPECT_EQ(palette().keyboard_shortcuts_page->displaced, store::action_id(Action::TogglePalette));
+}
+
+TEST_F(KeyRecordingTest, VimRecorderSequencesAndRefusals) {
+  using store::VimScope;
+  const std::uint8_t entry = store::vim_entry(store::FileVimEntry::ToggleHidden);
+  struct Case {
+    const char* typed;  // "\n" stands for Enter, "\b" for Backspace
+    store::VimKeyPair pair;
+    bool still_recording;
+    i18n::TextId hint;
+  };
+  const store::VimKeyPair unbound{};
+  const Case cases[] = {
+      {"gg", {'g', 'g'}, false, i18n::TextId::vk_press_hint},
+      {"Z\n", {'Z', store::kNoVimKey}, false, i18n::TextId::vk_press_hint},
+      {"5", store::default_vim_key(VimScope::FileView, entry), true, i18n::TextId::vk_reject_digit},
+      {"?", store::default_vim_key(VimScope::FileView, entry), true, i18n::TextId::vk_reject_help},
+      {"\b", unbound, false, i18n::TextId::vk_press_hint},
+      {"Z\bY\n", {'Y', store::kNoVimKey}, false, i18n::TextId::vk_press_hint},
+  };
+  for (const Case& c : cases) {
+    store::reset_vim_scope(VimScope::FileView);
+    palette().vim_keys_page = new_vim_keys_page(VimScope::FileView);
+    VimKeysPage& page = *palette().vim_keys_page;
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+      if (page.rows[i].vim && page.rows[i].entry == entry) page.selected = i;
+    }
+    send(KeyCode::Enter);
+    for (char ch : std::string(c.typed)) {
+      if (ch == '\n') {
+        send(KeyCode::Enter);
+      } else if (ch == '\b') {
+        send(KeyCode::Backspace);
+      } else {
+        send(KeyCode::KeyA, 0, std::string(1, ch));
+      }
+    }
+    EXPECT_EQ(store::scope_vim_key(VimScope::FileView, entry), c.pair) << c.typed;
+    EXPECT_EQ(page.capture != VimKeysPage::kNotCapturing, c.still_recording) << c.typed;
+    if (c.still_recording) {
+      EXPECT_EQ(page.hint, std::vector<std::string>{std::string(i18n::tr(c.hint))}) << c.typed;
+    }
+  }
+  // "g" alone begins sequences: Enter after it is refused and says so.
+  store::reset_vim_scope(VimScope::FileView);
+  send(KeyCode::Enter);
+  type("g");
+  EXPECT_EQ(palette().vim_keys_page->hint.size(), 2U);
+  send(KeyCode::Enter);
+  EXPECT_NE(palette().vim_keys_page->capture, VimKeysPage::kNotCapturing);
+  EXPECT_EQ(store::scope_vim_key(VimScope::FileView, entry), store::default_vim_key(VimScope::FileView, entry));
+}
+
+TEST_F(KeyRecordingTest, PaletteVimKeysInNormalModeAndTypingInInsertMode) {
+  store::vim_mode.set(true);
+  PaletteState expected = palette();
+  move_selection(expected, 5);
+  type("5j");  // the palette opens typing: these go into the query
+  EXPECT_EQ(palette().query.text, "5j");
+  send(KeyCode::Backspace);
+  send(KeyCode::Backspace);
+  send(KeyCode::Escape);  // to normal mode
+  EXPECT_TRUE(palette().shown);
+  type("5j");
+  EXPECT_EQ(palette().selected, expected.selected);
+  EXPECT_TRUE(palette().query.text.empty());
+  type("i");  // back to typing
+  type("i");
+  EXPECT_EQ(palette().query.text, "i");
+  store::vim_mode.reset();
+}
+
+// The menu order page: Alt+Up moves the item and keeps the order; a typed
+// key becomes the accelerator and Backspace clears it again.
+TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
+  store::set_menu_customization({});
+  const std::vector<std::string> items = {"open", "rename", "copy"};
+  palette().context_menu_order_page = ContextMenuOrderPage{.kind = store::MenuKind::files, .items = items, .selected = 1};
+  ContextMenuOrderPage& page = *palette().context_menu_order_page;
+  send(KeyCode::ArrowUp, quorin::testing::kAlt);
+  EXPECT_EQ(page.items, (std::vector<std::string>{"rename", "open", "copy"}));
+  EXPECT_EQ(page.selected, 0U);
+  EXPECT_EQ(store::menu_order_permutation(store::customized_menu(store::MenuKind::files), items),
+            (std::vector<std::size_t>{1, 0, 2}));
+  send(KeyCode::ArrowDown);  // the selection only
+  EXPECT_EQ(page.selected, 1U);
+
+  page.typing_accel = true;
+  send(KeyCode::KeyX, 0, "x");
+  EXPECT_FALSE(page.typing_accel);
+  EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
+            U'x');
+  page.typing_accel = true;
+  send(KeyCode::Backspace);
+  EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
+            std::nullopt);
+  send(KeyCode::Escape);
+  send(KeyCode::Escape);
+  EXPECT_FALSE(palette().context_menu_order_page);
+  store::set_menu_customization({});
+}
+
+TEST_F(KeyRecordingTest, TogglePaletteKeepsTheSchemeEditorOpen) {
+  palette().scheme_editor = new_scheme_editor(fonts);
+  send(bound(Action::TogglePalette).key(), kCtrl);
+  EXPECT_TRUE(palette().shown);
+  palette().scheme_editor.reset();
+  send(bound(Action::TogglePalette).key(), kCtrl);
+  EXPECT_FALSE(palette().shown);
+}
+
+}  // namespace
+}  // namespace quorin::ui
