@@ -12,6 +12,7 @@
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
@@ -66,7 +67,11 @@ TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
   const std::string window = window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   quorin::testing::WindowPicture picture(window);
-  picture.settled();
+  // The first frame is on screen once the sidebar shows. Not a still
+  // picture: the loading state moves while the listing runs, and waiting
+  // for stillness on a busy machine let the listing land first.
+  ASSERT_TRUE(quorin::testing::within(std::chrono::seconds(20),
+                                      [&] { return !all_one_colour(sidebar_band(picture)); }));
   const std::vector<unsigned long> sidebar = sidebar_band(picture);
   EXPECT_TRUE(all_one_colour(picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth)))
       << "the rows were there before the window was";

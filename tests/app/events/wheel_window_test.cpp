@@ -331,11 +331,16 @@ TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
         quorin::testing::WindowPicture picture(w);
         on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStageX),
                       std::to_string(kStageY)});
-        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "page 1";
+        // A busy machine decodes a page later than the picture first holds still.
+        const auto shows = [&](bool (*colour)(unsigned long)) {
+          return quorin::testing::within(std::chrono::seconds(10),
+                                         [&] { return colour(pixel_at(picture, kStageX, kStageY)); });
+        };
+        EXPECT_TRUE(shows(reddish)) << "page 1";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
-        EXPECT_TRUE(greenish(pixel_at(picture, kStageX, kStageY))) << "page 2";
+        EXPECT_TRUE(shows(greenish)) << "page 2";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
-        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "page 3";
+        EXPECT_TRUE(shows(blueish)) << "page 3";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
         EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "still page 3, the last";
         on_window(w, wheel_at(kStageX, kStageY, 4, 2));

@@ -87,7 +87,8 @@ bool any_file_holds(const std::filesystem::path& root, const std::string& text) 
 
 // An entry of a password-protected zip archive: the docked panel asks for
 // the password on the card, says so in red after a wrong one, and shows the
-// text after the right one (typed with a stray letter taken out again). The
+// text after the right one (typed with a stray letter taken out again, after
+// the box lost the keyboard to Escape and got it back from Return). The
 // password never reaches the clipboard or any file the program writes.
 TEST(PreviewPasswordWindow, AZipEntryAsksOnItsCardAndShowsTheTextAfterTheRightPassword) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
@@ -124,6 +125,8 @@ TEST(PreviewPasswordWindow, AZipEntryAsksOnItsCardAndShowsTheTextAfterTheRightPa
   xdotool({"key", "Return"});
   EXPECT_TRUE(wait_for([&] { return panel_counts(picture, *size).red > 30; })) << "no red line after a wrong password";
 
+  // Escape takes the keyboard from the box; the Activate key gives it back.
+  xdotool({"key", "Escape", "Return"});
   xdotool({"type", "--delay", "30", std::string(kRight) + "x"});
   xdotool({"key", "ctrl+a", "ctrl+c"});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -49,6 +49,8 @@ struct PanePressServices {
   // the window point.
   std::function<void(float x, float y)> filter_field_click;
   std::function<void(float x, float y)> find_field_click;
+  // The caret of a preview's password box goes to the window point.
+  std::function<void(float x, float y)> password_field_click;
   std::function<bool(std::uint32_t pane_id)> rename_bar_open;
   std::function<std::optional<bool>(const RenameBarPress&)> rename_bar_press;
   std::function<std::optional<std::uint8_t>(const WelcomeCardQuery&)> welcome_card_at;

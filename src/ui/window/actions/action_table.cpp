@@ -26,6 +26,7 @@
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/input/input_method.h"
+#include "ui/window/input/password_field_press.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -79,6 +80,11 @@ ActionEffect focus_sidebar_search(const WindowContext& w, Action) {
 }
 
 ActionEffect activate(const WindowContext& w, Action) {
+  // A card asking for a password whose box lost the keyboard gets it back.
+  if (focus_password_field(w.ui)) {
+    sync_ime_allowed(w);
+    return ActionEffect::Repaint;
+  }
   // A tab inside an archive that waits for its password asks for it first,
   // also after its prompt on the card lost the keyboard.
   if (ask_browsed_archive_password(w.ui, w.fonts, true)) {

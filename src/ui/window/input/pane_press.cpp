@@ -14,6 +14,7 @@
 #include "ui/window/input/view_body_press.h"
 #include "ui/window/input/pane_preview_window_press.h"
 #include "ui/window/find/find_bar_press.h"
+#include "ui/window/input/password_field_press.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/input/row_press.h"
@@ -139,6 +140,7 @@ bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea
   }
   changed |= settle_preview_overlays(ui, *pane, overlay);
   if (const auto taken = press_find_bar(ui, *pane, overlay, services.find_field_click)) return changed || *taken;
+  if (press_password_field(ui, overlay, services.password_field_click)) return true;
   if (const auto taken = press_on_tab_strip(ui, *pane, ctx, layout, *rect, area.window_width, lx, ly)) {
     return changed || *taken;
   }

@@ -131,6 +131,12 @@ PanePressServices pane_press_services(const WindowContext& w) {
     sync_ime_allowed(w);
     sync_ime_area(w);
   };
+  services.password_field_click = [w](float x, float y) {
+    WindowTextInput input(w.ui, w.fonts, w.tabs);
+    text_field_click(input.routing(), TextFocusKind::PreviewPassword, window_pane_area(w), x, y);
+    sync_ime_allowed(w);
+    sync_ime_area(w);
+  };
   services.welcome_card_at = welcome_card_at;
   services.focus_sidebar_search = [w] { focus_sidebar_filter(w.ui); };
   services.open_plugin_settings = [w] { open_palette_at(w.ui, w.fonts, kPluginSettingsEntry); };

@@ -13,6 +13,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/window/actions/preview_password_submit.h"
+#include "ui/window/input/password_field_press.h"
 
 namespace quorin::ui {
 namespace {
@@ -134,6 +135,23 @@ TEST_F(PreviewPrompts, InputElsewhereTakesTheFocusAndAPromptOpenedThenStartsUnfo
   find_bar.focused = true;
   frame();
   EXPECT_FALSE(ui.preview_password->focused);
+}
+
+// A box that lost the keyboard takes it back from the Activate key; with no
+// box open a press on a card takes nothing.
+TEST_F(PreviewPrompts, ActivateGivesTheBoxTheKeyboardBack) {
+  EXPECT_FALSE(focus_password_field(ui)) << "no box";
+  EXPECT_FALSE(press_password_field(ui, {.x = 400, .y = 300, .window_w = 900, .window_h = 600}, {}));
+  show(entry("docs/a.txt"));
+  ui.confirm_dialog.open = true;
+  frame();
+  ui.confirm_dialog.open = false;
+  frame();
+  ASSERT_TRUE(ui.preview_password);
+  ASSERT_FALSE(ui.preview_password->focused);
+  EXPECT_TRUE(focus_password_field(ui));
+  EXPECT_TRUE(ui.preview_password->focused);
+  EXPECT_FALSE(focus_password_field(ui)) << "already has it";
 }
 
 // A PDF: Enter stores the password in the window's table and the box says
