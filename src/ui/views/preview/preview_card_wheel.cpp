@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "preview/text/text_view_rows.h"
+#include "ui/views/preview/card_metrics.h"
 #include "ui/views/preview/text_card_layout.h"
 
 namespace quorin::ui {
@@ -16,8 +17,6 @@ constexpr float kMinOverflow = 0.5F;
 bool leans_sideways(bool sideways, float dx, float dy) {
   return std::fabs(dx) > std::fabs(dy) || (sideways && dy != 0.0F);
 }
-
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0F; }
 
 }  // namespace
 
