@@ -61,7 +61,12 @@ std::expected<std::string, FetchError> fetch_https(const net::HttpAgent& agent, 
 
 CatalogFetch fetch_catalog(const CatalogSource& source) {
   CatalogFetch result;
-  if (source.address.empty() || source.agent == nullptr) return result;
+  if (source.address.empty()) {
+    // No source configured: there is simply nothing on offer, which is not a failure to reach one.
+    result.status = CatalogStatus::Loaded;
+    return result;
+  }
+  if (source.agent == nullptr) return result;
   const auto catalogue = fetch_https(*source.agent, source.address, kCatalogLimit);
   if (!catalogue) return result;
   const auto signature = fetch_https(*source.agent, source.address + ".sig", kSignatureLimit);
@@ -85,7 +90,7 @@ void start_catalog_fetch(bool force, CatalogSource source) {
   const CatalogStatus status = catalog_status();
   if (status == CatalogStatus::Loading || (status == CatalogStatus::Loaded && !force)) return;
   if (source.address.empty()) {
-    publish_and_notify({});
+    publish_and_notify(fetch_catalog(source));
     return;
   }
   set_catalog_status(CatalogStatus::Loading);

@@ -105,13 +105,13 @@ TEST_F(CatalogFetchTest, AnOversizeOrMissingAnswerIsUnreachableNeverASignatureFa
   base::install_log_facade(base::LogLevel::Error);
 }
 
-TEST_F(CatalogFetchTest, WithoutAnAddressNothingIsFetchedAndTheStatusIsUnreachableAtOnce) {
+TEST_F(CatalogFetchTest, WithoutAnAddressNothingIsFetchedAndTheCatalogueIsLoadedAndEmptyAtOnce) {
   int wakes = 0;
   set_plugin_wake_hook([&] { ++wakes; });
   CatalogSource unset = source();
   unset.address.clear();
   start_catalog_fetch(false, unset);
-  EXPECT_EQ(catalog_status(), CatalogStatus::Unreachable);
+  EXPECT_EQ(catalog_status(), CatalogStatus::Loaded);
   EXPECT_TRUE(take_plugin_page_changed());
   EXPECT_EQ(wakes, 1);
   EXPECT_EQ(server.request_count(), 0u);

@@ -115,6 +115,7 @@ void apply_plain_values(const ConfigFile& f) {
   apply_if(f.telemetry_last_version, set_telemetry_last_version);
   apply_if(f.update_endpoint, set_update_endpoint);
   apply_if(f.telemetry_endpoint, set_telemetry_endpoint);
+  apply_if(f.plugin_catalog_endpoint, set_plugin_catalog_endpoint);
   apply_if(f.product_website, set_product_website);
 }
 

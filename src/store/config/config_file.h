@@ -109,6 +109,7 @@ struct ConfigFile {
   std::optional<std::string> telemetry_last_version;
   std::optional<std::string> update_endpoint;
   std::optional<std::string> telemetry_endpoint;
+  std::optional<std::string> plugin_catalog_endpoint;
   std::optional<std::string> product_website;
 
   std::vector<OpenWithPin> openwith_pins;

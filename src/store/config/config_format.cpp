@@ -300,6 +300,7 @@ void write_update_and_ping(Writer& w) {
   w.text_if_set("telemetry_last_version", telemetry_last_version());
   w.text_if_set("update_endpoint", update_endpoint());
   w.text_if_set("telemetry_endpoint", telemetry_endpoint());
+  w.text_if_set("plugin_catalog_endpoint", plugin_catalog_endpoint());
   w.text_if_set("product_website", product_website());
 }
 

@@ -189,6 +189,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {"telemetry_last_version", &assign_non_empty<&ConfigFile::telemetry_last_version>},
         {"update_endpoint", &assign_non_empty<&ConfigFile::update_endpoint>},
         {"telemetry_endpoint", &assign_non_empty<&ConfigFile::telemetry_endpoint>},
+        {"plugin_catalog_endpoint", &assign_non_empty<&ConfigFile::plugin_catalog_endpoint>},
         {"product_website", &assign_non_empty<&ConfigFile::product_website>},
     };
     t.insert(special.begin(), special.end());

@@ -43,7 +43,7 @@ TEST_F(ConfigRoundTrip, DefaultFileStartsWithTheHeaderAndOmitsDefaultOnlyKeys) {
   for (const char* key : {"theme", "theme_follow_system", "language", "ui_scale", "font_size", "spacing",
                           "animations", "font_weight", "sidebar_width", "sidebar_hidden", "sidebar_shown",
                           "bookmark_last_folder", "last_update_check", "font_hinting", "telemetry_id",
-                          "update_endpoint", "telemetry_endpoint", "product_website"}) {
+                          "update_endpoint", "telemetry_endpoint", "plugin_catalog_endpoint", "product_website"}) {
     EXPECT_FALSE(has_key(text, key)) << key;
   }
 }
@@ -80,6 +80,7 @@ TEST_F(ConfigRoundTrip, EverySettingTheWriterWritesComesBack) {
   set_telemetry_id("abc");
   set_update_endpoint("https://updates.example");
   set_telemetry_endpoint("https://stats.example");
+  set_plugin_catalog_endpoint("https://plugins.example/list.json");
   set_product_website("https://www.example/quorin");
   telemetry.set(false);
   set_theme(PaletteKind::gray);
@@ -132,6 +133,7 @@ TEST_F(ConfigRoundTrip, EverySettingTheWriterWritesComesBack) {
   EXPECT_FALSE(telemetry());
   EXPECT_EQ(update_endpoint(), "https://updates.example");
   EXPECT_EQ(telemetry_endpoint(), "https://stats.example");
+  EXPECT_EQ(plugin_catalog_endpoint(), "https://plugins.example/list.json");
   EXPECT_EQ(product_website(), "https://www.example/quorin");
 }
 
