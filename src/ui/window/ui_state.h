@@ -88,6 +88,8 @@ struct LocalOpenRequest {
   bool operator==(const LocalOpenRequest&) const = default;
 };
 
+struct TagImportMailbox;
+
 struct UiState {
   PaneNode pane_root;
   std::uint32_t focused_pane_id = 0;
@@ -153,6 +155,11 @@ struct UiState {
   BookmarksPopup bookmarks_popup{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
+  // The running search for tags other programs left on files, while it runs.
+  std::shared_ptr<TagImportMailbox> tag_import{};
+  // The folder the newest notice's "Open Folder" button opens (a written
+  // export's folder), until pressed or replaced.
+  std::optional<std::string> pending_open_folder{};
   // The pastes dropped into this window whose new items it selects.
   PasteWait pastes{};
   // The running and recently finished file jobs at the bottom centre.

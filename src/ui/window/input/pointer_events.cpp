@@ -57,6 +57,8 @@
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/input/sidebar_press_release.h"
 #include "ui/window/input/text_field_click.h"
+#include "ui/window/actions/pending_open_folder.h"
+#include "ui/window/actions/tag_import_run.h"
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/intake/notice_toast.h"
@@ -80,6 +82,10 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
     if (entry) store::undo_settings_reset(*entry, *page_key);
   } else if (action == toast_action::kUndoHideRules) {
     store::restore_visibility_snapshot();
+  } else if (action == toast_action::kOpenLanguageFolder) {
+    open_pending_folder(ui, w.tabs);
+  } else if (action == toast_action::kUndoTagImport) {
+    undo_tag_import(ui, w.tabs);
   } else if (action == toast_action::kUndoFileOperation) {
     undo_last(ui);
   } else if (action == toast_action::kRelaunch) {

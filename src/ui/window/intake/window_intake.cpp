@@ -13,6 +13,7 @@
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/window/frame/background_flush.h"
 #include "ui/window/frame/waiting_walks.h"
+#include "ui/window/actions/tag_import_run.h"
 #include "ui/window/watch/watch_intake.h"
 
 namespace quorin::ui {
@@ -47,7 +48,7 @@ bool terminal_output(UiState& ui, const TabContext&) { return any_terminal_outpu
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 11> kIntakeSteps{
+constexpr std::array<IntakeStep, 12> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
@@ -59,6 +60,7 @@ constexpr std::array<IntakeStep, 11> kIntakeSteps{
     &preview_texts,
     &preview_sheets,
     &terminal_output,
+    &take_tag_import_result,
 };
 
 }  // namespace

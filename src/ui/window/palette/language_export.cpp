@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/exit_log.h"
+#include "store/activity/activity_log.h"
 #include "store/app_data.h"
 #include "store/locales/language_templates.h"
 #include "ui/window/palette/palette_openers.h"
@@ -24,9 +25,17 @@ ops::RecordedActivity export_language_templates_reported(i18n::Language current,
   return ops::record_activity(store::ActivityKind::locale_out, written, failed, std::move(payload));
 }
 
+void export_language_templates_for(UiState& ui, i18n::Language current,
+                                   const std::optional<std::filesystem::path>& app_data_dir) {
+  const ops::RecordedActivity recorded = export_language_templates_reported(current, app_data_dir);
+  if (!recorded.recorded) return;
+  const std::optional<store::ActivityEntry> entry = store::activity_entry(recorded.id);
+  if (entry && entry->succeeded > 0 && entry->folder) ui.pending_open_folder = *entry->folder;
+}
+
 void register_language_export_opener() {
-  register_palette_opener(PaletteOpener::language_export, [](UiState&, text::FontContext&) {
-    export_language_templates_reported(i18n::current_language(), store::app_data_dir());
+  register_palette_opener(PaletteOpener::language_export, [](UiState& ui, text::FontContext&) {
+    export_language_templates_for(ui, i18n::current_language(), store::app_data_dir());
   });
 }
 

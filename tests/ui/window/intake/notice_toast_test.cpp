@@ -70,7 +70,7 @@ TEST_F(NoticeToasts, EachKindGivesItsMessageToastKindAndButton) {
       {notice(ActivityKind::tag_del, 1, 0, "Red", 4), ToastKind::Neutral,
        "Deleted tag \"Red\" and removed it from 4 files", 10},
       {notice(ActivityKind::tag_import, 7, 0, {}, 3), ToastKind::Accent,
-       "Imported 3 tags across 7 files from Finder", 15},
+       "Imported 3 tags across 7 files from file metadata", 15},
       {notice(ActivityKind::bm_del, 1, 0, "Docs"), ToastKind::Neutral, "Removed bookmark \"Docs\"", 12},
       {notice(ActivityKind::locale_out, 2, 0), ToastKind::Accent, "Exported 2 language templates", 21},
       {notice(ActivityKind::locale_out, 1, 1), ToastKind::Error,
