@@ -3,6 +3,12 @@
 // `getfattr -R -d -m '^user\.'` dumping the same tree's user attributes (the
 // anchor, its output thrown away), the two taking turns at going first:
 //   BENCH finder_tags_100000_files ours=<ms> anchor=<ms> ratio=<ours/anchor> goal=ratio<=1 met=<yes|no>
+// and the whole import's search as the palette row runs it (walking the tree
+// for candidates, then reading them), against the same anchor:
+//   BENCH tag_import_100000_files ... goal=ratio<=1.5
+// The merge runs on the UI thread once the list has landed, with the copy of
+// the store its undo keeps: goal under 16 ms for the tree's 10,000 files.
+//   BENCH tag_import_merge_10000_files ours=<ms> goal=<=16
 // The tree lives under $QUORIN_BENCH_DIR, else the system temp folder, else
 // the current folder: the first whose file system keeps user attributes. It
 // is removed at the end.
@@ -23,6 +29,8 @@
 
 #include "bench_line.h"
 #include "store/finder/finder_tags.h"
+#include "store/finder/tag_import.h"
+#include "store/finder/tag_import_walk.h"
 #include "time_in_turns.h"
 
 namespace {
@@ -33,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFolders = 100;
 constexpr int kFiles = 100'000;
 constexpr double kGoalRatio = 1.0;
+constexpr double kImportGoalRatio = 1.5;
 constexpr char kTags[] = "Work,Home";
 
 bool keeps_user_attributes(const sfs::path& folder) {
@@ -94,6 +103,14 @@ double time_ours() {
   return elapsed;
 }
 
+double time_import_search() {
+  const auto start = Clock::now();
+  const auto tagged = quorin::store::read_finder_tags(quorin::store::tag_import_candidates(tree().root().string()));
+  const double elapsed = seconds_since(start);
+  if (tagged.size() != kFiles / 10) std::abort();
+  return elapsed;
+}
+
 double time_getfattr() {
   const auto start = Clock::now();
   const pid_t child = ::fork();
@@ -109,22 +126,49 @@ double time_getfattr() {
   return seconds_since(start);
 }
 
-void BM_ReadFinderTags(benchmark::State& state) {
+void run_against_getfattr(benchmark::State& state, double (*ours_run)(), const char* name, double goal) {
   tree();
   double ours_total = 0;
   double anchor_total = 0;
   bool ours_first = true;
   for (auto _ : state) {
-    const auto [ours, anchor] = quorin::bench::time_in_turns(ours_first, time_ours, time_getfattr);
+    const auto [ours, anchor] = quorin::bench::time_in_turns(ours_first, ours_run, time_getfattr);
     state.SetIterationTime(ours);
     ours_total += ours;
     anchor_total += anchor;
   }
   const double runs = static_cast<double>(state.iterations());
-  quorin::bench::print_bench_ratio_line("finder_tags_100000_files", ours_total * 1000 / runs,
-                                        anchor_total * 1000 / runs, kGoalRatio);
+  quorin::bench::print_bench_ratio_line(name, ours_total * 1000 / runs, anchor_total * 1000 / runs, goal);
+}
+
+void BM_ReadFinderTags(benchmark::State& state) {
+  run_against_getfattr(state, time_ours, "finder_tags_100000_files", kGoalRatio);
 }
 BENCHMARK(BM_ReadFinderTags)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TagImportSearch(benchmark::State& state) {
+  run_against_getfattr(state, time_import_search, "tag_import_100000_files", kImportGoalRatio);
+}
+BENCHMARK(BM_TagImportSearch)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TagImportMerge(benchmark::State& state) {
+  const auto tagged = quorin::store::read_finder_tags(tree().paths());
+  const std::vector<std::string> favourites{"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Gray"};
+  double total = 0;
+  for (auto _ : state) {
+    quorin::store::TagStore store = quorin::store::default_tag_store();
+    const auto start = Clock::now();
+    quorin::store::TagStore snapshot = store;
+    benchmark::DoNotOptimize(snapshot);
+    const auto counts = quorin::store::merge_imported_tags(store, tagged, favourites);
+    const double elapsed = seconds_since(start);
+    if (counts.files_touched != tagged.size()) std::abort();
+    state.SetIterationTime(elapsed);
+    total += elapsed;
+  }
+  quorin::bench::print_bench_line("tag_import_merge_10000_files", total * 1000 / state.iterations(), 16);
+}
+BENCHMARK(BM_TagImportMerge)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
