@@ -6,19 +6,14 @@
 #include <cstring>
 
 #include "base/utf8_iter.h"
+#include "ui/views/preview/find/ascii_fold_search.h"
+#include "ui/views/preview/find/regex_prefilter.h"
 #include "fs/rows/entry_filter.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool is_ascii(std::string_view s) {
-  for (const char ch : s) {
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  }
-  return true;
-}
 
 char ascii_lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
@@ -52,9 +47,8 @@ void find_bytes_in_line(std::string_view line, const FindMatcher& m, std::uint64
   const std::string_view needle = m.bytes;
   std::size_t pos = 0;
   while (out.size() < limit && pos + needle.size() <= line.size()) {
-    const void* hit = memmem(line.data() + pos, line.size() - pos, needle.data(), needle.size());
-    if (hit == nullptr) return;
-    const auto start = static_cast<std::size_t>(static_cast<const char*>(hit) - line.data());
+    const std::size_t start = find_bytes_from(line, needle, pos);
+    if (start == std::string_view::npos) return;
     const std::size_t end = start + needle.size();
     if (m.options.whole_word && word_touches(line, start, end)) {
       std::size_t next = start;
@@ -73,14 +67,10 @@ void find_folded_ascii(std::string_view line, const FindMatcher& m, std::uint64_
                        std::vector<TextFindMatch>& out, std::size_t limit) {
   const std::string_view needle = m.bytes;
   std::size_t pos = 0;
-  while (out.size() < limit && pos + needle.size() <= line.size()) {
-    if (ascii_lower(line[pos]) != needle[0]) {
-      ++pos;
-      continue;
-    }
-    std::size_t k = 1;
-    while (k < needle.size() && ascii_lower(line[pos + k]) == needle[k]) ++k;
-    if (k < needle.size() || (m.options.whole_word && word_touches(line, pos, pos + needle.size()))) {
+  while (out.size() < limit) {
+    pos = find_folded_ascii_from(line, needle, pos);
+    if (pos == std::string_view::npos) return;
+    if (m.options.whole_word && word_touches(line, pos, pos + needle.size())) {
       ++pos;
       continue;
     }
@@ -122,6 +112,7 @@ FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
     if (!re->ok() || re->ProgramSize() > fs::kMaxFilterProgramSize) return m;
     m.kind = FindMatcher::Kind::Regex;
     m.regex = std::move(re);
+    m.prefilter = build_regex_prefilter(expression, re_options);
     return m;
   }
   std::size_t pos = 0;
@@ -130,7 +121,7 @@ FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
     m.chars.push_back(options.match_case ? c : lowercase_char(c));
   }
   for (const char32_t c : m.chars) base::append_utf8(m.bytes, c);
-  m.ascii = is_ascii(m.bytes);
+  m.ascii = is_ascii_text(m.bytes);
   return m;
 }
 
@@ -168,6 +159,7 @@ void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64
   switch (matcher.kind) {
     case FindMatcher::Kind::None: return;
     case FindMatcher::Kind::Regex: {
+      if (matcher.prefilter && !matcher.prefilter->may_match(line)) return;
       std::size_t pos = 0;
       re2::StringPiece found;
       while (out.size() < limit && pos <= line.size() &&
@@ -193,7 +185,7 @@ void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64
     find_bytes_in_line(line, matcher, line_index, out, limit);
     return;
   }
-  if (matcher.ascii && is_ascii(line)) {
+  if (matcher.ascii && is_ascii_text(line)) {
     find_folded_ascii(line, matcher, line_index, out, limit);
     return;
   }

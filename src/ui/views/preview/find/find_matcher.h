@@ -16,6 +16,8 @@ class RE2;
 
 namespace quorin::ui {
 
+class RegexPrefilter;
+
 // No search collects more matches than this; the count then ends in "+".
 inline constexpr std::size_t kFindMatchCap = 5000;
 
@@ -42,6 +44,8 @@ struct FindMatcher {
   std::string bytes{};
   bool ascii = true;
   std::shared_ptr<const re2::RE2> regex{};
+  // Rules out most lines before the expression runs; none when it can't.
+  std::shared_ptr<const RegexPrefilter> prefilter{};
 };
 
 // An expression is compiled with the same size limits as the folder

@@ -73,6 +73,30 @@ TEST(FindMatcher, EmptyExpressionMatchesMoveOnAndBadOnesFindNothing) {
   EXPECT_EQ(build_find_matcher(std::string(10000, 'a'), {}).kind, FindMatcher::Kind::Literal);
 }
 
+// The literal pieces looked for before an expression runs never hide a
+// line the expression matches: each case agrees with the expression alone.
+TEST(FindMatcher, ExpressionPrefilterNeverHidesAMatch) {
+  struct Case {
+    std::string_view query;
+    std::string_view line;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Quagga[0-9]+", "a Quagga7 here", true},  {"Quagga[0-9]+", "a quagga7 here", false},
+      {"Quagga[0-9]+", "no such word", false},   {"(?i)quagga", "QUAGGA", true},
+      {"foo|barbaz", "xx barbaz", true},         {"foo|barbaz", "xx fo", false},
+      {"[a-c]xyz", "Bxyz bxyz", true},           {"ab.*", "zzab", true},
+      {"Ärger", "ein Ärger", true},              {"(?i)kelvin", "no elvin", false},
+      {"(?i)kelvin", "\u212Aelvin", true},  // the Kelvin sign folds to k
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!matches_in(c.line, c.query, {.match_case = true, .regex = true}).empty(), c.found)
+        << c.query << " in " << c.line;
+  }
+  EXPECT_TRUE(build_find_matcher("Quagga[0-9]+", {.regex = true}).prefilter);
+  EXPECT_FALSE(build_find_matcher("a.b", {.regex = true}).prefilter);  // nothing long enough to look for
+}
+
 std::vector<std::string> numbered_lines(std::size_t n, std::size_t every) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < n; ++i) lines.push_back(i % every == 0 ? "x needle " + std::to_string(i) : "plain");
