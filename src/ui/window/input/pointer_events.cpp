@@ -60,6 +60,7 @@
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/intake/notice_toast.h"
+#include "ui/window/layouts/layout_commands.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
@@ -80,6 +81,8 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
     if (entry) store::undo_settings_reset(*entry, *page_key);
   } else if (action == toast_action::kUndoHideRules) {
     store::restore_visibility_snapshot();
+  } else if (action == toast_action::kUndoLayoutSave) {
+    undo_layout_save(ui, w.fonts);
   } else if (action == toast_action::kUndoFileOperation) {
     undo_last(ui);
   } else if (action == toast_action::kRelaunch) {
