@@ -8,6 +8,7 @@
 #include "ui/window/frame/window_relayout.h"
 #include "base/exit_log.h"
 #include "app/gpu_switch.h"
+#include "app/layout_switch.h"
 #include "gpu/adapter_registry.h"
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
@@ -82,7 +83,7 @@ bool carry_out(App& app, platform::EventLoop& loop, AppCommand& command) {
           switch_gpu(app, loop, c.adapter, gpu::enumerated_adapters());
           return false;
         } else if constexpr (std::is_same_v<C, cmd::SwitchLayout>) {
-          // Saved layouts are not kept by this build: nothing to show.
+          switch_window_layout(app, c.window, c.layout);
           return false;
         } else {
           apply_preview_cache_level(app);
@@ -172,6 +173,7 @@ bool drain_pending(App& app, platform::EventLoop& loop) {
   for (auto& command : commands) {
     if (carry_out(app, loop, command)) return true;
   }
+  refresh_window_titles(app);
   return false;
 }
 

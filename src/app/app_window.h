@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "gpu/frame_history.h"
 #include "gpu/redraw_retry.h"
@@ -45,6 +46,11 @@ struct AppWindow {
   // The physical size of the surface.
   std::uint32_t width = 1;
   std::uint32_t height = 1;
+
+  // The title the window shows, and the layout library's revision it was
+  // made at.
+  std::string title = "quorin";
+  std::optional<std::uint64_t> title_revision;
 
   // Files dropped in from other programs, gathered until the drop is whole.
   ui::DragInShared drag_in_shared;

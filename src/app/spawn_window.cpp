@@ -28,6 +28,7 @@
 #include "ui/window/actions/external_open.h"
 #include "ui/window/drag/dragged_tab_arrival.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/window/layouts/active_layout.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_state_from_snapshot.h"
 #include "ui/window/window_start.h"
@@ -239,7 +240,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
   } else if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width,
                                        ui::system_shells());
-    if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
+    if (const auto index = request.restore->layout_index) ui::set_active_layout(w->ui, store::layout_id_at(*index));
     if (request.restore->extra_location)
       ui::open_in_new_active_tab(w->ui, tab_context(app), *request.restore->extra_location);
   } else {

@@ -27,7 +27,7 @@ class FakeWindow final : public platform::Window {
   void request_inner_size(std::uint32_t, std::uint32_t) override {}
   void set_outer_position(std::int32_t, std::int32_t) override {}
   void set_visible(bool v) override { visible = v; }
-  void set_title(const std::string&) override {}
+  void set_title(const std::string& t) override { title = t; }
   void set_maximized(bool m) override { maximized = m; }
   bool begin_move_drag() override { return false; }
   bool is_maximized() const override { return maximized; }
@@ -46,6 +46,7 @@ class FakeWindow final : public platform::Window {
   std::pair<std::int32_t, std::int32_t> frame{0, 0};             // the client area's offset in the frame
   bool maximized = false;
   bool visible = false;
+  std::string title;  // the last one set
   int redraws = 0;
   int focus_requests = 0;
   std::optional<std::array<std::int32_t, 4>> ime_area;  // the last one set

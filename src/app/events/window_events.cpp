@@ -142,6 +142,10 @@ void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window,
   const bool quitting = ui::run_deferred_requests(window.ui,
                             ui::DeferredHandlers{
                                 .window_size = [&](float w, float h) { apply_window_size(app, loop, window, w, h); },
+                                .layout_switch =
+                                    [&](std::size_t layout) {
+                                      app.commands.emplace_back(cmd::SwitchLayout{window.window->id(), layout});
+                                    },
                                 .quit = [&] { app.commands.emplace_back(cmd::QuitApp{}); },
                                 .relaunch = [&] { app.commands.emplace_back(cmd::RelaunchUpdated{}); },
                                 .gpu_adapter =

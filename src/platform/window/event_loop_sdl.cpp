@@ -23,6 +23,7 @@
 #include "platform/window/sdl_wheel.h"
 #include "platform/window/window_geometry.h"
 #include "platform/window/window_move_x11.h"
+#include "platform/window/window_title_x11.h"
 #include "platform/window/x11_key_text.h"
 
 namespace quorin::platform {
@@ -197,7 +198,10 @@ class SdlWindow final : public Window {
     SDL_SetWindowPosition(window_, x + left, y + top);
   }
   void set_visible(bool visible) override { visible ? SDL_ShowWindow(window_) : SDL_HideWindow(window_); }
-  void set_title(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+  void set_title(const std::string& title) override {
+    SDL_SetWindowTitle(window_, title.c_str());
+    x11_set_utf8_title(window_, title);
+  }
   void set_maximized(bool maximized) override { maximized ? SDL_MaximizeWindow(window_) : SDL_RestoreWindow(window_); }
   bool is_maximized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
   bool is_minimized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }

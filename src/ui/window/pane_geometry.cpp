@@ -11,7 +11,7 @@
 
 namespace quorin::ui {
 
-PaneLayout layout_at_size(const UiState& ui, float logical_width, float logical_height) {
+PaneLayout layout_pane_area(const UiState& ui, float logical_width, float logical_height) {
   return layout_panes(ui, content_rect(ui, logical_width, logical_height));
 }
 
@@ -22,7 +22,7 @@ DetailsListArea details_list_area(const Pane& pane, const Rect& r) {
 }
 
 float focused_list_height(const UiState& ui, float logical_width, float logical_height) {
-  for (const PaneRect& r : layout_at_size(ui, logical_width, logical_height).rects) {
+  for (const PaneRect& r : layout_pane_area(ui, logical_width, logical_height).rects) {
     if (r.pane_id != ui.focused_pane_id) continue;
     const DetailsListArea area = details_list_area(focused_pane_ro(ui), r.rect);
     return std::max(area.bottom - area.rows_top, 0.0F);
@@ -45,7 +45,7 @@ PaneArea window_pane_area(const WindowContext& w) { return pane_area_at(w.ui, w.
 
 PaneLayout window_pane_layout(const WindowContext& w) {
   const auto [lw, lh] = logical_window_size(w);
-  return layout_at_size(w.ui, static_cast<float>(lw), static_cast<float>(lh));
+  return layout_pane_area(w.ui, static_cast<float>(lw), static_cast<float>(lh));
 }
 
 float window_focused_list_height(const WindowContext& w) {

@@ -14,7 +14,7 @@
 namespace quorin::ui {
 
 // The window's panes laid out for a logical window size.
-PaneLayout layout_at_size(const UiState& ui, float logical_width, float logical_height);
+PaneLayout layout_pane_area(const UiState& ui, float logical_width, float logical_height);
 
 // The details list of a pane laid out at `r`: where its first row starts
 // (at scroll 0) and where the list ends, as the details painter places them.

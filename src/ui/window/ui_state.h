@@ -206,8 +206,14 @@ struct UiState {
   // The window's own detail column sets ("This window only"); none: the
   // global book's.
   std::optional<store::ColumnsBook> window_columns{};
-  // The id of the saved layout this window shows, if any.
+  // The id of the saved layout this window shows, if any (changed through
+  // set_active_layout), and whether the window's title must be made anew.
   std::optional<std::uint64_t> active_layout{};
+  bool layout_title_dirty = false;
+  // A saved layout (its index in the library) a Layouts row asked for: the
+  // application switches this window to it, or raises the window that
+  // already shows it.
+  std::optional<std::size_t> request_layout_switch{};
   // The small labels the window's painters share (shape_all_ui_texts).
   SharedLabels shared_labels{};
   // Keeping the shown folders in sync with the disk; made on first use.

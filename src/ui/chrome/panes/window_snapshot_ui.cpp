@@ -1,11 +1,14 @@
 #include "ui/chrome/panes/window_snapshot_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "fs/locations/location.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/tab_build.h"
@@ -14,6 +17,15 @@
 namespace quorin::ui {
 
 namespace {
+
+// A stored name column never comes back narrower than this.
+constexpr float kMinRestoredNameWidth = 50.0F;
+
+// A stored ratio that is no number (a damaged file) reads as an even
+// split; std::clamp would pass it through.
+float restored_ratio(float stored) {
+  return std::clamp(std::isfinite(stored) ? stored : 0.5F, kMinRatio, kMaxRatio);
+}
 
 // Pane positions count the window's panes in tree order; the follow link
 // of a preview tab names panes and tabs by position, since ids do not
@@ -73,7 +85,7 @@ std::optional<store::SnapshotColumns> columns_record(const Pane& pane) {
 // frame rescales them when its list is wider or narrower now.
 void restore_columns(Pane& pane, const store::SnapshotColumns& columns) {
   pane.columns_width = columns.fitted_width;
-  pane.name_column_width = columns.name_width;
+  pane.name_column_width = std::max(columns.name_width, kMinRestoredNameWidth);
   for (std::size_t kind = 0; kind < columns.widths.size(); ++kind) {
     set_detail_column_width(pane.column_widths, static_cast<ColumnKind>(kind), columns.widths[kind]);
   }
@@ -131,7 +143,7 @@ PaneNode build_node(const BuildServices& services, const store::SnapshotNode& no
   const auto& record = std::get<store::SnapshotSplit>(node.content);
   PaneSplit split;
   split.split_id = counter++;
-  split.ratio = std::clamp(record.ratio, kMinRatio, kMaxRatio);
+  split.ratio = restored_ratio(record.ratio);
   split.current_ratio = split.ratio;
   split.direction = record.direction == store::SplitDirection::Horizontal ? SplitDirection::SideBySide
                                                                           : SplitDirection::Stacked;
@@ -165,6 +177,22 @@ fs::PreviewFollow resolve_follow(const store::PreviewFollow& link, PaneNode& roo
   return follow;
 }
 
+// A sidebar section shows in one tab only: walking the panes in tree
+// order, a later tab on a section already seen starts over at This PC.
+void keep_one_tab_per_section(const ui::TabContext& ctx, PaneNode& root, const std::vector<std::uint32_t>& ids) {
+  std::set<std::uint8_t> seen;
+  for (const std::uint32_t id : ids) {
+    Pane* pane = find_pane(root, id);
+    if (pane == nullptr) continue;
+    for (Tab& tab : pane->tabs) {
+      const auto slot = fs::parse_sidebar_section_location(tab.location);
+      if (!slot) continue;
+      if (seen.insert(*slot).second) continue;
+      tab = ui::file_tab_from_session(ctx, "");
+    }
+  }
+}
+
 }  // namespace
 
 store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focused_pane_id,
@@ -179,14 +207,15 @@ store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focuse
 }
 
 SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width,
-                                  const ShellLister& shells) {
-  std::uint32_t counter = 1;
+                                  const ShellLister& shells, std::uint32_t first_id) {
+  std::uint32_t counter = std::max<std::uint32_t>(first_id, 1);
   std::vector<PendingFollow> follows;
   const BuildServices services{.ctx = ctx, .shells = shells, .follows = follows};
   SnapshotPanes panes{.root = build_node(services, snapshot.root, counter, std::max(width - 4.0F, 0.0F))};
   panes.next_pane_id = counter;
   std::vector<std::uint32_t> ids;
   collect_pane_ids(panes.root, ids);
+  keep_one_tab_per_section(ctx, panes.root, ids);
   for (const PendingFollow& pending : follows) {
     if (const auto* remote = std::get_if<store::FollowRemoteGroup>(&pending.link)) {
       panes.remote_follows.push_back(PendingRemoteFollow{.tab_index = pending.tab_index,

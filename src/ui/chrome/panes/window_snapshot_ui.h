@@ -55,8 +55,11 @@ struct SnapshotPanes {
 // Builds the pane tree of the snapshot for a window `width` wide: panes and
 // splits get fresh ids in tree order, panes their tabs (tabs_from_records)
 // and column widths back. The focus goes to the pane at the saved position
-// (the first pane when it is gone).
+// (the first pane when it is gone). Ids start at `first_id`, so a window
+// whose scene is replaced never hands out an id its old panes had.
+// A sidebar section stays open in its first tab only; later tabs on it
+// show This PC.
 SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width,
-                                  const ShellLister& shells);
+                                  const ShellLister& shells, std::uint32_t first_id = 1);
 
 }  // namespace quorin::ui

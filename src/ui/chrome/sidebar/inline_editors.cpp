@@ -6,13 +6,13 @@
 #include "base/text.h"
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
-#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/settings/settings_signals.h"
 #include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
+#include "ui/chrome/sidebar/layout_activity.h"
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/sidebar_steps.h"
@@ -61,9 +61,7 @@ void commit_layout_rename(Sidebar& s, const LayoutRenameWindow& window, text::Fo
     });
     store::mark_layouts_dirty();
     window.active_layout = id;
-    ops::ActivityPayload payload;
-    payload.names = {name};
-    ops::record_activity(store::ActivityKind::lay_save, 1, 0, std::move(payload));
+    record_layout_activity(store::ActivityKind::lay_save, name);
   }
   refresh_layout_rows(s, fonts, window.active_layout);
 }

@@ -163,44 +163,43 @@ store::SidebarRecord capture_sidebar_state(const Sidebar& s) {
 
 namespace {
 
-// The sections in the stored order of slots, when it names each present
-// section exactly once.
+// The sections sorted by where the stored order names their slots; a
+// section it does not name goes after those it does, keeping its place
+// among them.
 void restore_order(Sidebar& s, const std::vector<std::uint8_t>& order) {
-  if (order.size() != s.sections.size()) return;
-  std::vector<std::size_t> from;
-  for (std::uint8_t slot : order) {
-    const auto i = slot < kSidebarSlotCount ? section_index_of(s, sidebar_slot_kind(slot)) : std::nullopt;
-    if (!i || std::ranges::find(from, *i) != from.end()) return;
-    from.push_back(*i);
-  }
-  std::vector<SidebarSection> sorted;
-  for (std::size_t i : from) sorted.push_back(std::move(s.sections[i]));
-  s.sections = std::move(sorted);
+  const auto rank = [&](const SidebarSection& sec) {
+    return static_cast<std::size_t>(std::ranges::find(order, sidebar_section_slot(sec.kind)) - order.begin());
+  };
+  std::ranges::stable_sort(s.sections, {}, rank);
 }
 
+// A stored weight that is negative or no number counts as 0.
+float restored_weight(float stored) { return std::isfinite(stored) ? std::max(stored, 0.0F) : 0.0F; }
+
+// Stored panels are taken only when each keeps a section and together they
+// keep no more sections than there are (summed without wrapping); the last
+// one takes the sections left over. Otherwise the window keeps its panels.
 void restore_panels(Sidebar& s, const store::SidebarRecord& r) {
+  const std::size_t sections = s.sections.size();
   std::vector<SidebarPanel> panels;
   std::size_t sum = 0;
   for (const store::SidebarPanelRecord& pr : r.panels) {
-    if (pr.section_count == 0) return;
-    const SidebarSectionKind kind = sidebar_slot_kind(pr.slot);
-    panels.push_back({.section_count = pr.section_count,
-                      .weight = pr.weight,
+    if (pr.section_count == 0 || pr.section_count > sections - sum) return;
+    sum += static_cast<std::size_t>(pr.section_count);
+    panels.push_back({.section_count = static_cast<std::size_t>(pr.section_count),
+                      .weight = restored_weight(pr.weight),
                       .tab_scroll = 0,
                       .shown_kind = SidebarSectionKind::None,
-                      .selected_kind = kind,
-                      .collapsed = pr.collapsed || (r.collapsed_mask & sidebar_section_bit(kind)) != 0});
-    sum += pr.section_count;
+                      .selected_kind = sidebar_slot_kind(pr.slot),
+                      .collapsed = pr.collapsed});
   }
   if (panels.empty()) {
-    for (const SidebarSection& sec : s.sections) panels.push_back({.selected_kind = sec.kind});
-  } else if (sum != s.sections.size()) {
-    // The last panel takes up the difference, as long as it keeps a section.
-    SidebarPanel& last = panels.back();
-    const auto wanted = static_cast<std::ptrdiff_t>(last.section_count) +
-                        static_cast<std::ptrdiff_t>(s.sections.size()) - static_cast<std::ptrdiff_t>(sum);
-    if (wanted < 1) return;
-    last.section_count = static_cast<std::size_t>(wanted);
+    // Without stored panels the mask tells which sections were folded.
+    for (const SidebarSection& sec : s.sections) {
+      panels.push_back({.selected_kind = sec.kind, .collapsed = (r.collapsed_mask & sidebar_section_bit(sec.kind)) != 0});
+    }
+  } else {
+    panels.back().section_count += sections - sum;
   }
   s.panels = std::move(panels);
 }

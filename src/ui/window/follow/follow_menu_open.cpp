@@ -62,7 +62,7 @@ void add_remote_groups(std::vector<Item>& items, std::span<const OtherWindowGrou
 
 bool open_follow_menu(UiState& ui, std::uint32_t pane_id, float logical_width, float logical_height,
                       std::span<const OtherWindowGroups> others, const TabContext& ctx) {
-  const PaneLayout layout = layout_at_size(ui, logical_width, logical_height);
+  const PaneLayout layout = layout_pane_area(ui, logical_width, logical_height);
   const PaneRect* at = pane_rect_in(layout, pane_id);
   const Pane* pane = find_pane_cached(ui, pane_id);
   if (at == nullptr || pane == nullptr || pane->tabs.empty()) return false;

@@ -6,6 +6,7 @@ namespace quorin::ui {
 
 bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers) {
   if (auto size = std::exchange(ui.request_window_size, std::nullopt)) handlers.window_size(size->first, size->second);
+  if (auto layout = std::exchange(ui.request_layout_switch, std::nullopt)) handlers.layout_switch(*layout);
   if (std::exchange(ui.request_quit, false)) {
     handlers.quit();
     return true;

@@ -9,6 +9,7 @@ namespace quorin::ui {
 // What the window does with each deferred request of its state.
 struct DeferredHandlers {
   std::function<void(float width, float height)> window_size;  // logical size
+  std::function<void(std::size_t layout)> layout_switch;       // a saved layout's index
   std::function<void()> quit;
   std::function<void()> relaunch;
   std::function<void(const GpuAdapterChoice&)> gpu_adapter;
@@ -17,7 +18,7 @@ struct DeferredHandlers {
 };
 
 // Takes the window's deferred requests out in their fixed order (window
-// size, quit, relaunch, GPU adapter, drag-out) and hands each to its
+// size, layout switch, quit, relaunch, GPU adapter, drag-out) and hands each to its
 // handler. A relaunch is not honoured in the same round as a quit and stays
 // set. True when a quit or relaunch was honoured, so the caller skips the
 // work that would follow (the drag-out then stays set too).

@@ -16,7 +16,7 @@ namespace quorin::ui {
 namespace {
 
 std::optional<Rect> password_text_area(const UiState& ui, float window_w, float window_h) {
-  const PaneLayout layout = layout_at_size(ui, window_w, window_h);
+  const PaneLayout layout = layout_pane_area(ui, window_w, window_h);
   const std::optional<Rect> at = pane_rect_of(layout, ui.focused_pane_id);
   const Pane* pane = find_pane_cached(ui, ui.focused_pane_id);
   if (!at || pane == nullptr) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<Rect> find_text_area(const UiState& ui, float window_w, float wind
 
 std::optional<CardFieldAnchor> card_field_anchor(const UiState& ui, std::uint32_t pane_id, float window_w,
                                                  float window_h) {
-  const PaneLayout layout = layout_at_size(ui, window_w, window_h);
+  const PaneLayout layout = layout_pane_area(ui, window_w, window_h);
   const std::optional<Rect> at = pane_rect_of(layout, pane_id);
   const Pane* pane = find_pane_cached(ui, pane_id);
   if (!at || pane == nullptr) return std::nullopt;

@@ -62,6 +62,7 @@
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/intake/notice_toast.h"
+#include "ui/window/layouts/layout_commands.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
@@ -86,6 +87,8 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
     open_pending_folder(ui, w.tabs);
   } else if (action == toast_action::kUndoTagImport) {
     undo_tag_import(ui, w.tabs);
+  } else if (action == toast_action::kUndoLayoutSave) {
+    undo_layout_save(ui, w.fonts);
   } else if (action == toast_action::kUndoFileOperation) {
     undo_last(ui);
   } else if (action == toast_action::kRelaunch) {

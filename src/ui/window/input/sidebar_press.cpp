@@ -30,6 +30,9 @@
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/layouts/layout_commands.h"
+#include "ui/window/layouts/layout_menu_actions.h"
+#include "ui/window/layouts/window_scene.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -92,6 +95,18 @@ bool commits_first(std::uint8_t kind) {
   return kind < H::EditingRow || kind > H::PopupOutside;
 }
 
+// A tab entry of Open Tabs activates its tab; a heading does nothing.
+bool press_open_tab_row(Press& p, std::size_t row) {
+  if (row >= p.s.open_tabs.size() || p.s.open_tabs[row].heading) return false;
+  const OpenTabsEntry entry = p.s.open_tabs[row];
+  const Pane* pane = find_pane_cached(p.ui, entry.pane_id);
+  if (pane == nullptr) return false;
+  for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
+    if (pane->tabs[i].tab_id == entry.tab_id) return activate_pane_tab(p.ui, entry.pane_id, i);
+  }
+  return false;
+}
+
 bool press_row(Press& p, std::size_t section, std::size_t row) {
   const SidebarRow* r = row_at(p.s, section, row);
   if (r == nullptr) return false;
@@ -107,7 +122,11 @@ bool press_row(Press& p, std::size_t section, std::size_t row) {
       const std::string path = r->path;
       return open_path_in_pane(window_panes(p.ui), p.ctx, p.ui.focused_pane_id, path, TabOpenMode::InPlace);
     }
-    default: return false;  // Layouts and Open Tabs rows act elsewhere
+    // The application switches between events, raising the window that
+    // already shows the layout.
+    case SidebarSectionKind::Layouts: p.ui.request_layout_switch = row; return true;
+    case SidebarSectionKind::OpenTabs: return press_open_tab_row(p, row);
+    default: return false;
   }
 }
 
@@ -269,12 +288,11 @@ bool press_folder_menu_item(Press& p, std::size_t entry) {
 bool press_layout_menu_item(Press& p, std::size_t entry) {
   const SidebarRowMenu menu = std::move(*p.s.layout_menu);
   close_layout_menu(p.s);
-  if (entry >= menu.entries.size() || menu.section_menu) return true;
-  // The layout commands themselves come with the layout switching; the
-  // rename is the sidebar's own.
-  if (static_cast<LayoutMenuAction>(menu.entries[entry].action) == LayoutMenuAction::Rename) {
-    rename_layout_row(p.s, menu.row, p.fonts);
-  }
+  if (entry >= menu.entries.size()) return true;
+  const auto action = static_cast<LayoutMenuAction>(menu.entries[entry].action);
+  // The section menu holds only the three ways to make a layout.
+  if (menu.section_menu && action > LayoutMenuAction::NewFromTemplate) return true;
+  run_layout_menu_action(p.ui, action, menu.row, p.ctx, p.fonts);
   return true;
 }
 
@@ -372,7 +390,9 @@ bool run_hit(Press& p, const SidebarHit& hit) {
       close_bookmark_folder_menu(p.s);
       return true;
     case H::PanelCollapse: toggle_panel_collapsed(p.s, hit.first); return true;
-    default: return false;  // drags start in the input code; layout commands come with layout switching
+    case H::LayoutLock: return toggle_layout_lock(p.ui, hit.second, p.fonts);
+    case H::LayoutReload: reload_layout(p.ui, hit.second, p.ctx, p.fonts); return true;
+    default: return false;  // drags start in the input code
   }
 }
 

@@ -249,6 +249,11 @@ TEST(SidebarGeometry, TabsThatDoNotFit) {
   for (const PanelTab& t : layout_panel_tabs(wide, 0)) EXPECT_TRUE(t.full);
 }
 
+// The panel the sidebar shows last (panels of hidden sections take no room).
+std::size_t last_spanned_panel(const Sidebar& s) {
+  return sidebar_frame(s, kMetrics, 1000, 800).spans.back().panel;
+}
+
 TEST(SidebarGeometry, RowMenuNearTheBottomOpensUpwards) {
   Sidebar s = plain_sidebar(3);
   for (std::size_t p = 1; p < s.panels.size(); ++p) s.panels[p].collapsed = true;
@@ -262,6 +267,18 @@ TEST(SidebarGeometry, RowMenuNearTheBottomOpensUpwards) {
   EXPECT_FLOAT_EQ(below.x, 10 + 224 - 168);
   const Rect above = popup_menu_rect(f, 0, 2, bottom - 22, 22);
   EXPECT_FLOAT_EQ(above.y, bottom - 22 - 62 + 2);
+  // The last panel, open but too short for the menu either way: the menu
+  // rises until its last entry is inside the sidebar.
+  Sidebar last_open = plain_sidebar(1);
+  const std::size_t last = last_spanned_panel(last_open);
+  for (std::size_t p = 0; p < last; ++p) last_open.panels[p].weight = 10;
+  normalise_panels(last_open);
+  const SidebarFrame g = sidebar_frame(last_open, kMetrics, 1000, 800);
+  const PanelSpan short_span = g.spans.back();
+  ASSERT_EQ(short_span.panel, last);
+  const Rect menu = popup_menu_rect(g, last, 3, g.rect.y + short_span.header_bottom, 22);
+  ASSERT_GT(menu.height, short_span.bottom - short_span.top);
+  EXPECT_LE(menu.y + menu.height, g.rect.y + g.rect.height - 4);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "sidebar_fixture.h"
@@ -296,6 +300,42 @@ TEST(SidebarSession, CaptureAndRestoreKeepPanels) {
   restore_sidebar_state(kept, short_counts);
   ASSERT_EQ(kept.panels.size(), 2U);
   EXPECT_EQ(kept.panels[1].section_count, 5U);
+}
+
+// Stored panels whose counts pass the number of sections (also when their
+// sum would wrap) are refused whole; fewer counts leave the rest to the last
+// panel. A stored order that misses a section puts it last.
+TEST(SidebarSession, StoredPanelsAreTakenOnlyWhenTheirCountsFit) {
+  constexpr std::uint64_t kHuge = 18446744073709551615ULL;
+  struct Case {
+    std::vector<std::uint64_t> counts;
+    std::vector<std::size_t> expected;
+  };
+  for (const Case& c : {Case{{kHuge, 3}, {1, 1, 1, 1, 1, 1, 1}}, Case{{3, kHuge}, {1, 1, 1, 1, 1, 1, 1}},
+                        Case{{4, 4}, {1, 1, 1, 1, 1, 1, 1}}, Case{{2, 0}, {1, 1, 1, 1, 1, 1, 1}},
+                        Case{{2, 1}, {2, 5}}, Case{{7}, {7}}}) {
+    store::SidebarRecord record;
+    for (const std::uint64_t n : c.counts) record.panels.push_back({.section_count = n, .weight = NAN, .slot = 9});
+    Sidebar s = plain_sidebar();
+    restore_sidebar_state(s, record);
+    std::vector<std::size_t> counts;
+    for (const SidebarPanel& p : s.panels) {
+      counts.push_back(p.section_count);
+      EXPECT_TRUE(std::isfinite(p.weight));
+    }
+    EXPECT_EQ(counts, c.expected) << c.counts.front();
+    if (c.expected.size() == c.counts.size()) {
+      EXPECT_EQ(s.panels[0].selected_kind, Bookmarks) << "an unknown slot reads as Bookmarks";
+      EXPECT_EQ(capture_sidebar_state(s).panels.size(), c.counts.size());
+    }
+  }
+  store::SidebarRecord order;
+  order.section_order = std::vector<std::uint8_t>{6, 5, 4, 3, 2, 1};
+  Sidebar s = plain_sidebar();
+  const SidebarSectionKind missing = s.sections[0].kind;
+  restore_sidebar_state(s, order);
+  EXPECT_EQ(s.sections.back().kind, missing);
+  EXPECT_EQ(s.sections.front().kind, sidebar_slot_kind(6));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct RequestRecorder {
   DeferredHandlers handlers() {
     return {
         .window_size = [this](float w, float h) { calls.push_back("size " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))); },
+        .layout_switch = [this](std::size_t layout) { calls.push_back("layout " + std::to_string(layout)); },
         .quit = [this] { calls.push_back("quit"); },
         .relaunch = [this] { calls.push_back("relaunch"); },
         .gpu_adapter = [this](const GpuAdapterChoice& c) { calls.push_back("gpu " + c.name.value_or("auto")); },
@@ -26,11 +27,12 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   ui.request_relaunch = true;
   ui.request_quit = true;
   ui.request_window_size = std::pair{640.0F, 480.0F};
+  ui.request_layout_switch = 3;
   ui.request_gpu_adapter = GpuAdapterChoice{"Radeon"};
   ui.request_drag_out = std::vector<std::string>{"/a", "/b"};
   RequestRecorder rec;
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "quit"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "layout 3", "quit"}));
   EXPECT_FALSE(ui.request_quit);
   EXPECT_FALSE(ui.request_window_size);
   EXPECT_TRUE(ui.request_relaunch) << "not honoured in the same round as the quit";
