@@ -30,6 +30,7 @@
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -269,10 +270,16 @@ bool press_folder_menu_item(Press& p, std::size_t entry) {
 bool press_layout_menu_item(Press& p, std::size_t entry) {
   const SidebarRowMenu menu = std::move(*p.s.layout_menu);
   close_layout_menu(p.s);
-  if (entry >= menu.entries.size() || menu.section_menu) return true;
-  // The layout commands themselves come with the layout switching; the
-  // rename is the sidebar's own.
-  if (static_cast<LayoutMenuAction>(menu.entries[entry].action) == LayoutMenuAction::Rename) {
+  if (entry >= menu.entries.size()) return true;
+  const auto action = static_cast<LayoutMenuAction>(menu.entries[entry].action);
+  if (action == LayoutMenuAction::NewFromTemplate) {
+    open_layout_template_dialog(p.ui, p.fonts);
+    return true;
+  }
+  if (menu.section_menu) return true;
+  // The other layout commands come with the layout switching; the rename
+  // is the sidebar's own.
+  if (action == LayoutMenuAction::Rename) {
     rename_layout_row(p.s, menu.row, p.fonts);
   }
   return true;
