@@ -163,26 +163,23 @@ store::SidebarRecord capture_sidebar_state(const Sidebar& s) {
 
 namespace {
 
-// The sections in the stored order of slots, when it names each present
-// section exactly once.
+// The sections in the stored order of slots; a section whose slot the
+// stored order leaves out goes after those it lists, keeping its place
+// among the others left out.
 void restore_order(Sidebar& s, const std::vector<std::uint8_t>& order) {
-  if (order.size() != s.sections.size()) return;
-  std::vector<std::size_t> from;
-  for (std::uint8_t slot : order) {
-    const auto i = slot < kSidebarSlotCount ? section_index_of(s, sidebar_slot_kind(slot)) : std::nullopt;
-    if (!i || std::ranges::find(from, *i) != from.end()) return;
-    from.push_back(*i);
-  }
-  std::vector<SidebarSection> sorted;
-  for (std::size_t i : from) sorted.push_back(std::move(s.sections[i]));
-  s.sections = std::move(sorted);
+  const auto rank = [&](const SidebarSection& sec) {
+    return static_cast<std::size_t>(std::ranges::find(order, sidebar_section_slot(sec.kind)) - order.begin());
+  };
+  std::ranges::stable_sort(s.sections, {}, rank);
 }
 
 void restore_panels(Sidebar& s, const store::SidebarRecord& r) {
   std::vector<SidebarPanel> panels;
   std::size_t sum = 0;
   for (const store::SidebarPanelRecord& pr : r.panels) {
-    if (pr.section_count == 0) return;
+    // Counts that hold more sections than there are are refused whole;
+    // testing each before adding keeps the sum from wrapping.
+    if (pr.section_count == 0 || pr.section_count > s.sections.size() - sum) return;
     const SidebarSectionKind kind = sidebar_slot_kind(pr.slot);
     panels.push_back({.section_count = pr.section_count,
                       .weight = pr.weight,
@@ -194,13 +191,9 @@ void restore_panels(Sidebar& s, const store::SidebarRecord& r) {
   }
   if (panels.empty()) {
     for (const SidebarSection& sec : s.sections) panels.push_back({.selected_kind = sec.kind});
-  } else if (sum != s.sections.size()) {
-    // The last panel takes up the difference, as long as it keeps a section.
-    SidebarPanel& last = panels.back();
-    const auto wanted = static_cast<std::ptrdiff_t>(last.section_count) +
-                        static_cast<std::ptrdiff_t>(s.sections.size()) - static_cast<std::ptrdiff_t>(sum);
-    if (wanted < 1) return;
-    last.section_count = static_cast<std::size_t>(wanted);
+  } else {
+    // The last panel takes the sections the stored counts leave over.
+    panels.back().section_count += s.sections.size() - sum;
   }
   s.panels = std::move(panels);
 }

@@ -89,7 +89,7 @@ TEST(SidebarPanels, VisibilityAndPlacement) {
   s.hidden_here.push_back(Bookmarks);
   EXPECT_EQ(panel_section_kind(s, 1), Storage);
   EXPECT_EQ(panel_of_section(s, index_of(s, Bookmarks)), s.panels.size());  // no panel
-  s.hosted.push_back({.kind = Places, .pane = {}});
+  s.hosted.push_back({.kind = Places, .pane = {}, .pane_id = 0});
   EXPECT_EQ(panel_of_section(s, index_of(s, Places)), s.panels.size());
   EXPECT_EQ(panel_section_range(s, s.panels.size()), (SectionRange{3, 4}));
   EXPECT_EQ(find_hosted_panel(s, Places), 0U);
@@ -296,6 +296,48 @@ TEST(SidebarSession, CaptureAndRestoreKeepPanels) {
   restore_sidebar_state(kept, short_counts);
   ASSERT_EQ(kept.panels.size(), 2U);
   EXPECT_EQ(kept.panels[1].section_count, 5U);
+}
+
+// Stored widths are clamped; stored counts are summed without wrapping and
+// refused whole when they hold more sections than there are; a stored
+// order missing a section puts it last.
+TEST(SidebarSession, BadStoredValuesFallBackToDefaults) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint64_t> counts;
+    std::size_t panels;  // after the restore
+    std::uint64_t last_count;
+  };
+  const Case cases[] = {
+      {"wrapping count", {18446744073709551615ULL, 3}, 7, 1},
+      {"too many", {5, 3}, 7, 1},
+      {"one short", {3, 3}, 2, 4},
+      {"all in one", {7}, 1, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store::SidebarRecord record;
+    for (const std::uint64_t count : c.counts) record.panels.push_back({.section_count = count, .weight = 1, .slot = 0, .collapsed = false});
+    Sidebar s = plain_sidebar();
+    restore_sidebar_state(s, record);
+    ASSERT_EQ(s.panels.size(), c.panels);
+    EXPECT_EQ(s.panels.back().section_count, c.last_count);
+  }
+  for (const auto& [stored, restored] : {std::pair{20.0F, 140.0F}, std::pair{9000.0F, 4096.0F}}) {
+    store::SidebarRecord record;
+    record.width = stored;
+    record.wide_width = stored;
+    Sidebar s = plain_sidebar();
+    restore_sidebar_state(s, record);
+    EXPECT_FLOAT_EQ(s.width, restored);
+    EXPECT_FLOAT_EQ(s.wide_width, restored);
+  }
+  store::SidebarRecord record;
+  record.section_order = std::vector<std::uint8_t>{6, 5, 4, 3, 2, 1};  // no slot 0
+  Sidebar s = plain_sidebar();
+  restore_sidebar_state(s, record);
+  EXPECT_EQ(s.sections.back().kind, sidebar_slot_kind(0));
+  EXPECT_EQ(s.sections.front().kind, sidebar_slot_kind(6));
 }
 
 }  // namespace
