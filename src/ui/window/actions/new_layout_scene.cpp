@@ -18,8 +18,9 @@ namespace quorin::ui {
 
 void save_and_show_new_layout(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx,
                               std::string_view base, store::WindowSnapshot snapshot) {
+  std::string name;
   const std::uint64_t id = store::change_layouts([&](store::LayoutLibrary& library) {
-    const std::string name = store::unique_layout_name(library.entries, base);
+    name = store::unique_layout_name(library.entries, base);
     return library.entries[store::add_layout(library, name, snapshot)].id;
   });
   store::mark_layouts_dirty();
@@ -40,7 +41,7 @@ void save_and_show_new_layout(UiState& ui, text::FontContext& fonts, const ui::T
 
   Sidebar& s = *ui.sidebar;
   refresh_model_rows(s, ui.active_layout, fonts, nullptr);
-  if (s.active_layout_row) open_layout_rename_input(s, *s.active_layout_row, std::nullopt, fonts);
+  if (s.active_layout_row) open_layout_rename_input(s, *s.active_layout_row, name, fonts);
 }
 
 }  // namespace quorin::ui

@@ -80,7 +80,7 @@ TEST(HostedSectionPaint, RowsInTheHostingPaneOnly) {
   const SidebarPaintContext ctx{.frame = frame, .colours = sidebar_colours(store::theme_palette())};
   const auto drawn = [&](std::uint32_t pane_id) {
     gpu::FrameLayers layers(1000, 700);
-    s.hover = SidebarHit{.kind = SidebarHit::Row, .first = s.panels.size(), .second = 1};
+    s.hover = SidebarHit{.kind = SidebarHit::Row, .first = testing::index_of(s, Tags), .second = 1};
     draw_hosted_section(layers, ctx, Tags, pane_id);
     return layers.layers[0].rects;
   };
@@ -95,12 +95,12 @@ TEST(HostedSectionPaint, RowsInTheHostingPaneOnly) {
 TEST(PanelTabScroll, BringsTheShownTabIntoView) {
   Sidebar s = testing::plain_sidebar();
   s.panels = {SidebarPanel{.section_count = s.sections.size(), .weight = 1, .selected_kind = s.sections[0].kind}};
-  s.width = s.displayed_width = 160;
+  s.width = s.wide_width = s.displayed_width = 140;
   const SidebarMetrics m{};
   sync_panel_tab_scroll(s, m, 1000, 700);
   EXPECT_FLOAT_EQ(s.panels[0].tab_scroll, 0);
   EXPECT_EQ(s.panels[0].shown_kind, s.sections[0].kind);
-  s.panels[0].selected_kind = s.sections.back().kind;
+  s.panels[0].selected_kind = s.sections[panel_sections(s, 0).back()].kind;
   sync_panel_tab_scroll(s, m, 1000, 700);
   const SidebarFrame f = sidebar_frame(s, m, 1000, 700);
   const Rect area = panel_tab_area(f, 0);

@@ -11,8 +11,10 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
+#include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/actions/layout_template_actions.h"
+#include "ui/window/frame/window_texts.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -33,6 +35,7 @@ class LayoutTemplateActions : public quorin::testing::UiWindowTest {
 
   void open() {
     UiWindowTest::open_window(at("a"));
+    shape_all_ui_texts(ui, fonts);
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
     open_layout_template_dialog(ui, fonts);
@@ -82,7 +85,8 @@ TEST_F(LayoutTemplateActions, KeysMakeTheGridFromTheOpenedFolders) {
   EXPECT_EQ(layout_names(), std::vector<std::string>{"Four panes · grid"});
   ASSERT_TRUE(ui.active_layout);
   EXPECT_TRUE(store::layouts_dirty());
-  EXPECT_TRUE(ui.sidebar->layout_rename) << "the new layout's name is ready to edit";
+  ASSERT_TRUE(ui.sidebar->layout_rename) << "the new layout's name is ready to edit";
+  EXPECT_EQ(ui.sidebar->layout_rename->field.text, "Four panes · grid");
 }
 
 // A second press on a tile within the double-click interval creates at
