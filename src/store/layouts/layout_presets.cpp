@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "i18n/text_lookup.h"
 
@@ -83,6 +84,28 @@ std::size_t walk(std::span<const PresetNode> tree, std::size_t next, PresetRect 
   return walk(tree, next, second, out);
 }
 
+const Preset& preset_at(std::size_t index) { return kPresets[std::min(index, kPresets.size() - 1)]; }
+
+// Builds the node at `next`; `leaf` counts the panes built so far.
+std::size_t build_node(std::span<const PresetNode> tree, std::size_t next, std::span<const TabSnapshot> tabs,
+                       const TabSnapshot& fallback, std::size_t& leaf, SnapshotNode& out) {
+  const PresetNode node = tree[next++];
+  if (node.kind == NodeKind::Pane) {
+    const TabSnapshot& tab = leaf < tabs.size() ? tabs[leaf] : fallback;
+    ++leaf;
+    out.content = SnapshotLeaf{.tabs = {tab}, .columns = std::nullopt, .active = 0};
+    return next;
+  }
+  SnapshotNode first;
+  SnapshotNode second;
+  next = build_node(tree, next, tabs, fallback, leaf, first);
+  next = build_node(tree, next, tabs, fallback, leaf, second);
+  const SplitDirection direction =
+      node.kind == NodeKind::SideBySide ? SplitDirection::Horizontal : SplitDirection::Vertical;
+  out.content = SnapshotSplit(std::move(first), std::move(second), node.share, direction);
+  return next;
+}
+
 }  // namespace
 
 std::string_view layout_preset_name(std::size_t index) {
@@ -90,10 +113,23 @@ std::string_view layout_preset_name(std::size_t index) {
 }
 
 std::vector<PresetRect> layout_preset_rects(std::size_t index) {
-  const Preset& preset = kPresets[std::min(index, kPresets.size() - 1)];
+  const Preset& preset = preset_at(index);
   std::vector<PresetRect> rects;
   walk(preset.tree, 0, PresetRect{.x = 0, .y = 0, .w = 1, .h = 1}, rects);
   return rects;
+}
+
+std::size_t layout_preset_pane_count(std::size_t index) {
+  return static_cast<std::size_t>(
+      std::ranges::count(preset_at(index).tree, NodeKind::Pane, [](const PresetNode& n) { return n.kind; }));
+}
+
+SnapshotNode layout_preset_pane_tree(std::size_t index, std::span<const TabSnapshot> tabs,
+                                     const TabSnapshot& fallback) {
+  SnapshotNode root;
+  std::size_t leaf = 0;
+  build_node(preset_at(index).tree, 0, tabs, fallback, leaf, root);
+  return root;
 }
 
 }  // namespace quorin::store

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "store/session/window_snapshot.h"
 
 namespace quorin::store {
 
@@ -25,5 +28,14 @@ std::string_view layout_preset_name(std::size_t index);
 // The preset's panes depth-first, first child before second, computed in
 // 32-bit floats; an index above 11 counts as 11.
 std::vector<PresetRect> layout_preset_rects(std::size_t index);
+
+// How many panes the preset has; an index above 11 counts as 11.
+std::size_t layout_preset_pane_count(std::size_t index);
+
+// The preset's split tree as a snapshot's pane tree: splits keep their
+// share and direction, and the n-th pane depth-first shows `tabs[n]` as its
+// only tab, or `fallback` past the end of `tabs`.
+SnapshotNode layout_preset_pane_tree(std::size_t index, std::span<const TabSnapshot> tabs,
+                                     const TabSnapshot& fallback);
 
 }  // namespace quorin::store

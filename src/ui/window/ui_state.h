@@ -26,6 +26,7 @@
 #include "ui/window/drag/file_drop.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/overlays/dialogs/hide_pattern_dialog.h"
+#include "ui/overlays/dialogs/layout_template_dialog.h"
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/follow_menu.h"
@@ -141,6 +142,7 @@ struct UiState {
   // The bar naming the cells selected in the focused spreadsheet preview.
   std::optional<SheetSelectionBar> sheet_bar{};
   HidePatternDialog hide_pattern_dialog{};
+  LayoutTemplateDialog layout_template_dialog{};
   PasteConflictDialog paste_conflict_dialog{};
   // The menu of what a preview tab can follow, opened from its follow button;
   // the pane whose follow button asked for it, until the application builds

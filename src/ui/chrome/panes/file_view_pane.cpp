@@ -1,5 +1,8 @@
 #include "ui/chrome/panes/file_view_pane.h"
 
+#include "ui/chrome/sidebar/hosted_section_paint.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,6 +16,8 @@
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/chrome/sidebar/hosted_section_paint.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/gallery/gallery_view.h"
 #include "ui/views/icons/icons_view.h"
@@ -274,15 +279,14 @@ void draw_preview_follow_button(gpu::DrawList& list, const Pane& pane, const Tab
 
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
-                         std::uint16_t glyph_key) {
+                         std::uint16_t glyph_key, const SidebarPaintContext* sidebar) {
   const Tab& tab = active_tab(pane);
   const Rect& r = pane_rect.rect;
   if (tab.terminal) {
     draw_terminal_tab(facts.terminal_restart_hover, facts.capture, layers, layer, pane, r, glyph_key);
     return;
   }
-  // A preview tab gives its body to the info panel; sidebar-section tabs
-  // are painted by their own painter, which is not built yet.
+  // A preview tab gives its body to the info panel.
   if (tab.preview) {
     draw_preview_follow_button(layers.layers[layer], pane, tab, r, header_metrics, glyph_key);
     draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
@@ -298,7 +302,10 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_card_fields(facts, layers, layer, pane, r, glyph_key);
     return;
   }
-  if (fs::is_sidebar_section_location(tab.location)) {
+  if (const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location)) {
+    if (sidebar != nullptr && *slot < kSidebarSlotCount && layer == 0) {
+      draw_hosted_section(layers, *sidebar, sidebar_slot_kind(*slot), pane.id);
+    }
     return;
   }
   gpu::DrawList& list = layers.layers[layer];

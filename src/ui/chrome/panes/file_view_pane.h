@@ -7,6 +7,7 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/item_moves.h"
 #include "ui/views/panes/pane.h"
@@ -17,10 +18,12 @@
 namespace quorin::ui {
 
 // The body of a pane below its tab strip: the navigation band, then the
-// content of the active tab in its view mode.
+// content of the active tab in its view mode. A tab showing a sidebar
+// section gets that section's rows from the sidebar's painters (none
+// where no sidebar is given, as in the folder picker).
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
-                         std::uint16_t glyph_key);
+                         std::uint16_t glyph_key, const SidebarPaintContext* sidebar);
 
 // What the file view draws its items in: the pane less its bottom band,
 // when the active tab shows its listing (not a terminal, preview, section,

@@ -183,7 +183,7 @@ void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {
   if (is_welcome_only(pane.tabs)) {
     draw_welcome_page(layers, kChromeLayer, pane, r, metrics, ctx.glyph_size);
   } else {
-    draw_file_view_pane(ctx.view, layers, kChromeLayer, pane, ctx.rect, metrics, ctx.glyph_size);
+    draw_file_view_pane(ctx.view, layers, kChromeLayer, pane, ctx.rect, metrics, ctx.glyph_size, ctx.sidebar);
   }
   gpu::pop_clip(layers, kChromeLayer);
 }

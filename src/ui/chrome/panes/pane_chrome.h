@@ -5,6 +5,7 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/view_paint_facts.h"
@@ -28,6 +29,8 @@ struct PaneChromeContext {
   bool right_joint = false;
   const PaneLayout& layout;
   std::span<const std::uint32_t> badges;  // panes that show the linked badge
+  // The window's sidebar, which paints the sections shown in tabs.
+  const SidebarPaintContext* sidebar = nullptr;
 };
 
 // The pane's body background, its tab strip with tabs, badge and new-tab

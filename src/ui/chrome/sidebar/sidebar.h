@@ -32,10 +32,13 @@ struct SidebarPanel {
   bool collapsed = false;
 };
 
-// A section shown inside a pane tab: its kind and the pane's rectangle.
+// A section shown inside a pane tab: its kind, the tab group showing it
+// and the area below that group's tab strip where it is drawn.
 struct HostedSidebarPanel {
   SidebarSectionKind kind = SidebarSectionKind::None;
   Rect pane{};
+  std::uint32_t pane_id = 0;
+  bool operator==(const HostedSidebarPanel&) const = default;
 };
 
 // Where a dragged section tab would land.

@@ -18,6 +18,7 @@ namespace {
 bool window_held(const UiState& ui) {
   const PaletteState* palette = find_palette(ui.palette_state);
   return ui.archive_password_dialog.open || ui.paste_conflict_dialog.open || ui.hide_pattern_dialog.open ||
+         ui.layout_template_dialog.open ||
          ui.confirm_dialog.open || ui.small_menus.drop_confirm.open || ui.small_menus.text_area.open ||
          ui.picker.has_value() || ui.context_menu.open || (palette != nullptr && palette->shown) ||
          capture_active(ui.pointer.capture);

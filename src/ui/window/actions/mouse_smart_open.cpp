@@ -32,7 +32,8 @@ bool smart_open_blocked(const UiState& ui) {
   const bool any_history = first_pane_where(ui.pane_root, [](const Pane& pane) { return pane.history_open; }) != nullptr;
   return palette_shown(ui) || ui.context_menu.open || ui.small_menus.drop_confirm.open || ui.confirm_dialog.open ||
          ui.bookmark_form.open || ui.folder_picker.open || ui.paste_conflict_dialog.open ||
-         ui.archive_password_dialog.open || ui.hide_pattern_dialog.open || any_history || ui.follow_menu.open ||
+         ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+         ui.layout_template_dialog.open || any_history || ui.follow_menu.open ||
          ui.inline_rename.has_value() || ui.batch_rename.has_value();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "i18n/text_lookup.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
@@ -11,6 +12,8 @@
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/frame/section_and_follow_walks.h"
@@ -74,12 +77,26 @@ bool follow_panel_tab_over_panes(UiState& ui, const ui::TabContext& ctx, const P
   return set_drag_label(ui, i18n::tr(info.title), ctx, x, y);
 }
 
-bool sync_sections_shown_in_tabs(UiState& ui) {
+HostedChange collect_window_hosted_panels(UiState& ui, std::span<const PaneRect> groups) {
   std::vector<SidebarSectionKind> shown;
   for (const std::uint8_t kind : hosted_section_kinds(ui.pane_root)) shown.push_back(static_cast<SidebarSectionKind>(kind));
-  if (shown == ui.sidebar->hidden_here) return false;
-  ui.sidebar->hidden_here = std::move(shown);
-  return true;
+  std::vector<HostedSidebarPanel> panels;
+  for (const PaneRect& group : groups) {
+    const Pane* pane = find_pane(ui.pane_root, group.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(active_tab(*pane).location);
+    if (!slot || *slot >= kSidebarSlotCount) continue;
+    const SidebarSectionKind kind = sidebar_slot_kind(*slot);
+    if (std::ranges::any_of(panels, [&](const HostedSidebarPanel& h) { return h.kind == kind; })) continue;
+    const Rect& r = group.rect;
+    const float header = pane->tab_strip_height;
+    const float toolbar = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
+    panels.push_back(HostedSidebarPanel{.kind = kind,
+                                        .pane = Rect{r.x, r.y + header, r.width,
+                                                     std::max(0.0F, r.height - header - toolbar)},
+                                        .pane_id = group.pane_id});
+  }
+  return collect_hosted_panels(*ui.sidebar, std::move(shown), std::move(panels));
 }
 
 }  // namespace quorin::ui

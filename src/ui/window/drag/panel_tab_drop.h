@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "ui/chrome/sidebar/hosted_panels.h"
+#include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/input/pane_press.h"
 
@@ -32,7 +36,8 @@ bool follow_panel_tab_over_panes(UiState& ui, const ui::TabContext& ctx, const P
 // sections hidden here become those the tabs show, so one let go on a pane
 // leaves the sidebar, one restored in a tab with the session stays out of
 // it, and one whose last tab closed or went to another window comes back.
-// True when that changed anything.
-bool sync_sections_shown_in_tabs(UiState& ui);
+// A tab group of `groups` (those on screen) whose active tab shows a
+// section draws it below its tab strip, the first group for each section.
+HostedChange collect_window_hosted_panels(UiState& ui, std::span<const PaneRect> groups);
 
 }  // namespace quorin::ui

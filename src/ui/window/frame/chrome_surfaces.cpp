@@ -23,6 +23,8 @@
 #include "ui/window/actions/action_table.h"
 #include "ui/window/drag/drag_auto_scroll.h"
 #include "ui/window/drag/drag_feedback.h"
+#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/frame/quick_bar_services.h"
 #include "ui/window/frame/sidebar_window_steps.h"
@@ -63,6 +65,9 @@ void sidebar_take_search_results(FrameRun& run) {
 }
 
 void sidebar_lay_out(FrameRun& run) {
+  // Before the sidebar takes its rows and before the pointer is tested:
+  // the sections shown in tabs leave it.
+  collect_window_hosted_panels(run.ui, drawn_pane_layout(run.ui, run.area).rects);
   run.unsettled |= prepare_sidebar_frame(run.ui, run.fonts,
                                          SidebarStepInputs{.tree = fs::dir_tree(),
                                                            .storage = real_storage_sources(),

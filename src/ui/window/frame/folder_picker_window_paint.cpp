@@ -22,7 +22,7 @@ void draw_embedded_view(const UiState& ui, const PreviewLookup& previews, const 
     gpu::push_clip_rect(c.layers, kOverlayLayer, slot.x, slot.y, slot.width, slot.height);
   };
   clip_to_slot();
-  draw_file_view_pane(view_paint_facts(ui, pane, previews), c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
+  draw_file_view_pane(view_paint_facts(ui, pane, previews), c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size, nullptr);
   gpu::pop_clip(c.layers, kOverlayLayer);
   clip_to_slot();
   draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, c.list(), pane, rect);

@@ -84,6 +84,7 @@ constexpr auto make_frame_list() {
     {Dialogs, Paint, confirm_dialog_paint},
     {Dialogs, Paint, archive_password_dialog_paint},
     {Dialogs, Paint, hide_pattern_dialog_paint},
+    {Dialogs, Paint, layout_template_dialog_paint},
     {Dialogs, Paint, paste_conflict_dialog_paint},
     {BookmarkOverlays, Paint, bookmark_form_paint},
     {FolderPicker, Paint, folder_picker_paint},

@@ -68,6 +68,8 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   moving |= step_open_spring(password.appear, password.appear_velocity, password.open, s);
   HidePatternDialog& hide = ui.hide_pattern_dialog;
   moving |= step_open_spring(hide.progress, hide.progress_velocity, hide.open, s);
+  LayoutTemplateDialog& layouts = ui.layout_template_dialog;
+  moving |= step_open_spring(layouts.progress, layouts.progress_velocity, layouts.open, s);
   BookmarkForm& form = ui.bookmark_form;
   moving |= step_open_spring(form.progress, form.progress_velocity, form.open, s);
   BookmarksPopup& popup = ui.bookmarks_popup;

@@ -19,6 +19,7 @@
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/overlays/dialogs/confirm_dialog_paint.h"
 #include "ui/overlays/dialogs/hide_pattern_dialog_paint.h"
+#include "ui/overlays/dialogs/layout_template_dialog_paint.h"
 #include "ui/overlays/dialogs/paste_conflict_dialog_paint.h"
 #include "ui/overlays/menus/context_menu_paint.h"
 #include "ui/overlays/menus/main_menu_paint.h"
@@ -117,6 +118,10 @@ void archive_password_dialog_paint(FrameRun& run) {
 
 void hide_pattern_dialog_paint(FrameRun& run) {
   draw_hide_pattern_dialog(run.ui.hide_pattern_dialog, overlay_canvas(run));
+}
+
+void layout_template_dialog_paint(FrameRun& run) {
+  draw_layout_template_dialog(run.ui.layout_template_dialog, overlay_canvas(run));
 }
 
 void paste_conflict_dialog_paint(FrameRun& run) {

@@ -29,6 +29,7 @@ void dialogs_lay_out(FrameRun& run);
 void confirm_dialog_paint(FrameRun& run);
 void archive_password_dialog_paint(FrameRun& run);
 void hide_pattern_dialog_paint(FrameRun& run);
+void layout_template_dialog_paint(FrameRun& run);
 void paste_conflict_dialog_paint(FrameRun& run);
 
 // The palette's open spring and flash, then what it paints: value texts,

@@ -42,6 +42,8 @@
 #include "ui/window/frame/tab_strip_phase.h"
 #include "ui/window/frame/terminal_window_steps.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/window/frame/window_sidebar_paint.h"
 
 namespace quorin::ui {
 
@@ -147,6 +149,9 @@ void panes_paint_chrome(FrameRun& run) {
   // or menu row points at, show the linked badge.
   std::vector<std::uint32_t> badges = run.ui.follow_state.followed_groups;
   if (const auto pointed = run.ui.follow_state.highlight_group) badges.push_back(*pointed);
+  const SidebarFrame sidebar_frame_now =
+      sidebar_frame(*run.ui.sidebar, current_sidebar_metrics(), run.logical_width(), run.logical_height());
+  const SidebarPaintContext sidebar = window_sidebar_paint_context(run.ui, sidebar_frame_now);
   paint_each_pane_faded(frame, layout, [&](const PaneRect& r) {
     const Pane* pane = find_pane_cached(run.ui, r.pane_id);
     if (pane == nullptr) base::fatal("id from layout");
@@ -171,7 +176,8 @@ void panes_paint_chrome(FrameRun& run) {
                                        .left_joint = left_joint,
                                        .right_joint = right_joint,
                                        .layout = layout,
-                                       .badges = badges},
+                                       .badges = badges,
+                                       .sidebar = &sidebar},
                      frame);
   });
   // A panel message the painters asked for is shaped by the next frame's

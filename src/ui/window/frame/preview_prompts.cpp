@@ -37,6 +37,7 @@ class SystemArchiveFacts final : public ArchivePasswordFacts {
 
 bool modal_dialog_open(const UiState& ui) {
   return ui.confirm_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+         ui.layout_template_dialog.open ||
          ui.paste_conflict_dialog.open || ui.bookmark_form.open || ui.picker.has_value();
 }
 

@@ -9,7 +9,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/sidebar/layout_row_drag.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
-#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/chrome/sidebar/hosted_panels.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -24,7 +24,6 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
   Sidebar& s = *ui.sidebar;
   const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
   s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
-  sync_sections_shown_in_tabs(ui);
   refresh_open_tabs_rows(s, ui.pane_root, ui.focused_pane_id, fonts, in.window_width);
   refresh_storage_rows(s, fonts, in);
   refresh_model_rows(s, ui.active_layout, fonts, &in.tree);
@@ -45,6 +44,7 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
   const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
   const bool tabs = slide_panel_tabs(s, frame, in.dt, animate);
   const bool rows = slide_layout_rows(s, frame, in.dt, animate);
+  sync_panel_tab_scroll(s, in.metrics, in.window_width, in.window_height);
   return loading || tabs || rows;
 }
 

@@ -95,8 +95,12 @@ void relayout_hide_pattern_dialog(UiState& ui, text::FontContext& fonts) {
   if (dialog.open) dialog.content_height = settings_view_content_height(ui.palette_state, fonts);
   reshape_hide_pattern_dialog(dialog, fonts);
 }
-// The layout template dialog is not part of the window state yet.
-void relayout_layout_template_dialog(UiState&, text::FontContext&) {}
+void relayout_layout_template_dialog(UiState& ui, text::FontContext& fonts) {
+  LayoutTemplateDialog& dialog = ui.layout_template_dialog;
+  if (!dialog.texts) return;
+  if (dialog.open) dialog.wanted_height = settings_view_content_height(ui.palette_state, fonts);
+  layout_template_dialog_reshape(dialog, fonts);
+}
 // Its category labels are shaped with its entries.
 void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;

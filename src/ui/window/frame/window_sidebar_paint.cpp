@@ -13,6 +13,16 @@
 
 namespace quorin::ui {
 
+SidebarPaintContext window_sidebar_paint_context(const UiState& ui, const SidebarFrame& frame) {
+  return SidebarPaintContext{.frame = frame,
+                             .colours = sidebar_colours(store::theme_palette()),
+                             .icons = &ui.frame.icons,
+                             .ellipsis = &ui.shared_labels.ellipsis,
+                             .glyph_size = frame_glyph_size(frame.metrics.font_size),
+                             .user_network_place = {},
+                             .node_children_known = [](std::uint32_t node) { return fs::dir_tree_has(node); }};
+}
+
 void paint_window_sidebar(gpu::FrameLayers& layers, const UiState& ui) {
   const Sidebar& s = *ui.sidebar;
   const auto width = static_cast<float>(layers.surface_width);
@@ -23,13 +33,7 @@ void paint_window_sidebar(gpu::FrameLayers& layers, const UiState& ui) {
   const Rect& r = frame.rect;
   gpu::push_clip_rect(layers, 0, r.x, r.y, r.width, r.height);
   if (sidebar_visible(s, width)) {
-    const SidebarPaintContext ctx{.frame = frame,
-                                  .colours = sidebar_colours(palette),
-                                  .icons = &ui.frame.icons,
-                                  .ellipsis = &ui.shared_labels.ellipsis,
-                                  .glyph_size = frame_glyph_size(metrics.font_size),
-                                  .user_network_place = {},
-                                  .node_children_known = [](std::uint32_t node) { return fs::dir_tree_has(node); }};
+    const SidebarPaintContext ctx = window_sidebar_paint_context(ui, frame);
     draw_sidebar(layers, ctx, palette, ui.shared_labels.toggle_boxes);
     draw_sidebar_drag_marks(layers, ctx, ui);
   }

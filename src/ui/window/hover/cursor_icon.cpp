@@ -182,6 +182,9 @@ std::optional<CursorIcon> overlay_icon(const UiState& ui, const PaneArea& area, 
     return hand_if(hover && (*hover == HidePatternPart::hide || *hover == HidePatternPart::cancel ||
                              *hover == HidePatternPart::scope_here || *hover == HidePatternPart::scope_under));
   }
+  if (ui.layout_template_dialog.open && !ui.folder_picker.open) {
+    return hand_if(ui.layout_template_dialog.hover.has_value());
+  }
   if (ui.confirm_dialog.open) return hand_if(ui.confirm_dialog.hover.has_value());
   const auto width = static_cast<float>(area.window_width);
   const auto height = static_cast<float>(area.window_height);

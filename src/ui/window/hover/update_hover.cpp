@@ -37,6 +37,13 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
   }
   const auto w = static_cast<float>(area.window_width);
   const auto h = static_cast<float>(area.window_height);
+  if (ui.layout_template_dialog.open && !ui.folder_picker.open) {
+    const TemplateHit hit = template_dialog_hit_test(ui.layout_template_dialog, w, h, x, y);
+    const bool counts = hit.part != TemplatePart::inside && hit.part != TemplatePart::outside;
+    const bool changed =
+        base::assign_changed(ui.layout_template_dialog.hover, counts ? std::optional(hit) : std::nullopt);
+    return clear_hover(ui) || changed;
+  }
   if (ui.bookmark_form.open) {
     const BookmarkFormHit hit = bookmark_form_hit(ui.bookmark_form, w, h, x, y);
     const bool changed = base::assign_changed(ui.bookmark_form.hover, std::optional<BookmarkFormHit>(hit));

@@ -25,6 +25,7 @@ namespace cc = context_click;
 
 bool modal_layer_open(const UiState& ui) {
   return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+         ui.layout_template_dialog.open ||
          ui.confirm_dialog.open || ui.small_menus.drop_confirm.open || ui.preview_placement.active;
 }
 

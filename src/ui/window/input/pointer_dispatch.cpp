@@ -15,7 +15,7 @@ bool call(const std::function<bool()>& f) { return f && f(); }
 // as it was.
 bool hover_dialog_open(const UiState& ui) {
   return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
-         (ui.picker.has_value() && !capture_active(ui.pointer.capture)) || ui.confirm_dialog.open ||
+         ui.layout_template_dialog.open || (ui.picker.has_value() && !capture_active(ui.pointer.capture)) || ui.confirm_dialog.open ||
          ui.small_menus.drop_confirm.open || ui.small_menus.text_area.open;
 }
 
@@ -42,7 +42,10 @@ bool released(UiState& ui, const ui::TabContext& ctx, const PaneArea& area,
   const bool overlay = ui.context_menu.open || ui.bookmark_form.open || ui.bookmarks_popup.open;
   const bool abandoned = overlay && abandon_panel_tab_drag(ui);
   if (ui.context_menu.open) return call(services.release_on_menu) || abandoned;
-  if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) return false;
+  if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+      ui.layout_template_dialog.open) {
+    return false;
+  }
   if (services.release.sidebar_released) {
     if (const std::optional<bool> sidebar = services.release.sidebar_released()) {
       return *sidebar | abandoned | call(services.release.update_hover);

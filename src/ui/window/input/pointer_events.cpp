@@ -33,6 +33,7 @@
 #include "ui/window/actions/bookmark_overlays.h"
 #include "ui/window/actions/expand_collapse_actions.h"
 #include "ui/window/actions/hide_pattern_actions.h"
+#include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/actions/open_selection.h"
 #include "ui/window/actions/preview_placement_actions.h"
@@ -383,6 +384,15 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       w.host.repaint();
       return;
     }
+  }
+  // The folder picker opened for a pane's folder lies over the dialog.
+  if (e.pressed && e.button == 0 && w.ui.layout_template_dialog.open && !w.ui.folder_picker.open) {
+    const PaneArea area = window_pane_area(w);
+    layout_template_press(w.ui, w.fonts, w.tabs, w.ui.pointer.timing, static_cast<float>(area.window_width),
+                          static_cast<float>(area.window_height), px, py);
+    update_hover(w.ui, area, enabled_actions(w.ui));
+    w.host.repaint();
+    return;
   }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const PaneArea area = window_pane_area(w);

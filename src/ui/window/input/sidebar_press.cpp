@@ -30,6 +30,7 @@
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/layouts/layout_menu_actions.h"
 #include "ui/window/layouts/window_scene.h"
@@ -290,6 +291,10 @@ bool press_layout_menu_item(Press& p, std::size_t entry) {
   close_layout_menu(p.s);
   if (entry >= menu.entries.size()) return true;
   const auto action = static_cast<LayoutMenuAction>(menu.entries[entry].action);
+  if (action == LayoutMenuAction::NewFromTemplate) {
+    open_layout_template_dialog(p.ui, p.fonts);
+    return true;
+  }
   // The section menu holds only the three ways to make a layout.
   if (menu.section_menu && action > LayoutMenuAction::NewFromTemplate) return true;
   run_layout_menu_action(p.ui, action, menu.row, p.ctx, p.fonts);

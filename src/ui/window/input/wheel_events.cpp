@@ -118,9 +118,12 @@ class WindowWheelServices : public WheelServices {
   void record_shortcut_chord(const store::Chord& chord) override {
     ui::record_shortcut_chord(palette_of(w_.ui.palette_state), chord);
   }
-  // The layout template dialog is not part of the window yet.
   bool is_open(WheelLayer layer) const override {
-    return layer == WheelLayer::PreviewPlacement && w_.ui.preview_placement.active;
+    switch (layer) {
+      case WheelLayer::LayoutTemplate: return w_.ui.layout_template_dialog.open;
+      case WheelLayer::PreviewPlacement: return w_.ui.preview_placement.active;
+    }
+    return false;
   }
   void step_ui_scale(std::int32_t direction, bool fine) override {
     ui::step_ui_scale(w_.ui, direction, fine, w_.fonts);

@@ -34,6 +34,7 @@
 #include "preview/requests/image_records.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/actions/hide_pattern_actions.h"
+#include "ui/window/actions/layout_template_actions.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
@@ -90,6 +91,7 @@ bool WindowKeyServices::is_open(KeyLayer layer) const {
     case KeyLayer::PasteConflict: return w_.ui.paste_conflict_dialog.open;
     case KeyLayer::ArchivePassword: return w_.ui.archive_password_dialog.open;
     case KeyLayer::HidePattern: return w_.ui.hide_pattern_dialog.open;
+    case KeyLayer::LayoutTemplate: return w_.ui.layout_template_dialog.open;
     case KeyLayer::InlineRename: return w_.ui.inline_rename.has_value();
     case KeyLayer::BatchRename: return w_.ui.batch_rename.has_value();
     case KeyLayer::VimKeyReference: return w_.ui.key_reference.open;
@@ -190,6 +192,10 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
       } else {
         dialog_field_key(layer, key);
       }
+      return;
+    case KeyLayer::LayoutTemplate:
+      layout_template_key(w_.ui, w_.fonts, w_.tabs, key, w_.ui.keyboard.modifiers);
+      repaint();
       return;
     case KeyLayer::InlineRename:
     case KeyLayer::BatchRename:

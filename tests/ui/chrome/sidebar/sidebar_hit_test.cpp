@@ -228,7 +228,7 @@ TEST(SidebarHitTest, FilterHitsAndScrollbars) {
 
 TEST(SidebarHitTest, HostedPanel) {
   Sidebar s = plain_sidebar(5);
-  s.hosted.push_back({.kind = Bookmarks, .pane = Rect{400, 100, 300, 400}});
+  s.hosted.push_back({.kind = Bookmarks, .pane = Rect{400, 100, 300, 400}, .pane_id = 0});
   const SidebarHitInput in{kHitMetrics, kSidebarHitW, kSidebarHitH, {}};
   const SidebarHit h = hit_test_sidebar(s, in, 450, 100 + 22 + 11);
   EXPECT_EQ(h.kind, SidebarHit::Row);

@@ -93,7 +93,7 @@ TEST(SidebarPanels, VisibilityAndPlacement) {
   s.hidden_here.push_back(Bookmarks);
   EXPECT_EQ(panel_section_kind(s, 1), Storage);
   EXPECT_EQ(panel_of_section(s, index_of(s, Bookmarks)), s.panels.size());  // no panel
-  s.hosted.push_back({.kind = Places, .pane = {}});
+  s.hosted.push_back({.kind = Places, .pane = {}, .pane_id = 0});
   EXPECT_EQ(panel_of_section(s, index_of(s, Places)), s.panels.size());
   EXPECT_EQ(panel_section_range(s, s.panels.size()), (SectionRange{3, 4}));
   EXPECT_EQ(find_hosted_panel(s, Places), 0U);
@@ -336,6 +336,18 @@ TEST(SidebarSession, StoredPanelsAreTakenOnlyWhenTheirCountsFit) {
   restore_sidebar_state(s, order);
   EXPECT_EQ(s.sections.back().kind, missing);
   EXPECT_EQ(s.sections.front().kind, sidebar_slot_kind(6));
+}
+
+TEST(SidebarSession, StoredWidthsAreClamped) {
+  for (const auto& [stored, restored] : {std::pair{20.0F, 140.0F}, std::pair{9000.0F, 4096.0F}}) {
+    store::SidebarRecord record;
+    record.width = stored;
+    record.wide_width = stored;
+    Sidebar s = plain_sidebar();
+    restore_sidebar_state(s, record);
+    EXPECT_FLOAT_EQ(s.width, restored);
+    EXPECT_FLOAT_EQ(s.wide_width, restored);
+  }
 }
 
 }  // namespace

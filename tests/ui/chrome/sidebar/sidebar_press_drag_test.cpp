@@ -586,11 +586,11 @@ TEST_F(SidebarPanelTabDrag, ATabLetGoOverAPaneOpensThereAndLeavesTheSidebar) {
   ASSERT_EQ(kept.tabs.size(), 1U) << "the start page went, the first drop's tab stays";
   EXPECT_EQ(kept.tabs[0].location, tags);
 
-  EXPECT_FALSE(sync_sections_shown_in_tabs(ui)) << "tabs still show the section";
+  EXPECT_EQ(collect_window_hosted_panels(ui, {}), HostedChange::none) << "tabs still show the section";
   walk_panes(ui.pane_root, [&](Pane& pane) {
     for (Tab& tab : pane.tabs) tab.location = at("one");
   });
-  EXPECT_TRUE(sync_sections_shown_in_tabs(ui));
+  EXPECT_EQ(collect_window_hosted_panels(ui, {}), HostedChange::all);
   EXPECT_TRUE(section_is_shown(s(), Tags)) << "back once no tab shows it";
 }
 

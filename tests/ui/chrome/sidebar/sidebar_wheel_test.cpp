@@ -1,5 +1,7 @@
 #include "ui/chrome/sidebar/sidebar_wheel.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "sidebar_fixture.h"

@@ -94,7 +94,8 @@ class DetailsPaint : public ::testing::Test {
                                        .left_joint = false,
                                        .right_joint = false,
                                        .layout = layout,
-                                       .badges = {}},
+                                       .badges = {},
+                                       .sidebar = nullptr},
                      frame);
     return frame;
   }
