@@ -93,7 +93,7 @@ constexpr auto make_frame_list() {
     {Editors, Paint, batch_rename_editor_paint},
     {TopLayer, Paint, top_layer_paint},
     {Window, Paint, window_merge_layers},
-    {TopLayer, LayOut, top_layer_take_tooltip},
+    {TopLayer, LayOut, top_layer_keep_registered_tip},
   });
 }
 
