@@ -64,7 +64,9 @@ TEST(SidebarTooltipWindow, ARestOnTheToggleShowsItsTipAfterTheDelayAndNotBefore)
   const std::vector<unsigned long> early = band(display, id);
   const auto early_at = Clock::now() - moved;
   // A loaded machine may read too late to say anything about "before".
-  if (early_at < std::chrono::milliseconds(300)) EXPECT_EQ(early, before) << "the tip showed before its delay";
+  if (early_at < std::chrono::milliseconds(300)) {
+    EXPECT_EQ(early, before) << "the tip showed before its delay";
+  }
 
   std::this_thread::sleep_until(moved + std::chrono::milliseconds(1200));
   ASSERT_FALSE(quorin::testing::settled(display, id).empty());
