@@ -40,13 +40,26 @@ std::optional<std::string> row_hints() {
   return tooltip_hint_line(std::nullopt, parts);
 }
 
-std::optional<TooltipContent> row_tooltip(const SidebarFrame& f, const SidebarHit& h, float pointer_x) {
-  const Sidebar& s = *f.sidebar;
+// The hovered row as laid out: its rectangle, section and row, and the
+// box under the pointer; none while the row is off screen.
+struct HoveredRow {
+  Rect rect;
+  const SidebarSection& sec;
+  const SidebarRow& row;
+  Rect anchor;
+};
+std::optional<HoveredRow> hovered_row(const SidebarFrame& f, const SidebarHit& h, float pointer_x) {
   const std::optional<Rect> rect = row_rect(f, h.first, h.second);
   if (!rect) return std::nullopt;
-  const SidebarSection& sec = s.sections[h.first];
-  const SidebarRow& row = sec.rows[h.second];
-  const Rect anchor = around_pointer(pointer_x, *rect);
+  const SidebarSection& sec = f.sidebar->sections[h.first];
+  return HoveredRow{*rect, sec, sec.rows[h.second], around_pointer(pointer_x, *rect)};
+}
+
+std::optional<TooltipContent> row_tooltip(const SidebarFrame& f, const SidebarHit& h, float pointer_x) {
+  const Sidebar& s = *f.sidebar;
+  const std::optional<HoveredRow> hovered = hovered_row(f, h, pointer_x);
+  if (!hovered) return std::nullopt;
+  const auto& [rect, sec, row, anchor] = *hovered;
   if (sec.kind == TipSection::Layouts && s.scene_layout_row == h.second) {
     return text_tooltip(anchor, {tip_text(TextId::layout_slot_tip)}, row_hints());
   }
@@ -65,11 +78,9 @@ std::optional<TooltipContent> row_tooltip(const SidebarFrame& f, const SidebarHi
 
 std::optional<TooltipContent> row_button_tooltip(const SidebarFrame& f, const SidebarHit& h, float pointer_x) {
   const Sidebar& s = *f.sidebar;
-  const std::optional<Rect> rect = row_rect(f, h.first, h.second);
-  if (!rect) return std::nullopt;
-  const SidebarSection& sec = s.sections[h.first];
-  const SidebarRow& row = sec.rows[h.second];
-  const Rect anchor = around_pointer(pointer_x, *rect);
+  const std::optional<HoveredRow> hovered = hovered_row(f, h, pointer_x);
+  if (!hovered) return std::nullopt;
+  const auto& [rect, sec, row, anchor] = *hovered;
   switch (h.kind) {
     case SidebarHit::RowRemove:
       if (sec.kind == TipSection::Recents) return one_line(TextId::tip_recent_remove, anchor);
@@ -87,9 +98,9 @@ std::optional<TooltipContent> row_button_tooltip(const SidebarFrame& f, const Si
         return std::nullopt;
       }
       const bool locked = row.lock == kRowLockLocked;
-      const ButtonSpan lock = row_end_buttons(rect->x + rect->width, true).lock;
+      const ButtonSpan lock = row_end_buttons(rect.x + rect.width, true).lock;
       TooltipContent c = one_line(locked ? TextId::layout_locked_tip : TextId::layout_lock_tip,
-                                  Rect{lock.left, rect->y, lock.right - lock.left, rect->height});
+                                  Rect{lock.left, rect.y, lock.right - lock.left, rect.height});
       c.key = kLockKey | (locked ? 1U : 0U);
       return c;
     }
