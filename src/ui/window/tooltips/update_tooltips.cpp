@@ -23,7 +23,9 @@ bool dragging(const UiState& ui) {
 // A menu, dialog, popup or the settings view over the window.
 bool overlay_open(const UiState& ui) {
   const PaletteState* palette = find_palette(ui.palette_state);
-  return ui.context_menu.open || ui.small_menus.text_area.open || ui.confirm_dialog.open || ui.bookmark_form.open ||
+  const SmallMenus& menus = ui.small_menus;
+  return ui.context_menu.open || menus.main.open || menus.drop_confirm.open || menus.text_area.open ||
+         ui.follow_menu.open || ui.confirm_dialog.open || ui.bookmark_form.open ||
          ui.bookmarks_popup.open || ui.paste_conflict_dialog.open || ui.archive_password_dialog.open ||
          ui.hide_pattern_dialog.open || ui.folder_picker.open || (palette != nullptr && palette->shown);
 }
