@@ -249,6 +249,10 @@ bool follow_entry_tooltip(const ActivityPanel& panel, bool open, const ActivityT
 
 }  // namespace
 
+bool activity_holds_tooltip(const Tooltip& tip) {
+  return tip.kind != TooltipKind::None && (tip.key & kTipMask) == kTipTag;
+}
+
 ActivityPanelLabels shape_activity_labels(text::FontContext& fonts) {
   ActivityPanelLabels l;
   l.tabs = {label(fonts, TextId::activity_filter_all), label(fonts, TextId::activity_filter_files),

@@ -20,6 +20,10 @@ struct ActivityTooltip {
 // changed, and the rows that show get their texts, fitted to the panel's
 // width. A frame where nothing changed shapes no text. True while it
 // animates.
+// Whether the tooltip shown is the activity panel's own (an entry's
+// items), which the panel keeps and drops itself.
+bool activity_holds_tooltip(const Tooltip& tip);
+
 bool prepare_activity_panel(ActivityPanel& panel, bool open, const ActivityTooltip& tooltip, text::FontContext& fonts,
                             float window_width, float window_height, float dt);
 

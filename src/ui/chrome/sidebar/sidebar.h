@@ -239,10 +239,13 @@ enum class ScrollbarAxis : std::uint8_t { Vertical = 0, Horizontal = 1, None = 2
 
 // The sidebar of one window.
 struct Sidebar {
-  // Splitter drag and the split it may give back.
+  // Splitter drag (the gap above panel span `splitter_panel` + 1, the
+  // pointer's y and the upper panel's height at the press) and the split it
+  // may give back.
   bool splitter_active = false;
   std::size_t splitter_panel = 0;
-  float splitter_grab = 0;
+  float splitter_press_y = 0;
+  float splitter_press_height = 0;
   std::optional<RememberedSplit> remembered_split{};
   std::optional<PanelWeightAnimation> weight_anim{};
   std::optional<PanelCollapseAnimation> collapse_anim{};

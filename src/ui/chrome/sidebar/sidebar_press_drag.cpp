@@ -45,7 +45,7 @@ bool drag_splitter(Sidebar& s, const SidebarFrame& f, float y) {
   if (upper.panel >= s.panels.size() || lower.panel >= s.panels.size()) return false;
   const float span = splitter_span(upper, lower);
   const float least = min_panel_height(f.metrics);
-  const float height = y - s.splitter_grab - f.rect.y - 4 - upper.top;
+  const float height = divider_drag_height(s, y);
   const float clamped = std::clamp(height, least, std::max(span - least, least));
   const float sum = s.panels[upper.panel].weight + s.panels[lower.panel].weight;
   const float weight = sum * std::clamp(clamped / span, 0.0F, 1.0F);
@@ -203,6 +203,10 @@ bool drop_bookmark(Sidebar& s, const SidebarRowPressDrag& d, text::FontContext& 
 
 }  // namespace
 
+float divider_drag_height(const Sidebar& s, float pointer_y) {
+  return s.splitter_press_height + (pointer_y - s.splitter_press_y);
+}
+
 bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y) {
   if (hit.kind == H::Scrollbar) {
     const ScrollbarAxis axis = hit.payload == 1 ? ScrollbarAxis::Horizontal : ScrollbarAxis::Vertical;
@@ -216,7 +220,8 @@ bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFram
     if (!spans) return false;
     s.splitter_active = true;
     s.splitter_panel = hit.first;
-    s.splitter_grab = y - ((spans->first.bottom + spans->second.top) / 2 + f.rect.y);
+    s.splitter_press_y = y;
+    s.splitter_press_height = spans->first.bottom - spans->first.top;
     s.remembered_split.reset();
     s.weight_anim.reset();
     return true;

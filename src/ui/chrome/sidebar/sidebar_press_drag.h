@@ -23,6 +23,11 @@ inline constexpr std::chrono::milliseconds kSidebarSecondClick{450};
 // menu entry or tab then waits for the release.
 bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y);
 
+// While a panel divider is dragged: the height the upper panel would take
+// for the pointer at `pointer_y`, its height at the press moved by as much
+// as the pointer moved since.
+float divider_drag_height(const Sidebar& s, float pointer_y);
+
 // The fit button of the gap `gap` (between spans gap and gap + 1): the
 // upper panel fits its content, or, when it already does, goes back to the
 // share it had before the last fit. The change is animated. True when

@@ -10,6 +10,7 @@
 #include "text/text_layout.h"
 #include "ui/overlays/toplayer/key_reference_texts.h"
 #include "ui/kit/overlay/tooltip_state.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 
@@ -52,6 +53,9 @@ struct WhichKeyPopup {
 // key reference, which live beside them in the window state.
 struct TopLayer {
   Tooltip tooltip;
+  // The tip a widget registered for itself while the last frame was drawn
+  // (a label cut short under the pointer), one of the tooltip's sources.
+  std::optional<TruncatedLabelHover> registered_tip;
   // The collapsed transfer pill's summary ("2 tasks · 3 MB/s", "All done").
   std::optional<text::TextLayout> transfer_summary;
   FrameRateReadout frame_rate;

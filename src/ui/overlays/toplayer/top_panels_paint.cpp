@@ -75,7 +75,9 @@ void draw_tooltip(const TopLayerPaint& p, const Tooltip& tip) {
         gpu::rect_instance(p.color(PaletteRole::border, 0.9F * e), r.x + 10, sy, r.width - 20, 1, 0));
   }
   for (std::size_t i = 0; i < tip.lines.size(); ++i) {
-    const bool dim = i == 0 || (has_separator(tip) && i == tip.separator);
+    // A separated tooltip dims the line that starts each part; a plain one
+    // dims only its hint line.
+    const bool dim = tip.hint_line == i || (has_separator(tip) && (i == 0 || i == tip.separator));
     draw_text_buffer(p.layer, tip.lines[i], p.color(dim ? PaletteRole::text_dim : PaletteRole::text, e),
                      p.glyph_size, r.x + 10, tooltip_baseline(tip, i, r.y));
   }

@@ -26,13 +26,13 @@ constexpr auto make_frame_list() {
     {Window, Advance, window_start_clock},
     {Window, Advance, window_follow_tab_models},
     {Window, Advance, window_advance},
-    {TopLayer, Advance, top_layer_advance},
     {TransferPill, Advance, transfer_pill_advance},
     {TransferPill, LayOut, transfer_pill_lay_out},
     {Window, LayOut, window_commit_wheel_selectors},
     {Window, LayOut, window_take_load_starters},
     {QuickBar, LayOut, quick_bar_lay_out},
     {Window, LayOut, window_take_size},
+    {TopLayer, Advance, top_layer_advance},  // needs the window's size
     {Sidebar, Advance, sidebar_advance},
     {Window, LayOut, window_take_content_area},
     {Drags, Advance, drags_advance},
@@ -94,7 +94,7 @@ constexpr auto make_frame_list() {
     {Editors, Paint, batch_rename_editor_paint},
     {TopLayer, Paint, top_layer_paint},
     {Window, Paint, window_merge_layers},
-    {TopLayer, LayOut, top_layer_take_tooltip},
+    {TopLayer, LayOut, top_layer_keep_registered_tip},
   });
 }
 

@@ -4,6 +4,7 @@
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
+#include "ui/kit/overlay/tooltip_content.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/transfers/transfer_pill_texts.h"
@@ -121,6 +122,9 @@ void relayout_activity_panel(UiState& ui, text::FontContext& fonts) {
   drop_activity_panel_texts(ui.activity, fonts);
   if (ui.activity.search) text::relayout_text_field(*ui.activity.search, fonts);
 }
+// The tooltip's lines were shaped at the old size and in the old language:
+// it is dropped, and the next frame chooses and shapes it again.
+void drop_tooltip_lines(UiState& ui) { hide_tooltip(ui.top_layer.tooltip); }
 // The labels every painter shares, with the Age column width measured from
 // them and the labels shaped on demand, and the transfer pill's texts.
 void drop_cached_measurements(UiState& ui, text::FontContext& fonts) {
@@ -177,6 +181,7 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
   relayout_bookmark_popups(ui, fonts);
   relayout_glyph_warmup(ui, fonts);
   relayout_activity_panel(ui, fonts);
+  drop_tooltip_lines(ui);
   relayout_toasts(ui);
   relayout_find_and_rename_bars(ui, fonts);
   drop_cached_measurements(ui, fonts);

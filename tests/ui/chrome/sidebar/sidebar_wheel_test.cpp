@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sidebar_fixture.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 
