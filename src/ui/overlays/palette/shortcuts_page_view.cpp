@@ -60,7 +60,9 @@ std::optional<ShortcutRowLayout> shortcut_row_layout(const PaletteState& state, 
   // row's text edge and is cut.
   l.status_left = std::max(l.buttons.text_right - text::text_width(status_text(state, *t, position, action)),
                            l.row.x + 14);
+  // The peer chips show only where the row has room for them.
   if (r.vim_peer) l.peer = peer_chips_rect(*r.vim_peer, l.status_left - 18, l.row.y, l.row.height);
+  if (l.peer && l.peer->x < l.row.x + 14) l.peer.reset();
   return l;
 }
 
@@ -135,7 +137,7 @@ void draw_shortcuts_page(const PaletteState& s, const PalettePainter& p, const R
     p.text_truncated(status_text(s, *t, l->position, l->action), status, l->status_left,
                      l->buttons.text_right - l->status_left, baseline);
     float leftmost = l->status_left;
-    if (r.vim_peer && l->peer) {
+    if (l->peer) {
       p.draw_peer_chips(*r.vim_peer, hovered(EK::KeysVimPeer, l->position), l->status_left - 18, l->row.y,
                         l->row.height);
       leftmost = l->peer->x;

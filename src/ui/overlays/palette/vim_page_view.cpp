@@ -186,7 +186,9 @@ std::optional<VimRowLayout> vim_row_layout(const PaletteState& state, const Rect
     if (r.keys.secondary) width = text::text_width(*r.keys.secondary);
     if (capturing(page, index) && !t->hint.empty()) width = text::text_width(t->hint.front());
     l.keys_left = std::max(l.buttons.text_right - width, l.row.x + 14);
+    // The peer chips show only where the row has room for them.
     if (r.peer) l.peer = peer_chips_rect(*r.peer, l.keys_left - 18, l.row.y, l.row.height);
+    if (l.peer && l.peer->x < l.row.x + 14) l.peer.reset();
   } else if (kind == VimRowKind::chord) {
     l.buttons = key_row_buttons(l.row, nullptr, r.release ? &t->release : nullptr);
     l.keys_left = l.buttons.text_right - chips_width(r.keys);
@@ -325,7 +327,7 @@ void draw_vim_keys_page(const PaletteState& s, const PalettePainter& p, const Re
           x += r.keys.chip_widths[i] + 4;
         }
       }
-      if (r.peer && l->peer) {
+      if (l->peer) {
         p.draw_peer_chips(*r.peer, hovered(EK::VimShortcutPeer, l->index), l->keys_left - 18, l->row.y,
                           l->row.height);
         leftmost = l->peer->x;

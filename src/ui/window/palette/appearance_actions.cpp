@@ -47,6 +47,18 @@ bool changes_metrics(AppearanceSliderKind kind) {
          kind == AppearanceSliderKind::spacing;
 }
 
+// The list scrolls so that its selection shows (the configured family
+// when it opens).
+void reveal_font_selection(PaletteState& state) {
+  FontList& list = *state.appearance_page->font_list;
+  list.reveal = false;
+  if (!state.window_size) return;
+  const std::size_t rows = std::max<std::size_t>(
+      font_list_visible_rows(palette_rect(state, state.window_size->first, state.window_size->second)), 1);
+  if (list.selected < list.first_visible) list.first_visible = list.selected;
+  if (list.selected >= list.first_visible + rows) list.first_visible = list.selected + 1 - rows;
+}
+
 void open_font_list(PaletteState& state, text::FontContext& fonts) {
   if (!state.appearance_page) return;
   FontList list = build_font_list(fonts.catalog().family_names(), store::font_family());
@@ -54,6 +66,7 @@ void open_font_list(PaletteState& state, text::FontContext& fonts) {
   state.appearance_page->font_list = std::move(list);
   text::clear_text_field(state.query);
   filter_palette(state);
+  reveal_font_selection(state);
 }
 
 bool close_font_list(PaletteState& state) {
@@ -215,14 +228,7 @@ void move_appearance_selection(UiState& ui, std::int64_t n) {
   FontList& list = *page->font_list;
   if (list.filtered.empty()) return;
   list.selected = wrap_step(list.selected, n, list.filtered.size());
-  const PaletteState& state = palette_of(ui.palette_state);
-  const std::size_t rows = state.window_size
-                               ? std::max<std::size_t>(font_list_visible_rows(palette_rect(
-                                                           state, state.window_size->first, state.window_size->second)),
-                                                       1)
-                               : 1;
-  if (list.selected < list.first_visible) list.first_visible = list.selected;
-  if (list.selected >= list.first_visible + rows) list.first_visible = list.selected + 1 - rows;
+  reveal_font_selection(palette_of(ui.palette_state));
 }
 
 bool appearance_page_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
