@@ -99,7 +99,8 @@ void FontCatalog::list_faces() {
     FaceRecord record;
     FcChar8* family = nullptr;
     for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-      record.families.push_back(base::ascii_lower(reinterpret_cast<const char*>(family)));
+      display_names_.emplace_back(reinterpret_cast<const char*>(family));
+      record.families.push_back(base::ascii_lower(display_names_.back()));
       family_names_.insert(record.families.back());
     }
     FcValue weight;
@@ -115,6 +116,13 @@ void FontCatalog::list_faces() {
     record.upright = slant == FC_SLANT_ROMAN;
     faces_.push_back(std::move(record));
   }
+  std::ranges::sort(display_names_);
+  display_names_.erase(std::unique(display_names_.begin(), display_names_.end()), display_names_.end());
+}
+
+std::vector<std::string> FontCatalog::family_names() {
+  list_faces();
+  return display_names_;
 }
 
 bool FontCatalog::has_family(std::string_view name) {

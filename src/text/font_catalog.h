@@ -36,6 +36,10 @@ class FontCatalog {
   // Whether some face lists this family name, ASCII case ignored.
   bool has_family(std::string_view name);
 
+  // Every family name of every face as fontconfig gives it, sorted by
+  // bytes, each once.
+  std::vector<std::string> family_names();
+
   // The CSS weights of the upright faces of a family (name compared ASCII
   // case-insensitively), ascending, without duplicates.
   std::vector<std::uint16_t> upright_weights(std::string_view family);
@@ -61,6 +65,7 @@ class FontCatalog {
   bool listed_ = false;
   std::vector<FaceRecord> faces_;
   std::unordered_set<std::string> family_names_;  // ASCII-lowered
+  std::vector<std::string> display_names_;         // as given, sorted, unique
 };
 
 }  // namespace quorin::text

@@ -21,10 +21,6 @@ constexpr float kTrackReach = 10;
 
 bool in_header_band(const Rect& p, float py) { return py >= p.y && py <= p.y + kPaletteHeaderHeight; }
 
-bool in_close_zone(const Rect& p, float px, float py) {
-  return in_header_band(p, py) && px >= p.x + p.width - kCloseZone && px <= p.x + p.width;
-}
-
 // Right and bottom edges excluded.
 bool point_in_rect_open_end(const Rect& r, float x, float y) {
   return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
@@ -45,7 +41,7 @@ SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float p
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
     return element(EK::Panel);
   }
-  if (!answer_required && in_close_zone(p, px, py)) return element(EK::Close);
+  if (!answer_required && in_palette_close_zone(p, px, py)) return element(EK::Close);
   return element(EK::Panel);
 }
 
@@ -143,13 +139,17 @@ SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::u
 
 }  // namespace
 
+bool in_palette_close_zone(const Rect& p, float px, float py) {
+  return in_header_band(p, py) && px >= p.x + p.width - kCloseZone && px <= p.x + p.width;
+}
+
 bool point_in_rect(const Rect& r, float x, float y) {
   return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
 }
 
 std::optional<ElementKind> palette_header_hit(const PaletteState& state, float px, float py, const Rect& p) {
   if (!in_header_band(p, py)) return std::nullopt;
-  if (in_close_zone(p, px, py)) return EK::Close;
+  if (in_palette_close_zone(p, px, py)) return EK::Close;
   const auto [query_x, query_width] = palette_query_field_span(p);
   if (px >= query_x && px <= query_x + query_width) return EK::QueryField;
   if (state.path_mode) return EK::Panel;

@@ -11,6 +11,8 @@ namespace quorin::ui {
 
 // Edges included; false for a NaN point.
 bool point_in_rect(const Rect& r, float x, float y);
+// The close box's zone: the header band's last 44 px.
+bool in_palette_close_zone(const Rect& panel, float px, float py);
 
 // The shared test of the 52-px header band (the main view, the install
 // page and the scheme editor): none below the band.

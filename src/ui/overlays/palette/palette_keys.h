@@ -6,13 +6,13 @@
 namespace quorin::ui {
 
 // After the query text changed: hands the text to the open page that filters
-// by it (the keyboard shortcuts page), else to path mode; the settings view
+// by it (the Appearance page's font list, the keyboard shortcuts page), else to path mode; the settings view
 // goes back to its first row. Always filters the list again.
 void route_query_edit(PaletteState& state, text::FontContext& fonts);
 
 // Whether typing goes into the query: no page is open, or the open page
 // filters its rows by the query (the keyboard shortcuts and vim keys
-// pages); the other pages type into their own filter line.
+// pages, the font list); the other pages type into their own filter line.
 bool query_takes_typing(const PaletteState& state);
 
 }  // namespace quorin::ui

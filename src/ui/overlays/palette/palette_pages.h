@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/keys/key_map.h"
 #include "store/keys/vim_entries.h"
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
+#include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/shortcuts_page_texts.h"
+#include "ui/overlays/palette/vim_page_texts.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -37,6 +41,8 @@ struct KeyboardShortcutsPage {
   // it was taken from, or why it was refused.
   std::optional<std::uint8_t> displaced;
   std::optional<store::KeyBindingRejection> refused;
+  // Shaped before painting whenever the bindings or the refusal change.
+  std::optional<ShortcutsPageTexts> texts;
 };
 
 // The context menu order page: one menu's items (their identities, in
@@ -49,13 +55,16 @@ struct ContextMenuOrderPage {
   bool typing_accel = false;
 };
 
-// The vim keys page: the rows of one scope's table (and, in the file view,
-// the key-map shortcut of an action beside its vim entry), the selected
-// row, and the sequence being recorded with the hint lines shown over it.
+// The vim keys page: the rows of one scope's table (group headers before
+// each group, the Ctrl chord entries after the file area's keys), filtered
+// by the palette's query; the selected row, and the sequence being recorded
+// with the hint lines shown over it.
 struct VimKeysPage {
+  enum class RowKind : std::uint8_t { key, header, chord, empty };
   struct Row {
-    bool vim = true;         // a vim entry, else an action's key-map shortcut
-    std::uint8_t entry = 0;  // the entry of the page's scope, or the action
+    RowKind kind = RowKind::key;
+    std::uint8_t entry = 0;  // the scope's entry, the header's group, or the chord (0 D, 1 U, 2 W)
+    bool operator==(const Row&) const = default;
   };
   // The recording: none, armed with no key yet, or the first key pressed.
   static constexpr std::int32_t kNotCapturing = -2;
@@ -64,8 +73,11 @@ struct VimKeysPage {
   store::VimScope scope = store::VimScope::FileView;
   std::vector<Row> rows;
   std::size_t selected = 0;
+  std::size_t first_visible = 0;
   std::int32_t capture = kNotCapturing;
   std::vector<std::string> hint;
+  // Shaped before painting whenever what they show changes.
+  std::optional<VimPageTexts> texts;
 };
 struct ViewConfigurationPage {};
 // The visibility page as far as its cards and its scope picker need it:
@@ -83,7 +95,6 @@ struct CustomCommandsPage {
 };
 struct ShellExtensionsPage {};
 struct PreviewPluginsPage {};
-struct AppearancePage {};
 struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
@@ -95,8 +106,14 @@ struct AgreementPage {
 
 // A keyboard shortcuts page listing every bindable action with its binding.
 KeyboardShortcutsPage new_keyboard_shortcuts_page();
-// A vim keys page on the scope's table, its first row selected, recording
-// nothing.
-VimKeysPage new_vim_keys_page(store::VimScope scope);
+// A vim keys page on the scope's table filtered by `filter`, its first
+// selectable row selected, recording nothing.
+VimKeysPage new_vim_keys_page(store::VimScope scope, std::string_view filter = {});
+// The page's rows again for its scope and the filter: the selection stays
+// on its row while that is still listed (else the first selectable row),
+// the scroll within the rows.
+void rebuild_vim_keys_page(VimKeysPage& page, std::string_view filter);
+// Whether a row can be selected (not a group header).
+bool vim_row_selectable(const VimKeysPage::Row& row);
 
 }  // namespace quorin::ui

@@ -37,10 +37,14 @@ namespace {
 constexpr float kFollowLabelWidth = 4096.0F;
 
 // The open choice pop-up of the settings view keeps the width of its
-// widest option (its labels are shaped with the palette's values).
+// widest option (its labels are shaped with the palette's values); the open
+// settings pages shape their texts again in place.
 void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   PaletteState& state = *ui.palette_state;
+  if (state.appearance_page) reshape_appearance_page(*state.appearance_page, fonts);
+  if (state.keyboard_shortcuts_page) state.keyboard_shortcuts_page->texts.reset();
+  if (state.vim_keys_page) state.vim_keys_page->texts.reset();
   if (state.choice.kind != kNoChoicePopup) {
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));

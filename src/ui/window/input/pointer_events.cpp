@@ -65,6 +65,7 @@
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/intake/paste_completions.h"
+#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/window/pane_geometry.h"
@@ -81,7 +82,11 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
   UiState& ui = w.ui;
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
     // Puts the page back only while the slot still holds this reset.
-    if (entry) store::undo_settings_reset(*entry, *page_key);
+    if (entry) {
+      const float line_before = appearance_line_height();
+      store::undo_settings_reset(*entry, *page_key);
+      if (*page_key == "look") look_values_restored(ui, w.fonts, w.tabs, line_before);
+    }
   } else if (action == toast_action::kUndoHideRules) {
     store::restore_visibility_snapshot();
   } else if (action == toast_action::kOpenLanguageFolder) {
@@ -368,6 +373,14 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       w.host.repaint();
       return;
     }
+  }
+  // Toasts lie above the settings overlay (a page reset's Undo among them).
+  if (e.pressed && e.button == 0 && palette_shown(w.ui) &&
+      take_toast_press(w.ui, window_pane_area(w), [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
+        run_toast_action(w, action, entry);
+      })) {
+    w.host.repaint();
+    return;
   }
   if (palette_mouse_input(w, e)) return;
   if (e.pressed && e.button == 0 && bookmark_overlay_press(w, px, py)) {

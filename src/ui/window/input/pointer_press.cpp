@@ -58,13 +58,7 @@ using Consumer = std::optional<bool> (*)(PressContext&);
 // A press on a toast removes it; on one of its buttons it also runs the
 // button's action.
 std::optional<bool> press_toast(PressContext& c) {
-  const ToastArea area =
-      toast_area(c.ui.transfer_pill, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height));
-  const std::optional<ToastHit> hit = toast_hit_test(c.ui.toasts, area.width, area.height,
-                                                     static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
-  if (!hit) return std::nullopt;
-  remove_toast(c.ui.toasts, hit->index);
-  if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action, hit->entry);
+  if (!take_toast_press(c.ui, c.area, c.hooks.toast_action)) return std::nullopt;
   return true;
 }
 
@@ -301,6 +295,18 @@ bool primary_release(UiState& ui, const ui::TabContext& ctx, const PaneArea& are
 }
 
 }  // namespace
+
+bool take_toast_press(UiState& ui, const PaneArea& pane_area,
+                      const std::function<void(std::uint8_t, std::optional<std::uint64_t>)>& run) {
+  const ToastArea area = toast_area(ui.transfer_pill, static_cast<float>(pane_area.window_width),
+                                    static_cast<float>(pane_area.window_height));
+  const std::optional<ToastHit> hit = toast_hit_test(ui.toasts, area.width, area.height,
+                                                     static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  if (!hit) return false;
+  remove_toast(ui.toasts, hit->index);
+  if (hit->action && *hit->action != kNoToastAction && run) run(*hit->action, hit->entry);
+  return true;
+}
 
 ButtonRole button_role(const PressedButton& button) {
   const store::KeyBindings bindings = store::copy_key_map();

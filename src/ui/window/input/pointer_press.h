@@ -76,6 +76,11 @@ struct MouseButtonEvent {
 // layers from the most modal to the pane area and the first that takes it
 // ends it; its release ends the drag capture and carries out what the
 // press armed. True when the window must be drawn again.
+// A press on a toast removes it; on one of its buttons it also runs the
+// button's action. False when no toast lies under the pointer.
+bool take_toast_press(UiState& ui, const PaneArea& area,
+                      const std::function<void(std::uint8_t, std::optional<std::uint64_t>)>& run);
+
 bool handle_mouse_button(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
                          const PointerPressHooks& hooks);
 

@@ -116,7 +116,7 @@ class WindowWheelServices : public WheelServices {
     return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
   }
   void record_shortcut_chord(const store::Chord& chord) override {
-    ui::record_shortcut_chord(palette_of(w_.ui.palette_state), chord);
+    ui::apply_captured_chord(palette_of(w_.ui.palette_state), chord);
   }
   bool is_open(WheelLayer layer) const override {
     switch (layer) {

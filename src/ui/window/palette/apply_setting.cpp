@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "fs/locations/volume_kind.h"
 #include "ops/jobs/record_activity.h"
@@ -21,6 +22,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/palette_openers.h"
+#include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 #include "ui/overlays/palette/settings_switches.h"
@@ -100,18 +102,11 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
   }
 }
 
+// A search hit on an action opens the page on that action's row.
 void open_keyboard_shortcuts_page(PaletteState& state) {
-  KeyboardShortcutsPage page = new_keyboard_shortcuts_page();
-  const PaletteCommand target = state.pending_jump_target;
-  state.pending_jump_target = kNoJumpTarget;
-  if (target != kNoJumpTarget && command_group(target) == 5) {
-    for (std::size_t i = 0; i < page.shown.size(); ++i) {
-      if (page.rows[page.shown[i]].action == target) page.selected = i;
-    }
-  }
-  state.keyboard_shortcuts_page = std::move(page);
-  // The page filters its rows by the query: it starts empty.
-  text::clear_text_field(state.query);
+  const PaletteCommand target = std::exchange(state.pending_jump_target, kNoJumpTarget);
+  open_shortcuts_page_at(state, target != kNoJumpTarget && command_group(target) == 5 ? std::optional(target)
+                                                                                      : std::nullopt);
 }
 
 void open_link(const std::optional<std::string>& address, PaletteServices& services) {

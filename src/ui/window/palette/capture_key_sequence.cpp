@@ -8,6 +8,7 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/window_text_input.h"
+#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/menu_order_keys.h"
 #include "ui/window/palette/palette_list_key.h"
 #include "ui/window/palette/palette_vim_keys.h"
@@ -68,6 +69,10 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   PaletteState& state = palette_of(w.ui.palette_state);
   if (!state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
+  if (state.appearance_page) {
+    recorder_key(w, key, appearance_page_key(w.ui, key, w.fonts, w.tabs));
+    return;
+  }
   if (state.keyboard_shortcuts_page) {
     recorder_key(w, key, shortcut_page_key(state, key, mods, w.fonts));
     return;

@@ -14,6 +14,9 @@
 #include "ui/overlays/palette/settings_action.h"
 #include "ui/overlays/palette/settings_switches.h"
 #include "ui/overlays/palette/update_hint.h"
+#include "ui/window/palette/appearance_actions.h"
+#include "ui/window/palette/shortcut_page_clicks.h"
+#include "ui/window/palette/vim_page_actions.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -136,6 +139,10 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       return true;
     }
     commit_new_tab_folder_field(ui, false, services.fonts);
+  }
+  if (appearance_page_click(ui, click, services) || shortcut_page_click(ui, click, services) ||
+      vim_page_click(ui, click, services)) {
+    return true;
   }
   if (const auto slider = slider_of(e)) {
     start_list_slider_drag(state, services.fonts, *slider, click.x, click.window_width, click.window_height);

@@ -13,8 +13,10 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/input/window_text_input.h"
+#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
+#include "ui/window/palette/shortcut_capture.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -49,7 +51,14 @@ bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
     if (e.button == 0 && end_palette_pointer_drags(w.ui, w.fonts)) w.host.repaint();
     return false;
   }
-  if (e.button != 0) return true;
+  if (e.button != 0) {
+    // While the shortcuts page records, another button is the new chord.
+    if (shortcut_capture_armed(*state)) {
+      apply_captured_chord(*state, store::chord_from_button(w.ui.keyboard.modifiers, e.button, e.extra));
+      w.host.repaint();
+    }
+    return true;
+  }
   const PaletteClick click{
       .element = palette_hit_test(*state, area.window_width, area.window_height, px, py),
       .shift = (w.ui.keyboard.modifiers & platform::kModShift) != 0,
@@ -78,6 +87,11 @@ bool palette_pointer_moved(const WindowContext& w) {
   const PaneArea area = window_pane_area(w);
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
+  if (drag_appearance_slider(w.ui, w.fonts, w.tabs, px, area.window_width, area.window_height)) {
+    w.host.repaint();
+    return true;
+  }
+  if (state->appearance_page && state->appearance_page->drag_kind < kAppearanceSliderCount) return true;
   if (palette_slider_dragging(*state)) {
     if (drag_list_slider(*state, w.fonts, px, area.window_width, area.window_height)) w.host.repaint();
     return true;
@@ -111,6 +125,8 @@ bool palette_wheel(const WindowContext& w, const WheelAt& at, const NotchCounter
       step_ui_scale(w.ui, notches > 0 ? 1 : -1, fine, w.fonts);
     }
     moved = notches != 0;
+  } else if (appearance_wheel(w.ui, w.fonts, w.tabs, at.x, at.y, at.dy > 0 ? 1 : -1, width, height)) {
+    moved = true;
   } else {
     moved = scroll_palette(*state, rows, width, height, at.x);
   }

@@ -37,7 +37,9 @@ PageKey recording_key(PaletteState& state, const platform::KeyInput& key, std::u
   if (key.repeat || !code || waits_past(*code)) return PageKey::Kept;
   KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
   if (*code == KeyCode::Escape) {
+    // The binding stays as it was.
     state.key_capture = KeyCapture{};
+    page.refused.reset();
     return PageKey::Changed;
   }
   if (*code == KeyCode::Backspace && (modifiers & kChordModifiers) == 0) {
@@ -54,7 +56,7 @@ PageKey recording_key(PaletteState& state, const platform::KeyInput& key, std::u
     show_bindings(page);
     return PageKey::Changed;
   }
-  record_shortcut_chord(state, store::chord_from_key(modifiers, *code));
+  apply_captured_chord(state, store::chord_from_key(modifiers, *code));
   return PageKey::Changed;
 }
 
@@ -77,19 +79,25 @@ PageKey step_selection(std::size_t& selected, std::size_t count, bool down) {
   return selected != was ? PageKey::Changed : PageKey::Kept;
 }
 
-void record_shortcut_chord(PaletteState& state, const store::Chord& chord) {
-  state.key_capture = KeyCapture{};
-  if (!state.keyboard_shortcuts_page) return;
+void apply_captured_chord(PaletteState& state, const store::Chord& chord) {
+  if (!state.keyboard_shortcuts_page) {
+    state.key_capture = KeyCapture{};
+    return;
+  }
   KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
   page.displaced.reset();
   page.refused.reset();
   const auto action = shortcuts_page_selected_action(page);
-  if (!action) return;
+  if (!action) {
+    state.key_capture = KeyCapture{};
+    return;
+  }
   const auto bound = store::set_key_binding(*action, chord);
   if (!bound) {
     page.refused = bound.error();
     return;
   }
+  state.key_capture = KeyCapture{};
   page.displaced = *bound;
   store::mark_settings_changed();
   show_bindings(page);

@@ -30,8 +30,9 @@ PageKey shortcut_page_key(PaletteState& state, const platform::KeyInput& key, st
 
 // Binds the chord to the selected row's action (an action that held it
 // loses it), ends the recording and shows the rows' bindings anew; config.ini
-// is written. A refused chord is kept on the page and binds nothing.
-void record_shortcut_chord(PaletteState& state, const store::Chord& chord);
+// is written. A refused chord binds nothing: its reason shows and the
+// recording goes on.
+void apply_captured_chord(PaletteState& state, const store::Chord& chord);
 
 // Empties the palette's query and filters the list again (a page closed by
 // Escape).

@@ -9,6 +9,7 @@
 #include "store/keys/vim_key_table.h"
 #include "store/settings/settings_signals.h"
 #include "ui/kit/input/key_predicates.h"
+#include "ui/window/palette/vim_page_actions.h"
 #include "ui/window/vim/vim_character.h"
 
 namespace quorin::ui {
@@ -99,26 +100,26 @@ std::optional<store::VimScope> scope_key(const platform::KeyInput& key, std::uin
 PageKey vim_keys_page_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
                           text::FontContext& fonts) {
   VimKeysPage& page = *state.vim_keys_page;
-  if (page.rows.empty()) page = new_vim_keys_page(page.scope);
+  if (page.rows.empty()) page = new_vim_keys_page(page.scope, state.query.text);
   page.selected = std::min(page.selected, page.rows.size() - 1);
   if (page.capture != VimKeysPage::kNotCapturing) return recording_key(page, key, modifiers);
   if (const auto scope = scope_key(key, modifiers)) {
-    if (*scope == page.scope) return PageKey::Kept;
-    page = new_vim_keys_page(*scope);
-    return PageKey::Changed;
+    return switch_vim_scope(state, static_cast<std::size_t>(*scope)) ? PageKey::Changed : PageKey::Kept;
   }
   if (is_key(key, KeyCode::Enter) || is_key(key, KeyCode::NumpadEnter)) {
     if (key.repeat) return PageKey::Kept;
     const VimKeysPage::Row row = page.rows[page.selected];
-    if (row.vim) {
+    if (row.kind == VimKeysPage::RowKind::key) {
       start_over(page);
-    } else if (store::unbind_key_binding(row.entry)) {
-      store::mark_settings_changed();
+    } else if (row.kind == VimKeysPage::RowKind::chord) {
+      release_vim_chord(state, row.entry);
     }
     return PageKey::Changed;
   }
   if (is_key(key, KeyCode::ArrowDown) || is_key(key, KeyCode::ArrowUp)) {
-    return step_selection(page.selected, page.rows.size(), is_key(key, KeyCode::ArrowDown));
+    const std::size_t was = page.selected;
+    move_vim_selection(state, is_key(key, KeyCode::ArrowDown) ? 1 : -1);
+    return page.selected != was ? PageKey::Changed : PageKey::Kept;
   }
   if (is_key(key, KeyCode::Escape)) return close_page(state.vim_keys_page, state, fonts);
   return PageKey::Edit;

@@ -147,7 +147,7 @@ TEST_F(KeyRecordingTest, VimRecorderSequencesAndRefusals) {
     palette().vim_keys_page = new_vim_keys_page(VimScope::FileView);
     VimKeysPage& page = *palette().vim_keys_page;
     for (std::size_t i = 0; i < page.rows.size(); ++i) {
-      if (page.rows[i].vim && page.rows[i].entry == entry) page.selected = i;
+      if (page.rows[i].kind == VimKeysPage::RowKind::key && page.rows[i].entry == entry) page.selected = i;
     }
     send(KeyCode::Enter);
     for (char ch : std::string(c.typed)) {

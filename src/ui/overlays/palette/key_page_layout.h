@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "text/text_layout.h"
+#include "ui/kit/geometry/rect.h"
+
+namespace quorin::ui {
+
+// The geometry both key pages share: header buttons and the 34-px rows with
+// their small buttons at the right.
+inline constexpr float kKeyRowHeight = 34;
+
+// "‹ Back" at the panel's top left.
+Rect key_page_back_rect(const text::TextLayout& back, const Rect& panel);
+// "Reset All", its right edge 52 px inside the panel (the close box).
+Rect key_page_reset_rect(const text::TextLayout& reset, const Rect& panel);
+// The n-th visible row from the rows' top.
+Rect key_page_row_rect(const Rect& panel, float rows_top, std::size_t n);
+// Rows that fit below `rows_top`, at most `count`.
+std::size_t key_page_visible_rows(const Rect& panel, float rows_top, std::size_t count);
+
+// A row's buttons from the right: "Default" when shown, then "Unbind" /
+// "Yield" when shown; `text_right` is where the binding text ends.
+struct KeyRowButtons {
+  std::optional<Rect> restore;
+  std::optional<Rect> unbind;
+  float text_right = 0;
+};
+KeyRowButtons key_row_buttons(const Rect& row, const text::TextLayout* restore, const text::TextLayout* unbind);
+// A small row button with its right edge at `right`, centred in the row.
+Rect key_row_button(const Rect& row, const text::TextLayout& label, float right);
+
+}  // namespace quorin::ui
