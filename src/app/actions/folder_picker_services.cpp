@@ -1,7 +1,17 @@
 #include "app/actions/folder_picker_services.h"
 
+#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette/visibility_actions.h"
+
 namespace quorin::app {
 
-ui::FolderPickerServices folder_picker_services(App&, AppWindow&) { return ui::FolderPickerServices{}; }
+ui::FolderPickerServices folder_picker_services(App& app, AppWindow& window) {
+  ui::FolderPickerServices services;
+  services.set_rule_scope = [&app, &window](const std::string& folder) {
+    ui::PaletteServices palette = ui::default_palette_services(app.fonts, app.tab_context);
+    return ui::set_visibility_rule_folder(window.ui, palette, folder);
+  };
+  return services;
+}
 
 }  // namespace quorin::app

@@ -3,12 +3,19 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
+#include "ui/overlays/palette/visibility_page.h"
 
 namespace quorin::ui {
 
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   if (state.keyboard_shortcuts_page) {
     shortcuts_page_filter(*state.keyboard_shortcuts_page, state.query.text);
+  } else if (state.visibility_page) {
+    // The query holds a pattern being typed; only the filter rebuilds.
+    if (!state.visibility_page->editing_row) {
+      refresh_visibility_page(state.visibility_page, fonts, state.filter_field.text);
+      state.visibility_page->list.first_visible = 0;
+    }
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -17,8 +24,16 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   filter_palette(state);
 }
 
+bool page_types_into_filter(const PaletteState& state) {
+  return any_sub_page_open(state) && !state.keyboard_shortcuts_page && !state.vim_keys_page;
+}
+
+bool page_text_edit_open(const PaletteState& state) {
+  return state.visibility_page && state.visibility_page->editing_row;
+}
+
 bool query_takes_typing(const PaletteState& state) {
-  return !any_sub_page_open(state) || state.keyboard_shortcuts_page || state.vim_keys_page;
+  return !page_types_into_filter(state) || page_text_edit_open(state);
 }
 
 }  // namespace quorin::ui

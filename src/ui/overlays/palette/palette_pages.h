@@ -13,6 +13,7 @@
 #include "text/text_layout.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/visibility_page.h"
 
 namespace quorin::ui {
 
@@ -68,16 +69,6 @@ struct VimKeysPage {
   std::vector<std::string> hint;
 };
 struct ViewConfigurationPage {};
-// The visibility page as far as its cards and its scope picker need it:
-// the rows, the rule row whose scope picker is open and the picker's four
-// labels ("Global", "This folder only", "This folder and subfolders",
-// "Choose folder…").
-struct VisibilityPage {
-  static constexpr std::uint8_t kRuleRow = 4;
-  SubpageRows list;
-  std::optional<std::size_t> scope_picker_row;
-  std::array<text::TextLayout, 4> scope_labels;
-};
 struct CustomCommandsPage {
   SubpageRows list;
 };
