@@ -38,7 +38,7 @@ text::TextLayout wrap_page_text(text::FontContext& fonts, std::string_view text,
   return text::shape_wrapped_text(fonts, text, width, size, 1.35F * size);
 }
 
-float lines_of(const text::TextLayout& layout) { return static_cast<float>(std::max<std::size_t>(layout.lines.size(), 1)); }
+float lines_of(const text::TextLayout& layout) { return static_cast<float>(std::max<std::size_t>(text::line_count(layout), 1)); }
 
 float mode_labels_width(const VisibilityPage& page) {
   float sum = 60;
