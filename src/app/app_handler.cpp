@@ -59,6 +59,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/palette/scheme_editor_opener.h"
+#include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
@@ -223,6 +224,7 @@ void AppHandler::resumed() {
   ui::register_language_export_opener();
   ui::register_scheme_editor_opener();
   ui::register_visibility_page();
+  ui::register_scheme_editor_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

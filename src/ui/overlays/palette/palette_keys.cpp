@@ -2,6 +2,7 @@
 
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
+#include "ui/overlays/palette/scheme_editor_ops.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/overlays/palette/visibility_page.h"
 
@@ -10,6 +11,8 @@ namespace quorin::ui {
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   if (state.keyboard_shortcuts_page) {
     shortcuts_page_filter(*state.keyboard_shortcuts_page, state.query.text);
+  } else if (state.scheme_editor) {
+    scheme_query_edited(state, fonts);
   } else if (state.visibility_page) {
     // The query holds a pattern being typed; only the filter rebuilds.
     if (!state.visibility_page->editing_row) {
