@@ -105,9 +105,13 @@ SchemeHeaderLayout scheme_header_layout(const SchemeEditor& editor, const Rect& 
   const float inner_right = x0 + std::max(panel.width - 16, 0.0F);
   const float y0 = panel.y + 52 + 8;
   h.title = Rect{x0 + 14, y0, text::text_width(editor.title) + 28, 26};
-  h.import_button = Rect{inner_right - 14 - 76, y0, 76, 26};
-  h.export_button = Rect{h.import_button.x - 8 - 76, y0, 76, 26};
-  h.delete_button = Rect{h.export_button.x - 8 - 76, y0, 76, 26};
+  // 76 px each, wider where a label needs it, so no label runs into the
+  // next button.
+  const auto width = [](const text::TextLayout& label) { return std::max(76.0F, text::text_width(label) + 16); };
+  const float wi = width(editor.import_label), we = width(editor.export_label), wd = width(editor.delete_label);
+  h.import_button = Rect{inner_right - 14 - wi, y0, wi, 26};
+  h.export_button = Rect{h.import_button.x - 8 - we, y0, we, 26};
+  h.delete_button = Rect{h.export_button.x - 8 - wd, y0, wd, 26};
   const float name_x = h.title.x + h.title.width + 12;
   const float room = std::max(h.delete_button.x - 8 - name_x, 0.0F);
   h.name = Rect{name_x, y0, std::min(text::text_width(editor.name) + 16, room), 26};
