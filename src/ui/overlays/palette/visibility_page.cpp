@@ -62,20 +62,10 @@ float row_height(const VisibilityPage& page, std::uint8_t kind) {
   }
 }
 
-std::uint8_t card_of(std::uint8_t kind) {
-  switch (kind) {
-    case 0:
-    case 1: return 0;
-    case 4:
-    case 5:
-    case 6: return 1;
-    case 9: return 2;
-    default: return 255;
-  }
-}
-
 void push_row(VisibilityPage& page, std::uint8_t kind, std::size_t value = 0) {
-  page.list.rows.push_back(SubpageRow{kind, 0, card_of(kind), row_height(page, kind)});
+  SubpageRow row{kind, 0, 0, row_height(page, kind)};
+  row.group = visibility_row_group(row).value_or(255);
+  page.list.rows.push_back(row);
   page.values.push_back(value);
 }
 

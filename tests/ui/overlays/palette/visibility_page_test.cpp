@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hide_rule_fixture.h"
+
 #include "fs/english_texts.h"
 #include "store/keys/key_map.h"
 #include "store/settings/hide_rules.h"
@@ -20,17 +22,6 @@ namespace quorin::ui {
 namespace {
 
 using EK = ElementKind;
-
-store::HideRule vis_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}, bool show = false,
-                        bool regex = false) {
-  store::HideRule r;
-  r.scope = scope;
-  r.folder = std::move(folder);
-  r.pattern = std::move(pattern);
-  r.show = show;
-  r.regex = regex;
-  return r;
-}
 
 
 constexpr std::uint32_t kVisW = 1000, kVisH = 800;
@@ -56,7 +47,7 @@ class VisibilityPageTest : public ::testing::Test {
   text::FontContext fonts = text::testing::pinned_fonts();
 };
 
-store::HideRule wildcard(std::string pattern) { return vis_rule(std::move(pattern)); }
+store::HideRule wildcard(std::string pattern) { return quorin::testing::hide_rule(std::move(pattern)); }
 
 TEST_F(VisibilityPageTest, RowsFollowTheRulesTheStorageItemsAndTheFilter) {
   // Storage rows (kind 9) are folded into one entry: the machine decides
@@ -70,8 +61,8 @@ TEST_F(VisibilityPageTest, RowsFollowTheRulesTheStorageItemsAndTheFilter) {
 }
 
 TEST_F(VisibilityPageTest, ARegexThatDoesNotCompileStaysAndIsMarkedInvalid) {
-  ASSERT_TRUE(store::set_hide_rules({vis_rule("(unclosed", 0, "", false, true),
-                                     vis_rule("^\\d{4}-", 0, "", false, true), wildcard("(x")}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("(unclosed", 0, "", false, true),
+                                     quorin::testing::hide_rule("^\\d{4}-", 0, "", false, true), wildcard("(x")}));
   const VisibilityPage page = build_visibility_page(fonts, "", 600);
   ASSERT_EQ(page.rules.size(), 3U);
   EXPECT_FALSE(page.rules[0].valid);
@@ -87,19 +78,19 @@ TEST_F(VisibilityPageTest, TheModeDescriptionNamesTheChordBoundNow) {
 
 TEST_F(VisibilityPageTest, ScopeTextsAndPaneMarks) {
   EXPECT_EQ(rule_scope_text(wildcard("a")), "In every folder");
-  EXPECT_EQ(rule_scope_text(vis_rule("a", 1, "/srv", false, false)), "Only in /srv");
-  EXPECT_EQ(rule_scope_text(vis_rule("a", 2, "/srv", false, false)),
+  EXPECT_EQ(rule_scope_text(quorin::testing::hide_rule("a", 1, "/srv", false, false)), "Only in /srv");
+  EXPECT_EQ(rule_scope_text(quorin::testing::hide_rule("a", 2, "/srv", false, false)),
             "In /srv and its subfolders");
   // Bits count the folder-scoped rules only.
-  const std::vector<store::HideRule> rules = {wildcard("g"), vis_rule("x", 1, "/a", false, false),
-                                              wildcard("h"), vis_rule("y", 2, "/b", false, false)};
+  const std::vector<store::HideRule> rules = {wildcard("g"), quorin::testing::hide_rule("x", 1, "/a", false, false),
+                                              wildcard("h"), quorin::testing::hide_rule("y", 2, "/b", false, false)};
   EXPECT_EQ(rules_of_mask(rules, 0b10), (std::vector<std::size_t>{3}));
   EXPECT_EQ(rules_of_mask(rules, 0b11), (std::vector<std::size_t>{1, 3}));
 }
 
 TEST_F(VisibilityPageTest, APaneMarkScrollsToTwoRowsAboveTheFirstMarkedRule) {
   std::vector<store::HideRule> rules;
-  for (int i = 0; i < 10; ++i) rules.push_back(vis_rule("r" + std::to_string(i), 1, "/d", false, false));
+  for (int i = 0; i < 10; ++i) rules.push_back(quorin::testing::hide_rule("r" + std::to_string(i), 1, "/d", false, false));
   ASSERT_TRUE(store::set_hide_rules(rules));
   VisibilityPage page = build_visibility_page(fonts, "", 600);
   highlight_visibility_rules(page, {7, 5});

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hide_rule_fixture.h"
+
 #include "store/config/path_lists.h"
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_reset.h"
@@ -23,17 +25,6 @@ namespace quorin::ui {
 namespace {
 
 using EK = ElementKind;
-
-store::HideRule action_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}, bool show = false,
-                        bool regex = false) {
-  store::HideRule r;
-  r.scope = scope;
-  r.folder = std::move(folder);
-  r.pattern = std::move(pattern);
-  r.show = show;
-  r.regex = regex;
-  return r;
-}
 
 using platform::KeyCode;
 using quorin::testing::press;
@@ -114,7 +105,7 @@ TEST_F(VisibilityActionsTest, TypedPatternsAreStoredOrRefusedWithTheEditKept) {
 }
 
 TEST_F(VisibilityActionsTest, ThePatternEditOfAStoredRuleStartsSelectedAndCommitsOnAnotherPress) {
-  ASSERT_TRUE(store::set_hide_rules({action_rule("old", 0, "", false, false)}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("old", 0, "", false, false)}));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   const std::size_t rule = row_of(VisibilityPage::kRuleRow);
   click(element(EK::VisibilityPattern, rule));
@@ -126,7 +117,7 @@ TEST_F(VisibilityActionsTest, ThePatternEditOfAStoredRuleStartsSelectedAndCommit
 
 TEST_F(VisibilityActionsTest, TheSixtyFifthRuleIsRefusedAndTheEditStaysOpen) {
   std::vector<store::HideRule> rules;
-  for (std::size_t i = 0; i < store::kMaxHideRules; ++i) rules.push_back(action_rule("r" + std::to_string(i), 0, "", false, false));
+  for (std::size_t i = 0; i < store::kMaxHideRules; ++i) rules.push_back(quorin::testing::hide_rule("r" + std::to_string(i), 0, "", false, false));
   ASSERT_TRUE(store::set_hide_rules(rules));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   add_rule("one-more");
@@ -136,7 +127,7 @@ TEST_F(VisibilityActionsTest, TheSixtyFifthRuleIsRefusedAndTheEditStaysOpen) {
 }
 
 TEST_F(VisibilityActionsTest, PillsChangeARuleUnlessTheStoreWouldDropIt) {
-  ASSERT_TRUE(store::set_hide_rules({action_rule("a;b", 0, "", false, true), action_rule("x", 0, "", false, false), action_rule("x", 0, "", true, false)}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a;b", 0, "", false, true), quorin::testing::hide_rule("x", 0, "", false, false), quorin::testing::hide_rule("x", 0, "", true, false)}));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   // A regular expression may hold ";", a wildcard may not.
   click(element_a(EK::VisibilitySyntaxPill, 0, row_of(VisibilityPage::kRuleRow, 0)));
@@ -155,7 +146,7 @@ TEST_F(VisibilityActionsTest, PillsChangeARuleUnlessTheStoreWouldDropIt) {
 }
 
 TEST_F(VisibilityActionsTest, ScopeChoicesUseTheRulesFolderOrAPlainFocusedFolder) {
-  ASSERT_TRUE(store::set_hide_rules({action_rule("a", 0, "", false, false), action_rule("b", 1, "/srv", false, false)}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a", 0, "", false, false), quorin::testing::hide_rule("b", 1, "/srv", false, false)}));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   const auto choose = [&](std::size_t n, std::size_t item) {
     const std::size_t row = row_of(VisibilityPage::kRuleRow, n);
@@ -180,7 +171,7 @@ TEST_F(VisibilityActionsTest, ScopeChoicesUseTheRulesFolderOrAPlainFocusedFolder
 }
 
 TEST_F(VisibilityActionsTest, TheChosenFolderKeepsOnlyInElseGoesBelow) {
-  ASSERT_TRUE(store::set_hide_rules({action_rule("a", 0, "", false, false), action_rule("b", 1, "/srv", false, false)}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a", 0, "", false, false), quorin::testing::hide_rule("b", 1, "/srv", false, false)}));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   for (std::size_t n : {0U, 1U}) {
     const std::size_t row = row_of(VisibilityPage::kRuleRow, n);
@@ -216,7 +207,7 @@ TEST_F(VisibilityActionsTest, ModeAndPresetFollowTheirControls) {
 }
 
 TEST_F(VisibilityActionsTest, TypingWithoutAnEditFiltersThePage) {
-  ASSERT_TRUE(store::set_hide_rules({action_rule("*.log", 0, "", false, false), action_rule("notes.txt", 0, "", false, false)}));
+  ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("*.log", 0, "", false, false), quorin::testing::hide_rule("notes.txt", 0, "", false, false)}));
   refresh_visibility_page(palette().visibility_page, fonts, "");
   type("notes");
   EXPECT_EQ(palette().filter_field.text, "notes");
