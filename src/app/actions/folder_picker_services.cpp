@@ -1,6 +1,8 @@
 #include "app/actions/folder_picker_services.h"
 
 #include "ui/window/actions/layout_template_actions.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette/visibility_actions.h"
 
 namespace quorin::app {
 
@@ -8,6 +10,10 @@ ui::FolderPickerServices folder_picker_services(App& app, AppWindow& window) {
   ui::FolderPickerServices services{};
   services.set_pane_slot_folder = [&app, &window](const std::string& path) {
     return ui::take_template_picked_folder(window.ui, app.fonts, path);
+  };
+  services.set_rule_scope = [&app, &window](const std::string& folder) {
+    ui::PaletteServices palette = ui::default_palette_services(app.fonts, app.tab_context);
+    return ui::set_visibility_rule_folder(window.ui, palette, folder);
   };
   return services;
 }

@@ -37,19 +37,35 @@ bool keepable(const HideRule& rule) {
   return rule.regex || rule.pattern.find_first_of(";|") == std::string::npos;
 }
 
-std::vector<HideRule> clean_rules(const std::vector<HideRule>& rules) {
+// The rules set_hide_rules keeps, and why it dropped the first one it did.
+struct CleanedRules {
   std::vector<HideRule> kept;
+  std::optional<HideRulesShrink> first_drop;
+};
+
+CleanedRules clean_rules_why(const std::vector<HideRule>& rules) {
+  CleanedRules out;
+  const auto drop = [&out](HideRulesShrink why) {
+    if (!out.first_drop) out.first_drop = why;
+  };
   for (HideRule rule : rules) {
-    if (kept.size() == kMaxHideRules) {
+    if (out.kept.size() == kMaxHideRules) {
+      drop(HideRulesShrink::too_many);
       break;
     }
     rule.pattern = std::string(trim_white_space(rule.pattern));
-    if (keepable(rule) && std::find(kept.begin(), kept.end(), rule) == kept.end()) {
-      kept.push_back(std::move(rule));
+    if (!keepable(rule)) {
+      drop(HideRulesShrink::unusable);
+    } else if (std::find(out.kept.begin(), out.kept.end(), rule) != out.kept.end()) {
+      drop(HideRulesShrink::duplicate);
+    } else {
+      out.kept.push_back(std::move(rule));
     }
   }
-  return kept;
+  return out;
 }
+
+std::vector<HideRule> clean_rules(const std::vector<HideRule>& rules) { return clean_rules_why(rules).kept; }
 
 std::string as_regex(const std::string& pattern, bool regex) {
   return regex ? pattern : base::wildcard_to_regex(pattern);
@@ -129,6 +145,16 @@ bool set_hide_rules(const std::vector<HideRule>& rules) {
   s.rules = std::move(kept);
   publish_locked(s);
   return true;
+}
+
+std::optional<HideRulesShrink> hide_rules_shrink(const std::vector<HideRule>& rules) {
+  return clean_rules_why(rules).first_drop;
+}
+
+bool hide_rule_compiles(const HideRule& rule) {
+  if (!rule.regex) return true;
+  const std::vector<std::string> one{rule.pattern};
+  return build_matcher(one).has_value();
 }
 
 std::vector<HideRule> hide_rules() {

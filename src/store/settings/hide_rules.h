@@ -54,6 +54,14 @@ struct HideRuleSet {
 // 64). When the result differs from the stored rules it is stored, a new set
 // is published and true is returned.
 bool set_hide_rules(const std::vector<HideRule>& rules);
+// Why set_hide_rules would keep fewer rules than it is given: the first rule
+// it would drop is unusable, past the 64th, or equal to one before it. None
+// when every rule would be kept.
+enum class HideRulesShrink : std::uint8_t { unusable, too_many, duplicate };
+std::optional<HideRulesShrink> hide_rules_shrink(const std::vector<HideRule>& rules);
+// Whether the listing can use the rule's pattern: a wildcard always, a
+// regular expression when it compiles with the listing's own options.
+bool hide_rule_compiles(const HideRule& rule);
 // A wildcard pattern matching exactly `name`: a backslash before every "*",
 // "?" and "\\".
 std::string literal_hide_pattern(std::string_view name);

@@ -152,6 +152,28 @@ bool activate_custom_theme(std::size_t index) {
   return false;
 }
 
+bool remove_custom_theme(std::size_t index) {
+  std::size_t left = 0;
+  {
+    Library& lib = library();
+    std::lock_guard lock(lib.mutex);
+    if (index >= lib.themes.size()) {
+      return false;
+    }
+    lib.themes.erase(lib.themes.begin() + static_cast<std::ptrdiff_t>(index));
+    left = lib.themes.size();
+  }
+  if (left > 0) {
+    const std::size_t next = std::min(index, left - 1);
+    record_custom_theme_activated(next);
+    if (const std::optional<ThemeTokens> tokens = entry_tokens(next); tokens && store_active_tokens(*tokens)) {
+      rebuild_custom_palette();
+    }
+  }
+  bump_theme_generation();
+  return true;
+}
+
 void ensure_custom_theme() {
   if (custom_theme_count() > 0) {
     return;

@@ -38,6 +38,10 @@ std::vector<CustomTheme> custom_theme_library();
 std::optional<std::size_t> add_custom_theme(std::string name, const ThemeTokens& tokens);
 // Line breaks in the name become spaces.
 bool rename_custom_theme(std::size_t index, std::string name);
+// Takes an entry out of the library; the entry that moves into its place
+// (else the one before it) becomes the active one. False for an index past
+// the end.
+bool remove_custom_theme(std::size_t index);
 // Makes an entry's tokens the active custom tokens and records the index.
 bool activate_custom_theme(std::size_t index);
 // Gives an empty library its first entry, made of the active custom tokens.

@@ -8,6 +8,7 @@
 #include "ui/overlays/palette/palette_page_hooks.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/subpage_header_hit.h"
 
 namespace quorin::ui {
 
@@ -15,11 +16,10 @@ namespace {
 
 using EK = ElementKind;
 
-constexpr float kCloseZone = 44;
 constexpr float kKnobReach = 10.5F;
 constexpr float kTrackReach = 10;
 
-bool in_header_band(const Rect& p, float py) { return py >= p.y && py <= p.y + kPaletteHeaderHeight; }
+bool in_header_band(const Rect& p, float py) { return in_subpage_header(p, py); }
 
 // Right and bottom edges excluded.
 bool point_in_rect_open_end(const Rect& r, float x, float y) {

@@ -2,7 +2,9 @@
 
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
+#include "ui/overlays/palette/scheme_editor_ops.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
+#include "ui/overlays/palette/visibility_page.h"
 
 namespace quorin::ui {
 
@@ -13,6 +15,14 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
     shortcuts_page_filter(*state.keyboard_shortcuts_page, state.query.text);
   } else if (state.vim_keys_page) {
     rebuild_vim_keys_page(*state.vim_keys_page, state.query.text);
+  } else if (state.scheme_editor) {
+    scheme_query_edited(state, fonts);
+  } else if (state.visibility_page) {
+    // The query holds a pattern being typed; only the filter rebuilds.
+    if (!state.visibility_page->editing_row) {
+      refresh_visibility_page(state.visibility_page, fonts, state.filter_field.text);
+      state.visibility_page->list.first_visible = 0;
+    }
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -21,9 +31,17 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   filter_palette(state);
 }
 
+bool page_types_into_filter(const PaletteState& state) {
+  return any_sub_page_open(state) && !state.keyboard_shortcuts_page && !state.vim_keys_page &&
+         !(state.appearance_page && state.appearance_page->font_list);
+}
+
+bool page_text_edit_open(const PaletteState& state) {
+  return state.visibility_page && state.visibility_page->editing_row;
+}
+
 bool query_takes_typing(const PaletteState& state) {
-  return !any_sub_page_open(state) || state.keyboard_shortcuts_page || state.vim_keys_page ||
-         (state.appearance_page && state.appearance_page->font_list);
+  return !page_types_into_filter(state) || page_text_edit_open(state);
 }
 
 }  // namespace quorin::ui

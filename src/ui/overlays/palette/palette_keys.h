@@ -14,5 +14,9 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts);
 // filters its rows by the query (the keyboard shortcuts and vim keys
 // pages, the font list); the other pages type into their own filter line.
 bool query_takes_typing(const PaletteState& state);
+// The open page filters by its own filter line (not the query).
+bool page_types_into_filter(const PaletteState& state);
+// A row of the open page is being edited in the query field.
+bool page_text_edit_open(const PaletteState& state);
 
 }  // namespace quorin::ui

@@ -17,6 +17,7 @@
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
 #include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/visibility_page.h"
 
 namespace quorin::ui {
 
@@ -80,16 +81,6 @@ struct VimKeysPage {
   std::optional<VimPageTexts> texts;
 };
 struct ViewConfigurationPage {};
-// The visibility page as far as its cards and its scope picker need it:
-// the rows, the rule row whose scope picker is open and the picker's four
-// labels ("Global", "This folder only", "This folder and subfolders",
-// "Choose folder…").
-struct VisibilityPage {
-  static constexpr std::uint8_t kRuleRow = 4;
-  SubpageRows list;
-  std::optional<std::size_t> scope_picker_row;
-  std::array<text::TextLayout, 4> scope_labels;
-};
 struct CustomCommandsPage {
   SubpageRows list;
 };

@@ -20,7 +20,7 @@
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/scheme_editor.h"
-#include "ui/overlays/palette/subpage_row_rects.h"
+#include "ui/overlays/palette/visibility_geometry.h"
 
 namespace quorin::ui {
 
@@ -179,11 +179,10 @@ void draw_scope_picker(const PopoverPiece& p, const PaletteState& state, const R
   const VisibilityPage* page = state.visibility_page ? &*state.visibility_page : nullptr;
   if (page == nullptr || !page->scope_picker_row) return;
   const std::size_t r = *page->scope_picker_row;
-  if (r < page->list.first_visible || r >= page->list.rows.size()) return;
-  if (page->list.rows[r].kind != VisibilityPage::kRuleRow) return;
-  const std::optional<Rect> row = visibility_page_row_rect(state, r - page->list.first_visible, panel);
+  if (r >= page->list.rows.size() || page->list.rows[r].kind != VisibilityPage::kRuleRow) return;
+  const std::optional<Rect> row = visibility_row_on_screen(*page, r, panel);
   if (!row) return;
-  const Rect box{row->x + 14, row->y + row->height + 2 + p.slide, 210, 112};
+  const Rect box = slid_down(visibility_scope_dropdown(*row), p.slide);
   const store::ThemePalette& pal = p.canvas.palette;
   p.fill(pal[PaletteRole::bg_float], box, 10);
   gpu::outline_into(p.colour(PaletteRole::border), p.list().rects, box.x, box.y, box.width, box.height, 1, 10);

@@ -1,13 +1,16 @@
 #include "ui/overlays/palette/scheme_editor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/fatal.h"
 #include "i18n/text_lookup.h"
 #include "store/themes/color_hsv.h"
 #include "store/themes/color_text.h"
 #include "store/themes/custom_themes.h"
+#include "store/themes/theme_settings.h"
 #include "store/themes/theme_tokens.h"
+#include "store/settings/text_rules.h"
 #include "text/shape_text.h"
 #include "ui/overlays/palette/palette_popup.h"
 
@@ -65,6 +68,59 @@ void reshape_scheme_editor(SchemeEditor& editor, text::FontContext& fonts) {
   for (std::size_t i = 0; i < kSchemeBaseNames.size(); ++i) {
     editor.base_names[i] = text::shape_ui_label(fonts, i18n::tr(kSchemeBaseNames[i]));
   }
+  editor.title = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_title));
+  editor.name = text::shape_ui_label(fonts, custom_scheme_name(static_cast<std::size_t>(store::theme_custom_active())));
+  editor.delete_label = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_delete));
+  editor.export_label = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_export));
+  editor.import_label = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_import));
+  editor.banner_text = text::shape_ui_label(fonts, i18n::tr(TextId::theme_clip_detected));
+  editor.banner_import = text::shape_ui_label(fonts, i18n::tr(TextId::theme_clip_import));
+  editor.banner_dismiss = text::shape_ui_label(fonts, i18n::tr(TextId::theme_clip_dismiss));
+}
+
+std::string custom_scheme_name(std::size_t index) {
+  const std::optional<std::string> stored = store::custom_theme_name(index);
+  if (stored && !store::trim_white_space(*stored).empty()) return *stored;
+  return store::custom_theme_default_name(index);
+}
+
+base::Color scheme_editor_colour(const SchemeEditor& editor) {
+  float hue = std::fmod(editor.hue, 360.0F);
+  if (hue < 0) hue += 360;
+  return store::hsv_to_rgb(hue, std::clamp(editor.saturation, 0.0F, 1.0F), std::clamp(editor.value, 0.0F, 1.0F));
+}
+
+void drag_scheme_colour(SchemeEditor& editor, const SchemeEditorLayout& l, float x, float y) {
+  if (editor.drag_part == 1) {
+    editor.hue = std::clamp((y - l.hue_strip.y) / l.hue_strip.height, 0.0F, 1.0F) * 360;
+  } else if (editor.drag_part == 0) {
+    editor.saturation = std::clamp((x - l.square.x) / l.square.width, 0.0F, 1.0F);
+    editor.value = 1 - std::clamp((y - l.square.y) / l.square.height, 0.0F, 1.0F);
+  }
+}
+
+SchemeHeaderLayout scheme_header_layout(const SchemeEditor& editor, const Rect& panel) {
+  SchemeHeaderLayout h;
+  const float x0 = panel.x + 8;
+  const float inner_right = x0 + std::max(panel.width - 16, 0.0F);
+  const float y0 = panel.y + 52 + 8;
+  h.title = Rect{x0 + 14, y0, text::text_width(editor.title) + 28, 26};
+  // 76 px each, wider where a label needs it, so no label runs into the
+  // next button.
+  const auto width = [](const text::TextLayout& label) { return std::max(76.0F, text::text_width(label) + 16); };
+  const float wi = width(editor.import_label), we = width(editor.export_label), wd = width(editor.delete_label);
+  h.import_button = Rect{inner_right - 14 - wi, y0, wi, 26};
+  h.export_button = Rect{h.import_button.x - 8 - we, y0, we, 26};
+  h.delete_button = Rect{h.export_button.x - 8 - wd, y0, wd, 26};
+  const float name_x = h.title.x + h.title.width + 12;
+  const float room = std::max(h.delete_button.x - 8 - name_x, 0.0F);
+  h.name = Rect{name_x, y0, std::min(text::text_width(editor.name) + 16, room), 26};
+  if (editor.clipboard_candidate) {
+    h.banner = Rect{x0 + 8, y0 + 34, std::max(inner_right - x0 - 16, 0.0F), 30};
+    h.banner_dismiss = Rect{inner_right - 8 - 60, y0 + 39, 60, 20};
+    h.banner_import = Rect{h.banner_dismiss->x - 6 - 60, y0 + 39, 60, 20};
+  }
+  return h;
 }
 
 SchemeEditor new_scheme_editor(text::FontContext& fonts) {
@@ -88,8 +144,9 @@ SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& 
   SchemeEditorLayout l;
   const float x0 = panel.x + 8;
   const float inner = std::max(panel.width - 16, 0.0F);
-  const float top = panel.y + 52 + 8 + 36;
-  const float visible_h = std::max(panel.height - 52 - 16 - 36, 0.0F);
+  const float banner = editor.clipboard_candidate ? 34.0F : 0.0F;
+  const float top = panel.y + 52 + 8 + 36 + banner;
+  const float visible_h = std::max(panel.height - 52 - 16 - 36 - banner, 0.0F);
   l.viewport = Rect{x0, top, inner, visible_h};
   const float content_w = std::max(inner, kSchemeMinContentWidth);
   const float content_h = std::max(visible_h, kSchemeMinContentHeight);

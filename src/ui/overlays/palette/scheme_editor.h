@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/color.h"
 #include "store/themes/theme_tokens.h"
@@ -45,6 +46,14 @@ struct SchemeEditor {
   std::optional<ThemeCandidate> clipboard_candidate;
   std::optional<store::ThemeTokens> dismissed;
   std::optional<std::uint8_t> exchange_request;
+  // The header: the title, the scheme's name and its three buttons, and the
+  // clipboard banner's text and buttons.
+  text::TextLayout title, name, delete_label, export_label, import_label;
+  text::TextLayout banner_text, banner_import, banner_dismiss;
+  // What a press on the colour square (0) or the hue strip (1) drags; 2 none.
+  std::uint8_t drag_part = 2;
+  // The query field holds the scheme's new name until the next hex display.
+  bool pending_rename = false;
 };
 
 // The editor on the active custom theme, its first row selected.
@@ -77,6 +86,26 @@ struct SchemeEditorLayout {
   std::optional<SchemeScrollbar> vertical, horizontal;
 };
 SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& panel);
+
+// The row above the content: the title, the name box and the buttons
+// "Delete scheme", "Export", "Import"; under it the clipboard banner with
+// its two buttons while a theme text is offered.
+struct SchemeHeaderLayout {
+  Rect title;
+  Rect name;
+  Rect delete_button, export_button, import_button;
+  std::optional<Rect> banner, banner_import, banner_dismiss;
+};
+SchemeHeaderLayout scheme_header_layout(const SchemeEditor& editor, const Rect& panel);
+
+// The name a custom scheme is listed under: its own when it holds more
+// than white space, else "Custom" and its number.
+std::string custom_scheme_name(std::size_t index);
+// The colour the editor's hue, saturation and value make.
+base::Color scheme_editor_colour(const SchemeEditor& editor);
+// The drags: the hue from the strip (top 0°, bottom 360°), saturation and
+// value from the square, each clamped to its range.
+void drag_scheme_colour(SchemeEditor& editor, const SchemeEditorLayout& layout, float x, float y);
 
 // The reset list under the "Reset to Theme" row: as wide as the row but at
 // least 180 px, five 32-px rows at most, placed like the palette's other

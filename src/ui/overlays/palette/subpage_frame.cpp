@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/text_lookup.h"
+#include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
@@ -54,7 +55,11 @@ void draw_subpage_input(const PalettePainter& painter, const PaletteState& state
   const float middle = box->y + box->height / 2;
   painter.draw_pill_field(*box);
   painter.draw_magnifier(painter.colors.text_muted, painter.colors.panel_bg, box->x + 14, middle);
-  painter.draw_query_field(state.query, placeholder, box->x + 28, std::max(box->width - 36, 0.0F), middle, focused);
+  // A page that filters by its own line shows that line, even while the
+  // query holds the text of a row being edited.
+  const text::TextField& field = page_types_into_filter(state) ? state.filter_field : state.query;
+  painter.draw_query_field(field, placeholder, box->x + 28, std::max(box->width - 36, 0.0F), middle,
+                           focused && !page_text_edit_open(state));
 }
 
 }  // namespace quorin::ui

@@ -40,6 +40,7 @@
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/frame/folder_picker_window_paint.h"
 #include "ui/window/input/batch_rename_bar_input.h"
+#include "ui/window/palette/settings_page_actions.h"
 
 namespace quorin::ui {
 
@@ -134,7 +135,10 @@ void palette_lay_out(FrameRun& run) {
   const float dt = run.step.dt;
   bool moving = step_palette_frame(palette, run.fonts, {dt, run.logical_width(), run.logical_height()});
   if (palette.shown) follow_palette_display(palette, run.fonts, run.host.display_refresh_hz());
-  if (palette.shown || palette.open_position > 0.001F) moving |= prepare_palette_paint(palette, run.fonts, dt);
+  if (palette.shown || palette.open_position > 0.001F) {
+    moving |= prepare_palette_paint(palette, run.fonts, dt);
+    moving |= settings_page_frame(run.ui, run.fonts, run.width, run.height, dt);
+  }
   run.unsettled |= moving;
 }
 

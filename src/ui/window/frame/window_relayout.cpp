@@ -14,6 +14,7 @@
 #include "ui/overlays/dialogs/paste_conflict_texts.h"
 #include "ui/overlays/menus/menu_relayout.h"
 #include "ui/overlays/menus/small_menus.h"
+#include "ui/overlays/palette/visibility_page.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -48,6 +49,11 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (state.choice.kind != kNoChoicePopup) {
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
+  }
+  // A page's texts are shaped in the language and font of the moment; its
+  // edit and scope drop-down stay as they were.
+  if (state.visibility_page) {
+    rewrap_visibility_page(*state.visibility_page, fonts, state.filter_field.text, state.visibility_page->width);
   }
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {

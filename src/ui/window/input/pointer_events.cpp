@@ -68,6 +68,7 @@
 #include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
+#include "ui/window/palette/visibility_actions.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -121,7 +122,15 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
     case PalettePage::ViewSettings:
       open_palette_at(w.ui, w.fonts, kNoSettingId, PaletteOpener::view_configuration_page);
       break;
-    case PalettePage::HideRules: open_palette_at(w.ui, w.fonts, kNoSettingId, PaletteOpener::visibility_page); break;
+    case PalettePage::HideRules: {
+      // The page marks the rules that hide something in the pane's folder.
+      const Pane* pane = find_pane_cached(w.ui, pane_id);
+      std::optional<std::uint64_t> mask;
+      if (pane != nullptr && !pane->tabs.empty()) mask = active_tab(*pane).listing_extra.rule_mask;
+      open_palette(palette_of(w.ui.palette_state), w.fonts);
+      open_visibility_page(w.ui, w.fonts, mask);
+      break;
+    }
     case PalettePage::Commands:
     case PalettePage::SettingsEntry: open_palette(palette_of(w.ui.palette_state), w.fonts); break;
   }

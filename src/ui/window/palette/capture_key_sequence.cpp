@@ -12,6 +12,7 @@
 #include "ui/window/palette/menu_order_keys.h"
 #include "ui/window/palette/palette_list_key.h"
 #include "ui/window/palette/palette_vim_keys.h"
+#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/shortcut_capture.h"
 #include "ui/window/palette/vim_keys_capture.h"
 
@@ -86,6 +87,10 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
     return;
   }
   PaletteServices services = default_palette_services(w.fonts, w.tabs);
+  if (const auto outcome = settings_page_key(w.ui, key, mods, services)) {
+    recorder_key(w, key, *outcome);
+    return;
+  }
   const bool main_list = !any_sub_page_open(state);
   if (main_list && store::vim_mode() && palette_vim_key(w.ui, key, mods, services)) {
     palette_key_done(w);

@@ -1,4 +1,5 @@
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/settings_page_actions.h"
 
 #include <algorithm>
 
@@ -144,6 +145,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       vim_page_click(ui, click, services)) {
     return true;
   }
+  if (const auto taken = settings_page_click(ui, click, services)) return *taken;
   if (const auto slider = slider_of(e)) {
     start_list_slider_drag(state, services.fonts, *slider, click.x, click.window_width, click.window_height);
     return true;

@@ -17,6 +17,7 @@
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
 #include "ui/window/palette/shortcut_capture.h"
+#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -48,7 +49,11 @@ bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
   if (!e.pressed) {
-    if (e.button == 0 && end_palette_pointer_drags(w.ui, w.fonts)) w.host.repaint();
+    if (e.button == 0) {
+      const bool page_drag =
+          settings_page_pointer_released(w.ui, w.fonts, px, py, area.window_width, area.window_height);
+      if (end_palette_pointer_drags(w.ui, w.fonts) || page_drag) w.host.repaint();
+    }
     return false;
   }
   if (e.button != 0) {
@@ -98,6 +103,10 @@ bool palette_pointer_moved(const WindowContext& w) {
   }
   if (state->scrollbar_drag.which != 2) {
     if (drag_palette_scrollbar(*state, py, area.window_width, area.window_height)) w.host.repaint();
+    return true;
+  }
+  if (settings_page_pointer_moved(w.ui, w.fonts, px, py, area.window_width, area.window_height)) {
+    w.host.repaint();
     return true;
   }
   return false;

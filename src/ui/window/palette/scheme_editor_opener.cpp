@@ -2,6 +2,7 @@
 
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/scheme_editor_ops.h"
 #include "ui/window/actions/theme_exchange_run.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
@@ -13,6 +14,8 @@ void register_scheme_editor_opener() {
     PaletteState& palette = palette_of(ui.palette_state);
     palette.scheme_editor = new_scheme_editor(fonts);
     palette.scheme_base_open = false;
+    // The query field serves the editor: it shows the selected colour.
+    show_scheme_hex(palette, fonts);
     // A theme text already on the clipboard is offered at once.
     palette.scheme_editor->exchange_request = kThemeProbe;
   });

@@ -1,0 +1,191 @@
+#include "ui/overlays/palette/visibility_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage_rows.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using EK = ElementKind;
+
+float room_of(const VisibilityPage& page, const Rect& panel) { return panel.height - 52 - page.list.input_strip - 16; }
+
+std::size_t rows_within(const VisibilityPage& page, std::size_t first, float room) {
+  if (room <= 0) return 0;
+  std::size_t n = 0;
+  float used = 0;
+  for (std::size_t i = first; i < page.list.rows.size(); ++i) {
+    used += page.list.rows[i].height;
+    if (used > room) break;
+    ++n;
+  }
+  return n;
+}
+
+// Two pills side by side from x, centred in the upper part.
+std::array<Rect, 2> pill_pair(const Rect& upper, float x, const std::array<text::TextLayout, 2>& labels) {
+  const float y = upper.y + (upper.height - 20) / 2;
+  const float w0 = text::text_width(labels[0]) + 16;
+  const float w1 = text::text_width(labels[1]) + 16;
+  return {Rect{x, y, w0, 20}, Rect{x + w0, y, w1, 20}};
+}
+
+SettingsElement rule_row_hit(const VisibilityPage& page, const Rect& r, std::size_t row, float px, float py) {
+  const VisibilityRuleParts parts = visibility_rule_parts(page, r);
+  const bool upper = py <= parts.upper.y + parts.upper.height;
+  if (upper) {
+    if (point_in_rect(parts.remove, px, py)) return element(EK::VisibilityRuleRemove, row);
+    for (std::uint8_t i = 0; i < 2; ++i) {
+      if (point_in_rect(parts.action[i], px, py)) return element_a(EK::VisibilityActionPill, i, row);
+    }
+    for (std::uint8_t i = 0; i < 2; ++i) {
+      if (point_in_rect(parts.syntax[i], px, py)) return element_a(EK::VisibilitySyntaxPill, i, row);
+    }
+  } else if (px >= r.x + 14 && px <= r.x + r.width - 14) {
+    return element(EK::VisibilityScope, row);
+  }
+  if (point_in_rect(parts.pattern, px, py)) return element(EK::VisibilityPattern, row);
+  return element(EK::Panel);
+}
+
+SettingsElement row_hit(const VisibilityPage& page, const Rect& r, std::size_t row, float px, float py) {
+  switch (page.list.rows[row].kind) {
+    case 0: {
+      const auto buttons = visibility_mode_buttons(page, r);
+      for (std::uint8_t i = 0; i < 3; ++i) {
+        if (point_in_rect(buttons[i], px, py)) return element_a(EK::VisibilityMode, i, row);
+      }
+      return element(EK::Panel);
+    }
+    case 1: return element(EK::VisibilityPresetToggle, row);
+    case VisibilityPage::kRuleRow: return rule_row_hit(page, r, row, px, py);
+    case VisibilityPage::kAddRuleRow: return element(EK::VisibilityAddRule, row);
+    case VisibilityPage::kStorageRow: return element(EK::VisibilityStorageToggle, row);
+    default: return element(EK::Panel);
+  }
+}
+
+}  // namespace
+
+std::size_t visibility_visible_rows(const VisibilityPage& page, const Rect& panel) {
+  return rows_within(page, page.list.first_visible, room_of(page, panel));
+}
+
+Rect visibility_back_rect(const VisibilityPage& page, const Rect& panel) {
+  return subpage_back_rect(panel, text::text_width(page.back));
+}
+
+std::array<Rect, 3> visibility_mode_buttons(const VisibilityPage& page, const Rect& row) {
+  std::array<Rect, 3> out{};
+  float right = row.x + row.width - 14;
+  const float y = row.y + (std::min(row.height, 40.0F) - 24) / 2;
+  for (std::size_t i = 3; i-- > 0;) {
+    const float w = text::text_width(page.mode_labels[i]) + 20;
+    out[i] = Rect{right - w, y, w, 24};
+    right -= w;
+  }
+  return out;
+}
+
+Rect visibility_row_toggle(const Rect& row) {
+  return Rect{row.x + row.width - 14 - 34, row.y + (std::min(row.height, 40.0F) - 18) / 2, 34, 18};
+}
+
+VisibilityRuleParts visibility_rule_parts(const VisibilityPage& page, const Rect& row) {
+  VisibilityRuleParts p;
+  const float upper_height = std::round(0.55F * row.height);
+  p.upper = Rect{row.x, row.y, row.width, upper_height};
+  p.action = pill_pair(p.upper, row.x + 14, page.action_labels);
+  p.syntax = pill_pair(p.upper, p.action[1].x + p.action[1].width + 10, page.syntax_labels);
+  const float start = p.syntax[1].x + p.syntax[1].width + 10;
+  p.pattern = Rect{start, row.y, std::max(row.x + row.width - 14 - 22 - 8 - start, 0.0F), upper_height};
+  p.remove = Rect{row.x + row.width - 14 - 22, row.y + (upper_height - 22) / 2, 22, 22};
+  p.scope = Rect{row.x + 14, row.y + upper_height, std::max(row.width - 28, 0.0F), row.height - upper_height};
+  return p;
+}
+
+Rect visibility_scope_dropdown(const Rect& row) { return Rect{row.x + 14, row.y + row.height + 2, 210, 112}; }
+
+std::size_t visibility_scope_item_at(const Rect& dropdown, float py) {
+  const float item = std::floor((py - dropdown.y - 4) / 26);
+  return static_cast<std::size_t>(std::clamp(item, 0.0F, 3.0F));
+}
+
+std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::size_t row, const Rect& panel) {
+  if (row < page.list.first_visible) return std::nullopt;
+  const std::size_t n = row - page.list.first_visible;
+  if (n >= visibility_visible_rows(page, panel)) return std::nullopt;
+  return subpage_row_rect(page.list, n, panel);
+}
+
+SettingsElement visibility_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
+                                    float py) {
+  const VisibilityPage& page = *state.visibility_page;
+  if (page.scope_picker_row) {
+    if (const auto row = visibility_row_on_screen(page, *page.scope_picker_row, panel)) {
+      const Rect box = visibility_scope_dropdown(*row);
+      if (point_in_rect(box, px, py)) {
+        return {EK::VisibilityScopeItem, 0, 0, *page.scope_picker_row, visibility_scope_item_at(box, py)};
+      }
+      return element(EK::VisibilityScopeOutside);
+    }
+  }
+  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
+  if (in_subpage_header(panel, py)) {
+    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
+    if (point_in_rect(visibility_back_rect(page, panel), px, py)) return element(EK::VisibilityBack);
+    return element(EK::Panel);
+  }
+  if (subpage_input_hit(state, panel, px, py)) return element(EK::QueryField);
+  const std::size_t visible = visibility_visible_rows(page, panel);
+  for (std::size_t n = 0; n < visible; ++n) {
+    const auto r = subpage_row_rect(page.list, n, panel);
+    if (!r) break;
+    if (point_in_rect(*r, px, py)) return row_hit(page, *r, page.list.first_visible + n, px, py);
+  }
+  return element(EK::Panel);
+}
+
+std::optional<ShownList> visibility_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
+                                              std::uint32_t) {
+  if (!state.visibility_page) return std::nullopt;
+  const VisibilityPage& page = *state.visibility_page;
+  return ShownList{page.list.rows.size(), visibility_visible_rows(page, panel), page.list.first_visible};
+}
+
+void set_visibility_scroll(PaletteState& state, std::size_t first) {
+  if (!state.visibility_page) return;
+  VisibilityPage& page = *state.visibility_page;
+  page.list.first_visible = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
+}
+
+std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
+  if (!state.visibility_page) return 0;
+  const VisibilityPage& page = *state.visibility_page;
+  const float room = room_of(page, panel);
+  std::size_t first = page.list.rows.size();
+  float used = 0;
+  while (first > 0 && used + page.list.rows[first - 1].height <= room) {
+    used += page.list.rows[first - 1].height;
+    --first;
+  }
+  return first == page.list.rows.size() && first > 0 ? first - 1 : first;
+}
+
+void register_visibility_page_hooks() {
+  register_settings_page(SettingsPage::visibility, SettingsPageHooks{
+                                                       .list_info = visibility_list_info,
+                                                       .set_list_scroll = set_visibility_scroll,
+                                                       .list_max_scroll = visibility_max_scroll,
+                                                       .hit_test = visibility_hit_test,
+                                                   });
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,51 @@
+// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/program_window.h"
+#include "support/temp_dir.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::on_window;
+using quorin::testing::read_file;
+using quorin::testing::TempDir;
+using quorin::testing::windowed;
+
+// The Visibility page opened from the settings search: a pattern with ";"
+// is refused and stays in its field; corrected to "*.log" it is stored.
+TEST(VisibilityWindow, ATypedRuleIsStoredOnlyOnceItIsValid) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.write("files/a.txt", "");
+  home.write("files/build.log", "");
+  home.write("cfg/quorin/config.ini", "language = en\n");
+  const std::filesystem::path config = home.path() / "cfg/quorin/config.ini";
+  const auto stored = [&] { return read_file(config).find("hide_patterns = *.log\n") != std::string::npos; };
+  const auto session = quorin::testing::run_on_window(
+      QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
+        on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
+        on_window(w, {"type", "--delay", "20", "Visibility"});
+        on_window(w, {"key", "Return"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // "+ Add rule" in a 900 × 640 window with no rules yet.
+        on_window(w, {"mousemove", "--window", "%W", "232", "454", "click", "1"});
+        on_window(w, {"type", "--delay", "20", "a;b"});
+        on_window(w, {"key", "Return"});
+        on_window(w, {"key", "ctrl+a"});
+        on_window(w, {"type", "--delay", "20", "*.log"});
+        on_window(w, {"key", "Return"});
+        for (int i = 0; i < 100 && !stored(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      });
+  ASSERT_TRUE(session);
+  EXPECT_TRUE(stored()) << read_file(config);
+  EXPECT_EQ(read_file(config).find("a;b"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorin::app

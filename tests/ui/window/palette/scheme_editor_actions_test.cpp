@@ -1,0 +1,151 @@
+// The colour scheme editor on a window: what the pointer hits, the colour
+// drags, the name, Apply and Cancel, and deleting schemes.
+#include "ui/window/palette/scheme_editor_actions.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "store/settings/settings_reset.h"
+#include "store/themes/color_text.h"
+#include "store/themes/custom_themes.h"
+#include "store/themes/theme_settings.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/scheme_editor_hit.h"
+#include "ui/overlays/palette/scheme_editor_ops.h"
+#include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/window_host_stub.h"
+
+namespace quorin::ui {
+namespace {
+
+using EK = ElementKind;
+
+constexpr std::uint32_t kSchemeW = 1000, kSchemeH = 800;
+
+class SchemeEditorActionsTest : public quorin::testing::HostedWindowTest {
+ protected:
+  SchemeEditorActionsTest() {
+    store::reset_all_settings_for_tests();
+    register_scheme_editor_page();
+    open_window(dir.path().string());
+    open_palette(palette(), fonts);
+    store::add_custom_theme("", store::theme_tokens_of_kind(store::PaletteKind::light));
+    store::activate_custom_theme(0);
+    store::set_theme(store::PaletteKind::custom);
+    palette().scheme_editor = new_scheme_editor(fonts);
+    palette().shown = true;
+    palette().open_position = 1;
+  }
+  ~SchemeEditorActionsTest() override { store::reset_all_settings_for_tests(); }
+
+  PaletteState& palette() { return palette_of(ui.palette_state); }
+  SchemeEditor& editor() { return *palette().scheme_editor; }
+  Rect panel() { return palette_rect(palette(), kSchemeW, kSchemeH); }
+  SettingsElement at(float x, float y) { return palette_hit_test(palette(), kSchemeW, kSchemeH, x, y); }
+  void click_at(float x, float y) {
+    PaletteClick c{at(x, y), false, x, y, kSchemeW, kSchemeH, 0, 0.4, [] {}};
+    handle_palette_click(ui, c, services);
+  }
+
+  PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+};
+
+TEST_F(SchemeEditorActionsTest, TheHeaderAndContentAnswerByPart) {
+  const SchemeHeaderLayout h = scheme_header_layout(editor(), panel());
+  const SchemeEditorLayout l = scheme_editor_layout(editor(), panel());
+  const auto middle = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
+  struct Case {
+    const char* name;
+    std::pair<float, float> point;
+    EK kind;
+  };
+  const Case cases[] = {
+      {"name", middle(h.name), EK::SchemeName},
+      {"delete", middle(h.delete_button), EK::SchemeDelete},
+      {"export", middle(h.export_button), EK::SchemeExport},
+      {"import", middle(h.import_button), EK::SchemeImport},
+      {"square", middle(l.square), EK::SchemeSvSquare},
+      {"hue", middle(l.hue_strip), EK::SchemeHueBar},
+      {"apply", middle(l.apply), EK::SchemeApply},
+      {"cancel", middle(l.cancel), EK::SchemeResetToken},
+      {"light base", middle(l.light_base), EK::SchemeLightBase},
+      {"reset", middle(l.reset), EK::SchemeBasePicker},
+      {"token row", {l.content_x + 10, l.content_y + 3.5F * l.row_height}, EK::SchemeTokenRow},
+      {"outside", {2, 2}, EK::Outside},
+  };
+  for (const Case& c : cases) EXPECT_EQ(at(c.point.first, c.point.second).kind, c.kind) << c.name;
+  EXPECT_EQ(at(l.content_x + 10, l.content_y + 3.5F * l.row_height).index, 3U);
+  palette().scheme_base_open = true;
+  EXPECT_EQ(at(2, 2).kind, EK::SchemeBaseOutside);
+}
+
+TEST_F(SchemeEditorActionsTest, APressOnTheHueStripRecoloursTheTabBarAndClampsAtItsEnds) {
+  select_scheme_token(editor(), 0);  // "Tab Bar"
+  editor().saturation = 1;
+  editor().value = 1;
+  const SchemeEditorLayout l = scheme_editor_layout(editor(), panel());
+  const base::Color before = store::custom_theme_tokens().bg_chrome;
+  click_at(l.hue_strip.x + 8, l.hue_strip.y + l.hue_strip.height / 3);  // 120°: green
+  EXPECT_NE(store::custom_theme_tokens().bg_chrome, before);
+  EXPECT_EQ(store::color_hex(store::custom_theme_tokens().bg_chrome), palette().query.text);
+  // Dragged past either end the hue stops at 0° and 360°.
+  EXPECT_TRUE(settings_page_pointer_moved(ui, fonts, l.hue_strip.x, l.hue_strip.y - 50, kSchemeW, kSchemeH));
+  EXPECT_FLOAT_EQ(editor().hue, 0);
+  settings_page_pointer_moved(ui, fonts, l.hue_strip.x, l.hue_strip.y + l.hue_strip.height + 50, kSchemeW, kSchemeH);
+  EXPECT_FLOAT_EQ(editor().hue, 360);
+  EXPECT_TRUE(settings_page_pointer_released(ui, fonts, 0, 0, kSchemeW, kSchemeH));
+  EXPECT_FALSE(settings_page_pointer_moved(ui, fonts, 0, 0, kSchemeW, kSchemeH));
+  // Cancel gives the row its colour from before the edit back.
+  click_at(l.cancel.x + 5, l.cancel.y + 5);
+  EXPECT_EQ(store::custom_theme_tokens().bg_chrome, before);
+}
+
+TEST_F(SchemeEditorActionsTest, ABlankNameIsListedAndStoredAsCustomAndItsNumber) {
+  EXPECT_EQ(custom_scheme_name(0), "Custom 1");
+  store::add_custom_theme("   ", store::custom_theme_tokens());
+  EXPECT_EQ(custom_scheme_name(1), "Custom 2");
+  const SchemeHeaderLayout h = scheme_header_layout(editor(), panel());
+  click_at(h.name.x + 4, h.name.y + 4);
+  EXPECT_EQ(palette().query.text, "Custom 1");
+  palette().query.text = "  ";
+  show_scheme_hex(palette(), fonts);
+  EXPECT_EQ(store::custom_theme_name(0), "Custom 1");
+}
+
+TEST_F(SchemeEditorActionsTest, ANarrowPanelScrollsSideways) {
+  const SchemeEditorLayout wide = scheme_editor_layout(editor(), Rect{0, 0, 700, 600});
+  EXPECT_FALSE(wide.horizontal);
+  const SchemeEditorLayout narrow = scheme_editor_layout(editor(), Rect{0, 0, 430, 600});
+  ASSERT_TRUE(narrow.horizontal);
+  EXPECT_GE(narrow.horizontal->thumb.width, 24);
+}
+
+TEST_F(SchemeEditorActionsTest, DeletingTheLastSchemeFallsBackToTheBuiltInOfItsBase) {
+  struct Case {
+    bool light;
+    store::PaletteKind after;
+  };
+  for (const Case c : {Case{true, store::PaletteKind::light}, Case{false, store::PaletteKind::dark}}) {
+    store::ThemeTokens tokens = store::custom_theme_tokens();
+    tokens.is_light = c.light;
+    store::set_custom_theme_tokens(tokens);
+    const SchemeHeaderLayout h = scheme_header_layout(editor(), panel());
+    click_at(h.delete_button.x + 4, h.delete_button.y + 4);
+    EXPECT_EQ(store::custom_theme_count(), 0U);
+    EXPECT_EQ(store::active_palette_kind(), c.after);
+    EXPECT_FALSE(palette().scheme_editor);
+    // The next round starts from one scheme again.
+    store::add_custom_theme("", store::custom_theme_tokens());
+    store::activate_custom_theme(0);
+    store::set_theme(store::PaletteKind::custom);
+    palette().scheme_editor = new_scheme_editor(fonts);
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui
