@@ -11,10 +11,6 @@ namespace {
 
 using EK = ElementKind;
 
-bool hovered(const PaletteState& s, EK kind) { return s.hovered.kind == kind; }
-bool hovered(const PaletteState& s, EK kind, std::uint64_t index) {
-  return s.hovered.kind == kind && s.hovered.index == index;
-}
 
 void draw_slider(const PaletteState& s, const AppearancePage& page, const PalettePainter& p, const Rect& panel,
                  AppearanceSliderKind kind, float row_top) {
@@ -50,7 +46,7 @@ void draw_rows(const PaletteState& s, const AppearancePage& page, const PaletteP
   for (std::size_t row = 0; row < kAppearanceRowCount; ++row) {
     const Rect r = appearance_row_rect(panel, row);
     const Rect fill{r.x, r.y + 2, r.width, 36};
-    const bool over = hovered(s, EK::AppearanceRow, row) ||
+    const bool over = palette_hovered(s, EK::AppearanceRow, row) ||
                       (s.hovered.kind == EK::AppearanceSlider && s.hovered.a + 1U == row);
     if (over) {
       p.fill(fill, row == page.selected_row ? p.colors.selected_hover_fill : p.colors.hover_fill, 6);
@@ -73,11 +69,11 @@ void draw_rows(const PaletteState& s, const AppearancePage& page, const PaletteP
     } else {
       const bool subpixel = row == kSubpixelRow;
       p.draw_toggle_switch(appearance_toggle_rect(panel, row),
-                           hovered(s, subpixel ? EK::AppearanceSubpixelToggle : EK::AppearanceAnimationsToggle),
+                           palette_hovered(s, subpixel ? EK::AppearanceSubpixelToggle : EK::AppearanceAnimationsToggle),
                            subpixel ? page.subpixel_knob : page.animations_knob);
     }
   }
-  p.draw_pill_button(appearance_reset_rect(page, panel), page.reset, hovered(s, EK::AppearanceReset));
+  p.draw_pill_button(appearance_reset_rect(page, panel), page.reset, palette_hovered(s, EK::AppearanceReset));
 }
 
 // The list header: the back chevron, the query field with the hint, the
@@ -85,11 +81,11 @@ void draw_rows(const PaletteState& s, const AppearancePage& page, const PaletteP
 void draw_font_list_header(const PaletteState& s, const AppearancePage& page, const PalettePainter& p,
                            const Rect& panel) {
   const float centre = panel.y + 26;
-  const gpu::Color c = hovered(s, EK::AppearanceBack) ? p.colors.text : p.colors.text_muted;
+  const gpu::Color c = palette_hovered(s, EK::AppearanceBack) ? p.colors.text : p.colors.text_muted;
   p.draw_dot_line(c, panel.x + 21, centre, panel.x + 25.5F, centre - 4.5F, 1.9F);
   p.draw_dot_line(c, panel.x + 21, centre, panel.x + 25.5F, centre + 4.5F, 1.9F);
   p.fill({panel.x + 1, panel.y + kPaletteHeaderHeight, panel.width - 2, 1}, p.colors.border, 0);
-  p.draw_close_button(hovered(s, EK::Close), panel.x, panel.y, panel.width);
+  p.draw_close_button(palette_hovered(s, EK::Close), panel.x, panel.y, panel.width);
   const auto [x, w] = palette_query_field_span(panel);
   p.draw_query_field(s.query, &page.filter_hint, x, w, centre, true);
 }
@@ -106,7 +102,7 @@ void draw_font_list(const PaletteState& s, const AppearancePage& page, const Pal
     const std::size_t name = list.filtered[at];
     const Rect r = font_list_row_rect(panel, i);
     const Rect fill{r.x, r.y + 1, r.width, 26};
-    const bool over = hovered(s, EK::FontListRow, at);
+    const bool over = palette_hovered(s, EK::FontListRow, at);
     if (at == list.selected) {
       p.fill(fill, over ? p.colors.selected_hover_fill : p.colors.selected_fill, 6);
     } else if (over) {
@@ -137,7 +133,7 @@ void draw_appearance_page(const PaletteState& state, const PalettePainter& paint
     return;
   }
   painter.draw_subpage_header(panel, appearance_back_rect(page, panel), page.back, page.title,
-                              hovered(state, EK::AppearanceBack), hovered(state, EK::Close));
+                              palette_hovered(state, EK::AppearanceBack), palette_hovered(state, EK::Close));
   draw_rows(state, page, painter, panel);
 }
 

@@ -139,9 +139,7 @@ SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::u
 
 }  // namespace
 
-bool in_palette_close_zone(const Rect& p, float px, float py) {
-  return in_header_band(p, py) && px >= p.x + p.width - kCloseZone && px <= p.x + p.width;
-}
+bool in_palette_close_zone(const Rect& p, float px, float py) { return in_subpage_close_zone(p, px, py); }
 
 bool point_in_rect(const Rect& r, float x, float y) {
   return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;

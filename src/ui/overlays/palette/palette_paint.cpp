@@ -55,7 +55,6 @@ Rect palette_moved(Rect r, float dy) {
   return r;
 }
 
-bool palette_hovered(const PaletteState& s, EK kind) { return s.hovered.kind == kind; }
 bool palette_hovered(const PaletteState& s, const SettingsElement& e) { return settings_element_eq(s.hovered, e); }
 
 // The rows' column: right of the rail while it shows.

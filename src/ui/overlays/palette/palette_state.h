@@ -166,4 +166,11 @@ const PaletteState* find_palette(const PaletteSlot& slot);
 // empty when none.
 std::string capture_chord_text(const PaletteState& state);
 
+// Whether the pointer rests on an element of `kind` (at `index`), for the
+// pages' painters and hit tests.
+inline bool palette_hovered(const PaletteState& s, ElementKind kind) { return s.hovered.kind == kind; }
+inline bool palette_hovered(const PaletteState& s, ElementKind kind, std::uint64_t index) {
+  return s.hovered.kind == kind && s.hovered.index == index;
+}
+
 }  // namespace quorin::ui

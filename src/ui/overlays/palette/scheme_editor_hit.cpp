@@ -13,7 +13,6 @@ namespace {
 
 using EK = ElementKind;
 
-bool hovered(const PaletteState& s, EK kind) { return s.hovered.kind == kind; }
 
 SettingsElement content_hit(const SchemeEditorLayout& l, float px, float py) {
   if (l.vertical && point_in_rect(l.vertical->track, px, py)) return element(EK::SchemeVScroll);
@@ -62,11 +61,11 @@ void draw_scheme_editor_header(const PaletteState& s, const PalettePainter& p, c
   const SchemeEditor& e = *s.scheme_editor;
   const SchemeHeaderLayout h = scheme_header_layout(e, panel);
   p.text(e.title, p.colors.text, h.title.x, h.title.y + 0.68F * h.title.height);
-  if (hovered(s, EK::SchemeName)) p.fill(h.name, p.colors.hover_fill, 6);
+  if (palette_hovered(s, EK::SchemeName)) p.fill(h.name, p.colors.hover_fill, 6);
   p.text_truncated(e.name, p.colors.text, h.name.x + 8, std::max(h.name.width - 12, 0.0F),
                    h.name.y + 0.68F * h.name.height);
   const auto button = [&](const Rect& r, const text::TextLayout& label, EK kind) {
-    p.draw_button(r, label, hovered(s, kind) ? p.colors.selected_hover_fill : p.colors.hover_fill, p.colors.text);
+    p.draw_button(r, label, palette_hovered(s, kind) ? p.colors.selected_hover_fill : p.colors.hover_fill, p.colors.text);
   };
   button(h.delete_button, e.delete_label, EK::SchemeDelete);
   button(h.export_button, e.export_label, EK::SchemeExport);
@@ -77,9 +76,9 @@ void draw_scheme_editor_header(const PaletteState& s, const PalettePainter& p, c
   p.fill({b.x + 8, b.y + b.height / 2 - 4, 8, 8}, p.colors.accent, 4);
   p.text(e.banner_text, p.colors.text, b.x + 24, b.y + 0.68F * b.height);
   p.draw_button(*h.banner_import, e.banner_import,
-                hovered(s, EK::SchemeClipImport) ? p.colors.selected_hover_fill : p.colors.accent, p.colors.text);
+                palette_hovered(s, EK::SchemeClipImport) ? p.colors.selected_hover_fill : p.colors.accent, p.colors.text);
   p.draw_button(*h.banner_dismiss, e.banner_dismiss,
-                hovered(s, EK::SchemeClipDismiss) ? std::optional<gpu::Color>(p.colors.selected_hover_fill)
+                palette_hovered(s, EK::SchemeClipDismiss) ? std::optional<gpu::Color>(p.colors.selected_hover_fill)
                                                   : std::nullopt,
                 p.colors.text);
 }
