@@ -159,9 +159,16 @@ TEST(PaneWalksWindow, ABackgroundTabWhoseFolderWentShowsItsNoteUnderThePointer) 
                   w.settle();
                   const std::vector<unsigned long> before = below_strip(w);
                   xdotool({"mousemove", "--window", w.id, std::to_string(kFirstTabX), std::to_string(kTabY)});
-                  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                  w.settle();
-                  EXPECT_EQ(below_strip(w) != before, gone) << (gone ? "the note shows" : "no note");
+                  // The note shows as soon as the hover is drawn; the tab's
+                  // tooltip comes only after its 0.35-s rest, so looking
+                  // within 0.3 s of the move sees the note alone.
+                  const auto move = std::chrono::steady_clock::now();
+                  bool changed = false;
+                  while (!changed && std::chrono::steady_clock::now() - move < std::chrono::milliseconds(300)) {
+                    changed = below_strip(w) != before;
+                    if (!changed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  }
+                  EXPECT_EQ(changed, gone) << (gone ? "the note shows" : "no note");
                 });
   }
 }

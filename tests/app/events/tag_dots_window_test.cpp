@@ -124,6 +124,8 @@ TEST(TagDotsWindow, ATaggedFileShowsItsTagColoursAfterItsName) {
       "list",
       [](const std::string& window) {
         xdotool({"mousemove", "--window", window, "100", "55", "click", "1"});
+        // Off the field, so its tooltip does not cover the results.
+        xdotool({"mousemove", "--window", window, "700", "600"});
         xdotool({"type", "--delay", "40", "alpha"});
       },
       0, quorin::testing::kSidebarRoom);

@@ -45,6 +45,8 @@ class LayoutTemplateActions : public quorin::testing::UiWindowTest {
     walk_panes(ui.pane_root, [&](const Pane& pane) { out.push_back(active_tab(pane).location); });
     return out;
   }
+  // The saved layouts' names; the scene the window left sits in the
+  // unnamed slot, whose name is empty.
   std::vector<std::string> layout_names() const {
     return store::read_layouts([](const store::LayoutLibrary& library) {
       std::vector<std::string> names;
@@ -82,7 +84,7 @@ TEST_F(LayoutTemplateActions, KeysMakeTheGridFromTheOpenedFolders) {
   EXPECT_FALSE(d.open);
   const std::vector<std::string> home(3, fs::home_dir().value_or(""));
   EXPECT_EQ(pane_locations(), (std::vector<std::string>{at("a"), home[0], home[1], home[2]}));
-  EXPECT_EQ(layout_names(), std::vector<std::string>{"Four panes · grid"});
+  EXPECT_EQ(layout_names(), (std::vector<std::string>{"Four panes · grid", ""}));
   ASSERT_TRUE(ui.active_layout);
   EXPECT_TRUE(store::layouts_dirty());
   ASSERT_TRUE(ui.sidebar->layout_rename) << "the new layout's name is ready to edit";
@@ -101,7 +103,7 @@ TEST_F(LayoutTemplateActions, DoubleClickedTilesCreateNumberedLayouts) {
     EXPECT_FALSE(ui.layout_template_dialog.open);
     clock.advance(std::chrono::seconds(5));
   }
-  EXPECT_EQ(layout_names(), (std::vector<std::string>{"Four panes · grid", "Four panes · grid 2"}));
+  EXPECT_EQ(layout_names(), (std::vector<std::string>{"Four panes · grid", "Four panes · grid 2", ""}));
   EXPECT_EQ(pane_locations().size(), 4U);
 
   // Two presses further apart than the interval only select.
