@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "bench_fonts.h"
 #include "bench_goals.h"
 #include "ui/views/layouts/grid_layout.h"
 #include "ui/views/panes/row_shaping.h"
@@ -55,16 +56,8 @@ constexpr float kH = 800.0F;
 constexpr int kFrames = 500;
 constexpr int kBatches = 5;
 
-text::FontContext& fonts() {
-  static auto context = text::FontContext::create();
-  if (!context) base::fatal(context.error());
-  return *context;
-}
-
-std::uint64_t shape_calls() {
-  const text::ShapeCacheStats& s = fonts().shape_cache().stats();
-  return s.hits + s.misses;
-}
+text::FontContext& fonts() { return bench::bench_fonts(); }
+using bench::shape_calls;
 
 fs::DirTree& dir_tree() {
   static fs::DirTree tree(fs::DirTreeHooks{.include_hidden = [] { return false; },

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "base/fatal.h"
+#include "bench_fonts.h"
 #include "bench_goals.h"
 #include "text/font_context.h"
 #include "text/shape_cache.h"
@@ -27,16 +28,8 @@ using namespace quorin;
 constexpr float kW = 1280.0F;
 constexpr float kH = 800.0F;
 
-text::FontContext& fonts() {
-  static auto context = text::FontContext::create();
-  if (!context) base::fatal(context.error());
-  return *context;
-}
-
-std::uint64_t shape_calls() {
-  const text::ShapeCacheStats& s = fonts().shape_cache().stats();
-  return s.hits + s.misses;
-}
+text::FontContext& fonts() { return bench::bench_fonts(); }
+using bench::shape_calls;
 
 // The first sidebar row under the pointer whose tooltip has content, else
 // the sidebar toggle; the pointer stays there.
