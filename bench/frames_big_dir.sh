@@ -28,7 +28,9 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/config"
+mkdir -p "$work/home" "$work/config/quorin"
+# Agreed terms: a fresh data folder would open on them and time the wrong window.
+echo "agreement_accepted = 4" >"$work/config/quorin/config.ini"
 report="$work/frames.json"
 present_report="$work/present.txt"
 present_loop="$(dirname "$binary")/bench/quorin_bench_present_loop"

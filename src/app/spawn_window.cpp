@@ -25,10 +25,12 @@
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
+#include "store/settings/settings_table.h"
 #include "ui/window/actions/external_open.h"
 #include "ui/window/drag/dragged_tab_arrival.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/layouts/active_layout.h"
+#include "ui/window/palette/terms_actions.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_state_from_snapshot.h"
 #include "ui/window/window_start.h"
@@ -251,6 +253,8 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
   }
   if (w->ui.window_serial == 0) w->ui.window_serial = app.next_window_serial++;
   ui::prepare_new_window(w->ui, tab_context(app), app.fonts, sidebar);
+  // Until the user has agreed, every new window asks first.
+  if (store::agreement_accepted() <= 2) ui::open_terms_gate(w->ui, app.fonts);
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::focused_tab_entry_count(w->ui);

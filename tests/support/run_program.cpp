@@ -10,13 +10,41 @@
 #include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 extern char** environ;
 
 namespace quorin::testing {
 
+namespace {
+
+// A program started on a fresh data folder would open its window on the
+// terms, waiting for an answer: tests agree for the user unless their
+// config says otherwise.
+void agree_to_terms(const std::vector<std::string>& extra_env) {
+  constexpr std::string_view kConfigHome = "XDG_CONFIG_HOME=";
+  for (const auto& e : extra_env) {
+    if (!e.starts_with(kConfigHome)) continue;
+    const std::filesystem::path folder = std::filesystem::path(e.substr(kConfigHome.size())) / "quorin";
+    const std::filesystem::path file = folder / "config.ini";
+    std::string text;
+    if (std::ifstream in{file}) text.assign(std::istreambuf_iterator<char>(in), {});
+    if (text.find("agreement_accepted") != std::string::npos) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream out(file, std::ios::app);
+    if (!text.empty() && text.back() != '\n') out << '\n';
+    out << "agreement_accepted = 4\n";
+    return;
+  }
+}
+
+}  // namespace
+
 RunningProgram start_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
                              const std::vector<std::string>& extra_env) {
+  agree_to_terms(extra_env);
   int out_pipe[2], err_pipe[2];
   if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();

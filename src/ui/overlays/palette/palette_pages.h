@@ -12,6 +12,7 @@
 #include "store/keys/vim_entries.h"
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
+#include "ui/overlays/palette/agreement_page.h"
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
@@ -90,10 +91,6 @@ struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
 struct SetupPage {};
-struct AgreementPage {
-  // 0 and 1 ask for an answer before the palette may close.
-  std::uint8_t mode = 2;
-};
 
 // A keyboard shortcuts page listing every bindable action with its binding.
 KeyboardShortcutsPage new_keyboard_shortcuts_page();

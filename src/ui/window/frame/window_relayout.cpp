@@ -117,6 +117,9 @@ void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
   if (ui.palette_state->scheme_editor) reshape_scheme_editor(*ui.palette_state->scheme_editor, fonts);
+  if (AgreementPage* terms = ui.palette_state->terms_page ? &*ui.palette_state->terms_page : nullptr) {
+    rewrap_agreement_page(*terms, fonts, terms->wrap_width);
+  }
 }
 void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
 void relayout_sidebar(UiState& ui, text::FontContext& fonts) { relayout_sidebar_texts(*ui.sidebar, fonts); }

@@ -64,10 +64,10 @@ TEST_F(PaletteLifecycle, SubPagesStayThroughTheClosingAnimationAndAreGoneAfter) 
 TEST_F(PaletteLifecycle, ToggleLeavesATermsPageThatWaitsForAnAnswerOpen) {
   toggle_palette(palette(), fonts);
   EXPECT_TRUE(palette().shown);
-  palette().terms_page = AgreementPage{.mode = 0};
+  palette().terms_page = build_agreement_page(fonts, AgreementPage::kFull, 424);
   toggle_palette(palette(), fonts);
   EXPECT_TRUE(palette().shown);
-  palette().terms_page = AgreementPage{.mode = 2};
+  palette().terms_page = build_agreement_page(fonts, AgreementPage::kRead, 424);
   toggle_palette(palette(), fonts);
   EXPECT_FALSE(palette().shown);
 }

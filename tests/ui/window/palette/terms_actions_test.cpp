@@ -1,0 +1,110 @@
+// The terms page's answers on a window: agreeing waits for the end of the
+// texts, is stored and closes the palette; "Quit" asks the window to end;
+// the plug-in terms lead on to the plug-ins settings; keys do nothing.
+#include "ui/window/palette/terms_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "support/test_keys.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/terms_geometry.h"
+#include "ui/window/input/key_routing.h"
+#include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/window_host_stub.h"
+
+namespace quorin::ui {
+namespace {
+
+using EK = ElementKind;
+using platform::KeyCode;
+using quorin::testing::press;
+
+constexpr std::uint32_t kTermsW = 1000, kTermsH = 800;
+
+class TermsActionsTest : public quorin::testing::HostedWindowTest {
+ protected:
+  TermsActionsTest() {
+    store::reset_all_settings_for_tests();
+    register_terms_page();
+    open_window(dir.path().string());
+  }
+  ~TermsActionsTest() override { store::reset_all_settings_for_tests(); }
+
+  PaletteState& palette() { return palette_of(ui.palette_state); }
+  void click(EK kind) {
+    PaletteClick c{element(kind), false, 0, 0, kTermsW, kTermsH, 0, 0.4, [] {}};
+    handle_palette_click(ui, c, services);
+  }
+  void frame() { settings_page_frame(ui, fonts, kTermsW, kTermsH, 0.016F); }
+  void read_to_the_end() {
+    palette().terms_page->scroll = terms_max_scroll(palette(), palette_rect(palette(), kTermsW, kTermsH));
+    frame();
+  }
+
+  PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+};
+
+TEST_F(TermsActionsTest, AgreeingWaitsForTheEndThenStoresAndCloses) {
+  open_terms_gate(ui, fonts);
+  ASSERT_TRUE(palette().shown);
+  frame();
+  click(EK::TermsAccept);
+  EXPECT_EQ(store::agreement_accepted(), 0U);
+  EXPECT_TRUE(palette().shown);
+  // Neither the toggle key nor Escape closes a page that waits for an answer.
+  toggle_palette(palette(), fonts);
+  handle_window_key(window(), press(KeyCode::Escape));
+  EXPECT_TRUE(palette().shown);
+
+  read_to_the_end();
+  palette().terms_page->scroll = 0;
+  frame();
+  click(EK::TermsAccept);
+  EXPECT_EQ(store::agreement_accepted(), 4U);
+  EXPECT_FALSE(palette().shown);
+  EXPECT_FALSE(ui.request_quit);
+}
+
+TEST_F(TermsActionsTest, QuitOnTheGateAsksTheWindowToEnd) {
+  open_terms_gate(ui, fonts);
+  click(EK::TermsDecline);
+  EXPECT_TRUE(ui.request_quit);
+  EXPECT_EQ(store::agreement_accepted(), 0U);
+}
+
+TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
+  open_palette(palette(), fonts);
+  require_plugin_terms(ui, fonts);
+  ASSERT_EQ(palette().terms_page->mode, AgreementPage::kPlugin);
+  read_to_the_end();
+  click(EK::TermsAccept);
+  EXPECT_EQ(store::plugin_terms_accepted(), 1U);
+  EXPECT_EQ(store::agreement_accepted(), 0U);
+  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_TRUE(palette().shown);
+
+  // "Not now" leaves them unaccepted and goes back the same way.
+  store::reset_all_settings_for_tests();
+  require_plugin_terms(ui, fonts);
+  click(EK::TermsDecline);
+  EXPECT_EQ(store::plugin_terms_accepted(), 0U);
+  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_FALSE(ui.request_quit);
+}
+
+TEST_F(TermsActionsTest, TheReadOnlyPageClosesByBack) {
+  open_palette(palette(), fonts);
+  ASSERT_TRUE(run_palette_opener(PaletteOpener::terms_page, ui, fonts));
+  ASSERT_EQ(palette().terms_page->mode, AgreementPage::kRead);
+  click(EK::TermsBack);
+  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_TRUE(palette().shown);
+}
+
+}  // namespace
+}  // namespace quorin::ui
