@@ -62,6 +62,7 @@
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/scheme_editor_actions.h"
+#include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
@@ -231,6 +232,7 @@ void AppHandler::resumed() {
   ui::register_visibility_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
+  ui::register_setup_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

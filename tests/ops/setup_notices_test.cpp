@@ -15,7 +15,7 @@ TEST(SetupNotices, OutcomesAreQueuedThenTheUiIsWoken) {
   for (std::uint8_t n = 0; n < 6; ++n) notify_integration_set(n, 1, wake);
   EXPECT_EQ(wakes, 8);
   EXPECT_EQ(take_setup_outcomes(),
-            (std::vector<SetupOutcome>{{SetupRequest::install, 0}, {SetupRequest::uninstall, 0}}));
+            (std::vector<SetupOutcome>{{SetupRequest::install, kSetupUnavailable}, {SetupRequest::uninstall, kSetupUnavailable}}));
   // The first four integrations cannot be switched on here.
   EXPECT_EQ(take_integration_outcomes(), (std::vector<IntegrationOutcome>{
                                              {0, 0, false}, {1, 0, false}, {2, 0, false}, {3, 0, false},

@@ -19,6 +19,7 @@
 #include "ui/window/intake/plugin_toasts.h"
 #include "ui/window/intake/update_toasts.h"
 #include "ui/window/intake/window_intake.h"
+#include "ui/window/palette/setup_actions.h"
 
 namespace quorin::app {
 
@@ -32,6 +33,17 @@ void show_plugin_notices(App& app) {
   }
   AppWindow& focused = *app.windows[focused_window_index(app)];
   if (ui::show_plugin_toasts(focused.ui)) focused.window->request_redraw();
+}
+
+// The install page's answers go to the window that shows it, else to the
+// focused one.
+void take_setup_notices(App& app) {
+  AppWindow* target = app.windows[focused_window_index(app)].get();
+  for (auto& w : app.windows) {
+    if (ui::shows_setup_page(w->ui)) target = w.get();
+  }
+  make_display_current(*target);
+  if (ui::take_setup_results(target->ui, app.fonts)) target->window->request_redraw();
 }
 
 void wake(App& app) {
@@ -64,6 +76,7 @@ void wake(App& app) {
     }
   }
   show_plugin_notices(app);
+  take_setup_notices(app);
   if (const std::optional<ui::UpdateCheckResult> result = ui::take_update_check_result()) {
     AppWindow& focused = *app.windows[focused_window_index(app)];
     make_display_current(focused);

@@ -42,12 +42,12 @@ std::vector<SetupOutcome> take_setup_outcomes() { return setup_queue().take(); }
 std::vector<IntegrationOutcome> take_integration_outcomes() { return integration_queue().take(); }
 
 void notify_install_done(const std::function<void()>& wake) {
-  setup_queue().push(SetupOutcome{SetupRequest::install, 0});
+  setup_queue().push(SetupOutcome{SetupRequest::install, kSetupUnavailable});
   if (wake) wake();
 }
 
 void notify_uninstall_done(const std::function<void()>& wake) {
-  setup_queue().push(SetupOutcome{SetupRequest::uninstall, 0});
+  setup_queue().push(SetupOutcome{SetupRequest::uninstall, kSetupUnavailable});
   if (wake) wake();
 }
 

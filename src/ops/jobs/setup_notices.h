@@ -13,6 +13,10 @@ namespace quorin::ops {
 
 enum class SetupRequest : std::uint8_t { install, uninstall };
 
+// The outcome code of a request this build cannot carry out: it installs
+// and removes nothing, so a request never reports success.
+inline constexpr int kSetupUnavailable = 3;
+
 struct SetupOutcome {
   SetupRequest request = SetupRequest::install;
   int code = 0;

@@ -13,6 +13,7 @@
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/agreement_page.h"
+#include "ui/overlays/palette/setup_page.h"
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
@@ -90,7 +91,6 @@ struct PreviewPluginsPage {};
 struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
-struct SetupPage {};
 
 // A keyboard shortcuts page listing every bindable action with its binding.
 KeyboardShortcutsPage new_keyboard_shortcuts_page();

@@ -117,6 +117,7 @@ void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
   if (ui.palette_state->scheme_editor) reshape_scheme_editor(*ui.palette_state->scheme_editor, fonts);
+  if (ui.palette_state->setup_page) reshape_setup_page(*ui.palette_state->setup_page, fonts);
   if (AgreementPage* terms = ui.palette_state->terms_page ? &*ui.palette_state->terms_page : nullptr) {
     rewrap_agreement_page(*terms, fonts, terms->wrap_width);
   }

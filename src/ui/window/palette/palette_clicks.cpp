@@ -14,6 +14,7 @@
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/settings_action.h"
 #include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/setup_geometry.h"
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/shortcut_page_clicks.h"
@@ -73,16 +74,13 @@ void press_category(PaletteState& state, std::uint64_t index) {
 }
 
 void header_back(PaletteState& state) {
-  if (state.setup_page) {
-    state.setup_page.reset();
-    text::clear_text_field(state.query);
-    filter_palette(state);
-  } else if (state.scheme_editor) {
+  if (close_setup_page(state)) return;
+  if (state.scheme_editor) {
     state.scheme_editor.reset();
     state.scheme_base_open = false;
-  } else {
-    close_palette(state);
+    return;
   }
+  close_palette(state);
 }
 
 void grab_thumb(PaletteState& state, const PaletteClick& c, std::uint8_t which) {
