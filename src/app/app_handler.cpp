@@ -62,6 +62,9 @@
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/scheme_editor_actions.h"
+#include "ui/window/palette/menu_order_actions.h"
+#include "ui/window/palette/view_config_actions.h"
+#include "ui/window/palette/columns_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
@@ -228,6 +231,9 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
+  ui::register_menu_order_page();
+  ui::register_view_config_page();
+  ui::register_columns_page();
   ui::register_scheme_editor_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
