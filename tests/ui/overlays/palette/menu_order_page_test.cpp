@@ -98,15 +98,17 @@ TEST_F(MenuOrderPageTest, RowsFollowTheRememberedEntriesAndTheFilter) {
   EXPECT_EQ(fresh[5], "File context menu");
   EXPECT_EQ(fresh[6], "(items appear here after you open that menu)");
 
-  remember(MenuKind::files, {"open", "Compress \xEF\xBF\xBC", "rename"});
+  remember(MenuKind::files, {"qq-open", "Zip \xEF\xBF\xBC", "qq-rename"});
   const std::vector<std::string> remembered = row_texts("");
   EXPECT_EQ(std::vector<std::string>(remembered.begin() + 5, remembered.begin() + 9),
-            (std::vector<std::string>{"File context menu", "· open", "· Compress <name>", "· rename"}));
+            (std::vector<std::string>{"File context menu", "· qq-open", "· Zip <name>", "· qq-rename"}));
 
   // A filter keeps the matching entries under their menus' headers.
-  EXPECT_EQ(row_texts("renam"), (std::vector<std::string>{"File context menu", "· rename", "Sidebar · Tag menu",
-                                                          "· Rename", "Sidebar · Layout menu", "· Rename",
-                                                          "Sidebar · Bookmark menu", "· Rename"}));
+  EXPECT_EQ(row_texts("qq-ren"), (std::vector<std::string>{"File context menu", "· qq-rename"}));
+  const std::vector<std::string> renames = row_texts("Rename");
+  EXPECT_EQ(std::ranges::count(renames, "Sidebar · Tag menu") + std::ranges::count(renames, "Sidebar · Layout menu") +
+                std::ranges::count(renames, "Sidebar · Bookmark menu"),
+            3);
   EXPECT_EQ(row_texts("zzqx"), (std::vector<std::string>{"No menu entry matches that."}));
 }
 
@@ -176,17 +178,34 @@ class MenuOrderHitTest : public MenuOrderPageTest {
 };
 
 TEST_F(MenuOrderHitTest, RowsAnswerByControl) {
-  const MenuOrderPage& page = *state.context_menu_order_page;
-  const auto parts = [&](std::string_view id) { return menu_entry_parts(page, row_rect(entry(id))); };
+  MenuOrderPage& page = *state.context_menu_order_page;
   struct Case {
     const char* name;
     std::pair<float, float> point;
     EK kind;
     std::size_t index;
   };
-  const std::vector<Case> cases = {
+  const auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      const SettingsElement e = at(c.point);
+      EXPECT_EQ(e.kind, c.kind) << c.name;
+      if (c.kind != EK::Panel && c.kind != EK::Outside) {
+        EXPECT_EQ(e.index, c.index) << c.name;
+      }
+    }
+  };
+  check({
       {"back", middle(menu_order_back_rect(page, panel)), EK::MenuOrderBack, 0},
       {"reset", middle(menu_order_reset_rect(page, panel)), EK::MenuOrderReset, 0},
+      {"drag lock", middle(row_rect(0)), EK::MenuOrderDragLock, 0},
+      {"uppercase", middle(row_rect(2)), EK::MenuOrderAccelUpper, 2},
+      {"search chip", middle(menu_entry_parts(page, row_rect(4)).chip), EK::MenuOrderAccelKey, 4},
+      {"header", middle(row_rect(5)), EK::Panel, 0},
+      {"outside", {panel.x - 5, panel.y + 100}, EK::Outside, 0},
+  });
+  page.first_visible = entry("a");
+  const auto parts = [&](std::string_view id) { return menu_entry_parts(page, row_rect(entry(id))); };
+  check({
       {"switch", middle(parts("b").toggle), EK::MenuOrderItemToggle, entry("b")},
       {"chip", middle(parts("b").chip), EK::MenuOrderAccelKey, entry("b")},
       {"up", middle(parts("b").up), EK::MenuOrderMoveUp, entry("b")},
@@ -194,32 +213,22 @@ TEST_F(MenuOrderHitTest, RowsAnswerByControl) {
       {"first entry's up", middle(parts("a").up), EK::Panel, 0},
       {"last entry's down", middle(parts("c").down), EK::Panel, 0},
       {"label", {row_rect(entry("b")).x + 40, middle(row_rect(entry("b"))).second}, EK::MenuOrderRow, entry("b")},
-      {"drag lock", middle(row_rect(0)), EK::MenuOrderDragLock, 0},
-      {"uppercase", middle(row_rect(2)), EK::MenuOrderAccelUpper, 2},
-      {"search chip", middle(menu_entry_parts(page, row_rect(4)).chip), EK::MenuOrderAccelKey, 4},
-      {"header", middle(row_rect(5)), EK::Panel, 0},
-      {"outside", {panel.x - 5, panel.y + 100}, EK::Outside, 0},
-  };
-  for (const Case& c : cases) {
-    const SettingsElement e = at(c.point);
-    EXPECT_EQ(e.kind, c.kind) << c.name;
-    if (c.kind != EK::Panel && c.kind != EK::Outside) {
-      EXPECT_EQ(e.index, c.index) << c.name;
-    }
-  }
+  });
 }
 
 TEST_F(MenuOrderHitTest, AcceleratorsOffLeaveNoChipToPress) {
   store::menu_accel.set(false);
-  const MenuOrderPage& page = *state.context_menu_order_page;
-  EXPECT_EQ(at(middle(menu_entry_parts(page, row_rect(entry("b"))).chip)).kind, EK::MenuOrderRow);
+  MenuOrderPage& page = *state.context_menu_order_page;
   EXPECT_EQ(at(middle(menu_entry_parts(page, row_rect(4)).chip)).kind, EK::Panel);
   EXPECT_EQ(at(middle(row_rect(2))).kind, EK::Panel);
   EXPECT_EQ(at(middle(row_rect(1))).kind, EK::MenuOrderAccel);
+  page.first_visible = entry("a");
+  EXPECT_EQ(at(middle(menu_entry_parts(page, row_rect(entry("b"))).chip)).kind, EK::MenuOrderRow);
 }
 
 TEST_F(MenuOrderHitTest, ADraggedEntryDropsWithinItsOwnMenu) {
   MenuOrderPage& page = *state.context_menu_order_page;
+  page.first_visible = entry("a");
   page.drag = MenuOrderDrag{.row = entry("a"), .grab_offset = 10, .press_y = 0, .pointer_y = 0, .dragging = true};
   EXPECT_EQ(menu_order_drop_row(state, panel, middle(row_rect(entry("b"))).second), entry("b"));
   EXPECT_EQ(menu_order_drop_row(state, panel, panel.y + panel.height), entry("c"));

@@ -166,12 +166,14 @@ TEST_F(ViewLevelsTest, RowsAnswerByControl) {
       {"level", middle(rect_of(level)), EK::ViewLevelRow},
       {"remove", middle(view_level_remove_rect(rect_of(level))), EK::ViewLevelRemove},
       {"base level", middle(rect_of(base)), EK::Panel},
-      {"icon switch", middle(view_level_switch_rect(rect_of(icon))), EK::ViewLevelFullRes},
       {"add", middle(rect_of(row_of(page, ViewConfigRow::kAdd, ViewLevelKind::Gallery))), EK::ViewLevelAdd},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(palette_hit_test(state, 1000, 2000, c.point.first, c.point.second).kind, c.kind) << c.name;
   }
+  page.first_visible = icon;
+  const auto box = middle(view_level_switch_rect(rect_of(icon)));
+  EXPECT_EQ(palette_hit_test(state, 1000, 2000, box.first, box.second).kind, EK::ViewLevelFullRes);
 }
 
 }  // namespace

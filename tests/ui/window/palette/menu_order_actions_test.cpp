@@ -54,8 +54,11 @@ class MenuOrderActionsTest : public quorin::testing::HostedWindowTest {
   }
   void click(ElementKind kind, std::size_t row) {
     PaletteServices services = default_palette_services(fonts, ctx);
-    handle_palette_click(ui, PaletteClick{.element = element(kind, row), .window_width = 1000, .window_height = 800},
-                         services);
+    PaletteClick click;
+    click.element = element(kind, row);
+    click.window_width = 1000;
+    click.window_height = 800;
+    handle_palette_click(ui, click, services);
   }
 };
 
