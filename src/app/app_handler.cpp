@@ -64,6 +64,9 @@
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
+#include "ui/window/palette/menu_order_actions.h"
+#include "ui/window/palette/view_config_actions.h"
+#include "ui/window/palette/columns_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
@@ -230,6 +233,9 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
+  ui::register_menu_order_page();
+  ui::register_view_config_page();
+  ui::register_columns_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();

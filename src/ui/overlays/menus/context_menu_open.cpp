@@ -239,6 +239,7 @@ bool open_context_menu(ContextMenu& menu, const FileMenuServices& s, const Pane*
     std::vector<MenuItem> items = build(system_items_to_menu_items(*fonts, system));
     keep_available(items, available);
     const MenuKind kind = filled.kind;
+    remember_menu_entries(items, kind);
     customize_menu_items(items, kind, *fonts);
     set_menu_items(filled, std::move(items));
     filled.kind = kind;

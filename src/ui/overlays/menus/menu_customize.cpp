@@ -7,6 +7,8 @@
 #include "i18n/message_formatters.h"
 #include "store/menus/menu_customization_ops.h"
 #include "store/menus/menu_default_accels.h"
+#include "store/menus/menu_entry_labels.h"
+#include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
 #include "ui/overlays/menus/file_menu_items.h"
@@ -54,6 +56,22 @@ bool apply_menu_order(ContextMenu& menu, MenuKind kind) {
     menu.order[slots[i]] = held[perm[i]];
   }
   return changed;
+}
+
+void remember_menu_entries(const std::vector<MenuItem>& items, MenuKind kind) {
+  if (kind != MenuKind::files && kind != MenuKind::background) return;
+  std::vector<std::string> identities;
+  std::vector<std::pair<std::string, std::string>> labels;
+  for (const MenuItem& item : items) {
+    if (item.is_separator()) continue;
+    identities.emplace_back(menu_customization_key(item));
+    labels.emplace_back(identities.back(), item.text);
+  }
+  if (identities.empty()) return;
+  store::remember_menu_entry_labels(kind, labels);
+  const bool changed = store::update_customized_menu(
+      kind, [&](store::CustomizedMenu& menu) { return store::merge_menu_identities(menu, identities); });
+  if (changed) store::mark_settings_changed();
 }
 
 void customize_menu_items(std::vector<MenuItem>& items, MenuKind kind, text::FontContext& fonts) {

@@ -23,6 +23,12 @@ std::string_view menu_customization_key(const MenuItem& item);
 // saved order; whether `order` changed.
 bool apply_menu_order(ContextMenu& menu, MenuKind kind);
 
+// Remembers the entries of a menu just built (before its customisation):
+// their identities join the kind's saved order, so the settings page lists
+// them, and their labels are kept for the page to show. A change of the
+// saved order marks the settings to be saved.
+void remember_menu_entries(const std::vector<MenuItem>& items, MenuKind kind);
+
 // The built root items of a menu of `kind`, customised: saved order,
 // hidden items removed, separators tidied, then accelerator letters.
 void customize_menu_items(std::vector<MenuItem>& items, MenuKind kind, text::FontContext& fonts);

@@ -89,6 +89,23 @@ std::vector<SidebarMenuEntry> customized_sidebar_entries(text::FontContext& font
   return out;
 }
 
+std::vector<SidebarMenuCandidate> fixed_sidebar_menu_entries(store::MenuKind kind) {
+  switch (kind) {
+    case store::MenuKind::sidebar_tag: return {std::begin(kTagEntries), std::end(kTagEntries)};
+    case store::MenuKind::sidebar_bookmark: return {std::begin(kBookmarkFolderEntries), std::end(kBookmarkFolderEntries)};
+    case store::MenuKind::sidebar_layout: {
+      std::vector<SidebarMenuCandidate> out;
+      for (const LayoutMenuAction a : {LayoutMenuAction::Load, LayoutMenuAction::Reload, LayoutMenuAction::SaveInto,
+                                       LayoutMenuAction::Duplicate, LayoutMenuAction::Rename, LayoutMenuAction::Lock,
+                                       LayoutMenuAction::Delete}) {
+        out.push_back(layout_candidate(a, false));
+      }
+      return out;
+    }
+    default: return {};
+  }
+}
+
 bool open_layout_row_menu(Sidebar& s, std::size_t row, text::FontContext& fonts) {
   const auto section = section_index_of(s, SidebarSectionKind::Layouts);
   if (!section || row >= s.sections[*section].rows.size()) return false;

@@ -28,6 +28,10 @@ struct SidebarMenuCandidate {
 std::vector<SidebarMenuEntry> customized_sidebar_entries(text::FontContext& fonts, store::MenuKind kind,
                                                          std::span<const SidebarMenuCandidate> candidates);
 
+// Every entry a sidebar menu of `kind` can offer, in its built-in order
+// (the tag, row-of-layouts and bookmark-folder menus); empty for other kinds.
+std::vector<SidebarMenuCandidate> fixed_sidebar_menu_entries(store::MenuKind kind);
+
 // Each opener closes every editor and pop-up of the sidebar first; false
 // (nothing opened) for a row that is not of its kind.
 bool open_layout_row_menu(Sidebar& s, std::size_t row, text::FontContext& fonts);

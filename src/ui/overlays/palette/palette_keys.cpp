@@ -23,6 +23,9 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
       refresh_visibility_page(state.visibility_page, fonts, state.filter_field.text);
       state.visibility_page->list.first_visible = 0;
     }
+  } else if (state.context_menu_order_page) {
+    refresh_menu_order_page(*state.context_menu_order_page, fonts, state.filter_field.text);
+    state.context_menu_order_page->first_visible = 0;
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -37,7 +40,8 @@ bool page_types_into_filter(const PaletteState& state) {
 }
 
 bool page_text_edit_open(const PaletteState& state) {
-  return state.visibility_page && state.visibility_page->editing_row;
+  return (state.visibility_page && state.visibility_page->editing_row) ||
+         (state.view_configuration_page && state.view_configuration_page->editing);
 }
 
 bool query_takes_typing(const PaletteState& state) {

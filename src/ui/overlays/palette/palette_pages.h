@@ -15,6 +15,9 @@
 #include "ui/overlays/palette/agreement_page.h"
 #include "ui/overlays/palette/setup_page.h"
 #include "ui/overlays/palette/appearance_page.h"
+#include "ui/overlays/palette/columns_page.h"
+#include "ui/overlays/palette/menu_order_page.h"
+#include "ui/overlays/palette/view_config_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
@@ -48,16 +51,6 @@ struct KeyboardShortcutsPage {
   std::optional<ShortcutsPageTexts> texts;
 };
 
-// The context menu order page: one menu's items (their identities, in
-// the order shown), the selected item, and whether its accelerator key is
-// being typed.
-struct ContextMenuOrderPage {
-  store::MenuKind kind = store::MenuKind::files;
-  std::vector<std::string> items;
-  std::size_t selected = 0;
-  bool typing_accel = false;
-};
-
 // The vim keys page: the rows of one scope's table (group headers before
 // each group, the Ctrl chord entries after the file area's keys), filtered
 // by the palette's query; the selected row, and the sequence being recorded
@@ -82,13 +75,11 @@ struct VimKeysPage {
   // Shaped before painting whenever what they show changes.
   std::optional<VimPageTexts> texts;
 };
-struct ViewConfigurationPage {};
 struct CustomCommandsPage {
   SubpageRows list;
 };
 struct ShellExtensionsPage {};
 struct PreviewPluginsPage {};
-struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
 

@@ -74,9 +74,9 @@ struct PaletteState {
   std::optional<text::TextField> folder_field;
 
   std::optional<KeyboardShortcutsPage> keyboard_shortcuts_page;
-  std::optional<ContextMenuOrderPage> context_menu_order_page;
+  std::optional<MenuOrderPage> context_menu_order_page;
   std::optional<VimKeysPage> vim_keys_page;
-  std::optional<ViewConfigurationPage> view_configuration_page;
+  std::optional<ViewConfigPage> view_configuration_page;
   std::optional<VisibilityPage> visibility_page;
   std::optional<CustomCommandsPage> custom_commands_page;
   std::optional<ShellExtensionsPage> shell_extensions_page;

@@ -21,7 +21,9 @@ SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeh
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   const bool capturing = state.key_capture.active;
-  if (state.context_menu_order_page) return input(T::mo_filter_hint, !capturing);
+  if (state.context_menu_order_page) {
+    return input(T::mo_filter_hint, !state.context_menu_order_page->capture_row.has_value());
+  }
   if (state.shell_extensions_page) return input(T::se_filter_hint);
   if (state.open_with_page) return std::nullopt;  // its program picker brings the input
   if (state.custom_commands_page) return input(T::uc_list_filter_hint);

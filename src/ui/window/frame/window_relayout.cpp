@@ -28,6 +28,7 @@
 #include "ui/window/drag/drop_menu_texts.h"
 #include "ui/views/preview/card_shaping.h"
 #include "ui/window/frame/tab_changes.h"
+#include "ui/window/palette/columns_actions.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -55,6 +56,21 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (state.visibility_page) {
     rewrap_visibility_page(*state.visibility_page, fonts, state.filter_field.text, state.visibility_page->width);
   }
+  // The menu order page keeps its selection and key capture; the others
+  // have nothing beside their rows to keep but the scroll.
+  if (state.context_menu_order_page) {
+    MenuOrderPage& page = *state.context_menu_order_page;
+    const auto capture = page.capture_row;
+    refresh_menu_order_page(page, fonts, state.filter_field.text);
+    page.capture_row = capture;
+  }
+  if (state.view_configuration_page) {
+    ViewConfigPage& page = *state.view_configuration_page;
+    const auto editing = page.editing;
+    refresh_view_config_page(page, fonts);
+    page.editing = editing;
+  }
+  refresh_window_columns_page(ui, fonts);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "store/menus/menu_customization.h"
 #include "store/menus/menu_customization_ops.h"
 #include "store/settings/settings_signals.h"
 #include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/palette/menu_order_geometry.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_list.h"
 #include "ui/window/vim/vim_character.h"
 
 namespace quorin::ui {
@@ -15,57 +17,112 @@ namespace {
 
 using platform::KeyCode;
 
-void set_accel(const ContextMenuOrderPage& page, std::optional<char32_t> key) {
-  const std::string& item = page.items[page.selected];
-  const bool changed = store::update_customized_menu(page.kind, [&](store::CustomizedMenu& menu) {
-    return store::assign_menu_item_accel(menu, page.kind, item, key);
-  });
-  if (changed) store::mark_settings_changed();
+bool store_accel(store::MenuKind kind, std::string_view id, std::optional<char32_t> key) {
+  return store::update_customized_menu(
+      kind, [&](store::CustomizedMenu& menu) { return store::assign_menu_item_accel(menu, kind, id, key); });
 }
 
-PageKey accel_key(ContextMenuOrderPage& page, const platform::KeyInput& key, std::uint32_t modifiers) {
-  if (is_key(key, KeyCode::Backspace) || is_key(key, KeyCode::Delete)) {
-    set_accel(page, std::nullopt);
+PageKey capture_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
+                    text::FontContext& fonts) {
+  if (is_key(key, KeyCode::Escape)) {
+    state.context_menu_order_page->capture_row.reset();
     return PageKey::Changed;
   }
-  if (is_key(key, KeyCode::Escape)) {
-    page.typing_accel = false;
+  if (is_key(key, KeyCode::Backspace) || is_key(key, KeyCode::Delete)) {
+    store_captured_menu_accel(state, std::nullopt, fonts);
     return PageKey::Changed;
   }
   const std::optional<store::VimKey> c = typed_text(key, modifiers) ? vim_character(key) : std::nullopt;
   if (!c) return PageKey::Kept;
-  set_accel(page, static_cast<char32_t>(*c));
-  page.typing_accel = false;
+  store_captured_menu_accel(state, static_cast<char32_t>(*c), fonts);
   return PageKey::Changed;
 }
 
-// Swaps the selected item with its neighbour and keeps the new order.
-PageKey move_item(ContextMenuOrderPage& page, bool down) {
-  const std::size_t from = page.selected;
-  if (down ? from + 1 >= page.items.size() : from == 0) return PageKey::Kept;
-  const std::size_t to = down ? from + 1 : from - 1;
-  std::swap(page.items[from], page.items[to]);
-  page.selected = to;
-  const bool changed = store::update_customized_menu(
-      page.kind, [&](store::CustomizedMenu& menu) { return store::save_menu_order(menu, page.items); });
-  if (changed) store::mark_settings_changed();
-  return PageKey::Changed;
+// The next entry row from `from` in a direction; none past the ends.
+std::optional<std::size_t> next_entry(const MenuOrderPage& page, std::optional<std::size_t> from, bool down) {
+  if (!from) {
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+      if (page.rows[i].is_entry()) return i;
+    }
+    return std::nullopt;
+  }
+  for (std::size_t i = *from; down ? i + 1 < page.rows.size() : i > 0;) {
+    i = down ? i + 1 : i - 1;
+    if (page.rows[i].is_entry()) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
+void rebuild_menu_order_page(PaletteState& state, text::FontContext& fonts) {
+  if (state.context_menu_order_page) refresh_menu_order_page(*state.context_menu_order_page, fonts, state.filter_field.text);
+}
+
+bool store_captured_menu_accel(PaletteState& state, std::optional<char32_t> key, text::FontContext& fonts) {
+  if (!state.context_menu_order_page) return false;
+  MenuOrderPage& page = *state.context_menu_order_page;
+  const std::optional<std::size_t> row = std::exchange(page.capture_row, std::nullopt);
+  if (!row) return false;
+  if (*row >= page.rows.size()) return true;
+  const MenuOrderRow& r = page.rows[*row];
+  bool changed = false;
+  if (r.is_entry()) {
+    changed = store_accel(r.menu, r.id, key);
+  } else if (r.kind == MenuOrderRow::kSearchKey) {
+    changed = store_accel(store::MenuKind::files, kMenuSearchIdentity, key);
+    changed |= store_accel(store::MenuKind::background, kMenuSearchIdentity, key);
+  } else {
+    return true;
+  }
+  if (changed) store::mark_settings_changed();
+  rebuild_menu_order_page(state, fonts);
+  return true;
+}
+
+bool step_menu_entry(PaletteState& state, std::size_t row, int direction, text::FontContext& fonts) {
+  if (!state.context_menu_order_page) return false;
+  MenuOrderPage& page = *state.context_menu_order_page;
+  if (row >= page.rows.size() || !page.rows[row].is_entry()) return false;
+  const MenuOrderRow& r = page.rows[row];
+  if ((direction < 0 && r.position == 0) || (direction > 0 && r.position + 1 >= r.count)) return false;
+  const store::MenuKind kind = r.menu;
+  const std::string id = r.id;
+  const std::size_t to = direction < 0 ? r.position - 1 : r.position + 1;
+  if (move_menu_entry(kind, shown_menu_entries(page, kind), r.position, to)) store::mark_settings_changed();
+  rebuild_menu_order_page(state, fonts);
+  MenuOrderPage& fresh = *state.context_menu_order_page;
+  fresh.selected = menu_order_entry_row(fresh, kind, id);
+  if (fresh.selected && state.window_size) {
+    const Rect panel = palette_rect(state, state.window_size->first, state.window_size->second);
+    const std::size_t v = std::max<std::size_t>(menu_order_visible_rows(panel), 1);
+    if (*fresh.selected < fresh.first_visible) fresh.first_visible = *fresh.selected;
+    if (*fresh.selected >= fresh.first_visible + v) fresh.first_visible = *fresh.selected + 1 - v;
+  }
+  return true;
+}
+
 PageKey menu_order_page_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
                             text::FontContext& fonts) {
-  ContextMenuOrderPage& page = *state.context_menu_order_page;
-  const bool has_items = page.selected < page.items.size();
-  if (page.typing_accel && has_items) return accel_key(page, key, modifiers);
+  MenuOrderPage& page = *state.context_menu_order_page;
+  if (page.capture_row) return capture_key(state, key, modifiers, fonts);
   const bool down = is_key(key, KeyCode::ArrowDown);
   if (down || is_key(key, KeyCode::ArrowUp)) {
-    if (!has_items) return PageKey::Kept;
-    if (modifiers == platform::kModOption) return move_item(page, down);
-    return step_selection(page.selected, page.items.size(), down);
+    if (modifiers == platform::kModOption) {
+      if (!page.selected) return PageKey::Kept;
+      return step_menu_entry(state, *page.selected, down ? 1 : -1, fonts) ? PageKey::Changed : PageKey::Kept;
+    }
+    const std::optional<std::size_t> next = next_entry(page, page.selected, down);
+    if (!next) return PageKey::Kept;
+    page.selected = next;
+    return PageKey::Changed;
   }
-  if (is_key(key, KeyCode::Escape)) return close_page(state.context_menu_order_page, state, fonts);
+  if (is_key(key, KeyCode::Escape)) {
+    state.context_menu_order_page.reset();
+    text::clear_text_field(state.filter_field);
+    clear_palette_query(state, fonts);
+    return PageKey::Changed;
+  }
   return PageKey::Edit;
 }
 

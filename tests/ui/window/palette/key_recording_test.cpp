@@ -194,31 +194,36 @@ TEST_F(KeyRecordingTest, PaletteVimKeysInNormalModeAndTypingInInsertMode) {
   store::vim_mode.reset();
 }
 
-// The menu order page: Alt+Up moves the item and keeps the order; a typed
+// The menu order page: Alt+Up moves the entry and keeps the order; a typed
 // key becomes the accelerator and Backspace clears it again.
 TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
-  store::set_menu_customization({});
   const std::vector<std::string> items = {"open", "rename", "copy"};
-  palette().context_menu_order_page = ContextMenuOrderPage{.kind = store::MenuKind::files, .items = items, .selected = 1};
-  ContextMenuOrderPage& page = *palette().context_menu_order_page;
+  store::MenuCustomization remembered;
+  remembered.menus[0].order = items;
+  store::set_menu_customization(remembered);
+  palette().context_menu_order_page = build_menu_order_page(fonts, {}, "");
+  MenuOrderPage* page = &*palette().context_menu_order_page;
+  const auto row_of = [&](std::string_view id) { return *menu_order_entry_row(*page, store::MenuKind::files, id); };
+  page->selected = row_of("rename");
   send(KeyCode::ArrowUp, quorin::testing::kAlt);
-  EXPECT_EQ(page.items, (std::vector<std::string>{"rename", "open", "copy"}));
-  EXPECT_EQ(page.selected, 0U);
+  page = &*palette().context_menu_order_page;
+  EXPECT_EQ(shown_menu_entries(*page, store::MenuKind::files), (std::vector<std::string>{"rename", "open", "copy"}));
+  EXPECT_EQ(page->selected, row_of("rename"));
   EXPECT_EQ(store::menu_order_permutation(store::customized_menu(store::MenuKind::files), items),
             (std::vector<std::size_t>{1, 0, 2}));
   send(KeyCode::ArrowDown);  // the selection only
-  EXPECT_EQ(page.selected, 1U);
+  EXPECT_EQ(page->selected, row_of("open"));
 
-  page.typing_accel = true;
+  page->capture_row = row_of("open");
   send(KeyCode::KeyX, 0, "x");
-  EXPECT_FALSE(page.typing_accel);
+  page = &*palette().context_menu_order_page;
+  EXPECT_FALSE(page->capture_row);
   EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
             U'x');
-  page.typing_accel = true;
+  page->capture_row = row_of("open");
   send(KeyCode::Backspace);
   EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
             std::nullopt);
-  send(KeyCode::Escape);
   send(KeyCode::Escape);
   EXPECT_FALSE(palette().context_menu_order_page);
   store::set_menu_customization({});
