@@ -13,6 +13,8 @@
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/appearance_page.h"
+#include "ui/overlays/palette/open_with_page.h"
+#include "ui/overlays/palette/quick_bar_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
@@ -87,8 +89,6 @@ struct CustomCommandsPage {
 struct ShellExtensionsPage {};
 struct PreviewPluginsPage {};
 struct ColumnsPage {};
-struct QuickBarPage {};
-struct OpenWithPage {};
 struct SetupPage {};
 struct AgreementPage {
   // 0 and 1 ask for an answer before the palette may close.

@@ -55,6 +55,8 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (state.visibility_page) {
     rewrap_visibility_page(*state.visibility_page, fonts, state.filter_field.text, state.visibility_page->width);
   }
+  refresh_open_with_page(state, fonts);
+  refresh_quick_bar_page(state, fonts);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;
