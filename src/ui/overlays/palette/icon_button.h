@@ -10,6 +10,12 @@ namespace quorin::ui {
 // icon size: under the pointer a fill and the icon in the text colour; at
 // rest the icon in the control text colour; disabled, the icon faint and
 // no fill.
-void draw_icon_button(const PalettePainter& painter, const Rect& rect, VectorIcon icon, bool enabled, bool hovered);
+// A page may draw its disabled icons fainter and its resting ones muted.
+struct IconButtonLook {
+  float disabled_alpha = 0.45F;
+  bool muted_at_rest = false;
+};
+void draw_icon_button(const PalettePainter& painter, const Rect& rect, VectorIcon icon, bool enabled, bool hovered,
+                      IconButtonLook look = {});
 
 }  // namespace quorin::ui

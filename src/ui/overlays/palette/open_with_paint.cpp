@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/kit/paint/vector_icons.h"
+#include "ui/overlays/palette/icon_button.h"
 #include "ui/overlays/palette/open_with_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
 #include "ui/overlays/palette/subpage_frame.h"
@@ -19,16 +19,9 @@ bool pin_row_hovered(const PaletteState& s, std::size_t row) {
   return palette_hovered(s, EK::OpenWithMove, row) || palette_hovered(s, EK::OpenWithRemove, row);
 }
 
-// A pin row's button: faint and never lit when it cannot act.
+// A pin row's button: muted at rest, faint and never lit when it cannot act.
 void draw_pin_button(const PalettePainter& p, const Rect& r, VectorIcon icon, bool enabled, bool hovered) {
-  gpu::Color colour = p.fade(p.colors.text_muted, 0.35F);
-  if (enabled && hovered) {
-    p.fill(r, p.colors.selected_hover_fill, 6);
-    colour = p.fade(p.colors.text);
-  } else if (enabled) {
-    colour = p.fade(p.colors.text_muted);
-  }
-  draw_vector_icon(p.list, static_cast<std::uint8_t>(icon), colour, r.x + 11, r.y + 11, p.metrics.icon);
+  draw_icon_button(p, r, icon, enabled, hovered, IconButtonLook{.disabled_alpha = 0.35F, .muted_at_rest = true});
 }
 
 void draw_pin_row(const PaletteState& s, const PalettePainter& p, const OpenWithPage& page, const Rect& r,
