@@ -5,9 +5,6 @@
 // pointer move over a pane's toolbar: under 20 µs. Run from a release build.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "bench_goals.h"
+#include "run_quietly.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/views/panes/tab_context.h"
@@ -78,15 +76,7 @@ void run_grep(const Variant& v, const std::filesystem::path& file) {
   std::vector<std::string> args{"grep"};
   args.insert(args.end(), v.grep_flags.begin(), v.grep_flags.end());
   args.insert(args.end(), {"-e", v.query, "--", file.string()});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
-  posix_spawn_file_actions_destroy(&actions);
+  quorin::bench::run_quietly(std::move(args));
 }
 
 void BM_FindBesideGrep(benchmark::State& state) {

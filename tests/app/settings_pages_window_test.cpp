@@ -17,6 +17,7 @@ namespace quorin::app {
 namespace {
 
 using quorin::testing::all_one_colour;
+using quorin::testing::file_has;
 using quorin::testing::on_window;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
@@ -43,10 +44,6 @@ int row_pitch(quorin::testing::WindowPicture& picture) {
   picture.settled();
   const std::vector<int> tops = text_line_tops(picture);
   return tops.size() >= 2 ? tops[1] - tops[0] : 0;
-}
-
-bool file_has(const std::filesystem::path& file, const std::string& text) {
-  return std::filesystem::exists(file) && read_file(file).find(text) != std::string::npos;
 }
 
 void open_page(const std::string& w, const std::string& name) {

@@ -43,4 +43,8 @@ std::string read_file(const std::filesystem::path& file) {
   return s.str();
 }
 
+bool file_has(const std::filesystem::path& file, std::string_view text) {
+  return std::filesystem::exists(file) && read_file(file).find(text) != std::string::npos;
+}
+
 }  // namespace quorin::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace quorin::testing {
@@ -24,5 +25,7 @@ class TempDir {
 };
 
 std::string read_file(const std::filesystem::path& file);
+// Whether the file exists and holds the text.
+bool file_has(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace quorin::testing

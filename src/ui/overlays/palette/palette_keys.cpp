@@ -26,6 +26,11 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   } else if (state.context_menu_order_page) {
     refresh_menu_order_page(*state.context_menu_order_page, fonts, state.filter_field.text);
     state.context_menu_order_page->first_visible = 0;
+  } else if (state.open_with_page) {
+    if (state.open_with_page->input == OpenWithInput::picker) filter_program_picker(state, fonts);
+  } else if (state.quick_bar_page) {
+    refresh_quick_bar_page(state, fonts);
+    state.quick_bar_page->first_visible = 0;
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -40,6 +45,7 @@ bool page_types_into_filter(const PaletteState& state) {
 }
 
 bool page_text_edit_open(const PaletteState& state) {
+  if (state.open_with_page) return state.open_with_page->input == OpenWithInput::extension;
   return (state.visibility_page && state.visibility_page->editing_row) ||
          (state.view_configuration_page && state.view_configuration_page->editing);
 }

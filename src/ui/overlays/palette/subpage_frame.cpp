@@ -25,7 +25,11 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
     return input(T::mo_filter_hint, !state.context_menu_order_page->capture_row.has_value());
   }
   if (state.shell_extensions_page) return input(T::se_filter_hint);
-  if (state.open_with_page) return std::nullopt;  // its program picker brings the input
+  if (state.open_with_page) {
+    // Only its program picker brings the input.
+    if (state.open_with_page->input != OpenWithInput::picker) return std::nullopt;
+    return input(T::uc_pick_filter_hint);
+  }
   if (state.custom_commands_page) return input(T::uc_list_filter_hint);
   if (state.keyboard_shortcuts_page) return input(T::keybind_filter_hint, !capturing);
   if (state.vim_keys_page) return input(T::vk_filter_hint, !capturing);

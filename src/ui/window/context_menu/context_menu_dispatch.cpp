@@ -44,15 +44,21 @@
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_click.h"
 #include "ui/window/context_menu/picker_menu_commands.h"
+#include "ui/window/palette/open_with_actions.h"
+#include "ui/window/palette/palette_openers.h"
 #include "ui/window/input/input_method.h"
 #include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
 
+// The settings rows of the pages some menu items open.
+constexpr std::uint8_t kOpenWithSettingId = 52;
+constexpr std::uint8_t kQuickBarSettingId = 20;
+
 constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
-    "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
+    "tab_close_left",  "tab_close_right", "qb_remove",        "qb_customize",        "rename",           "batch_rename",
     "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
     "local_bookmark", "local_open", "local_copy_path", "local_bm_rename", "tab_bookmark", "tab_bookmark_all",
     "eject_volume", "new_preview_tab",
@@ -217,6 +223,10 @@ bool run_command(const WindowContext& w, std::string_view id, const MenuTarget& 
     if (t.source_pane && t.tab_index) {
       close_tabs_by_kind(window_panes(w.ui), *t.source_pane, *t.tab_index, *kind, w.tabs);
     }
+    return true;
+  }
+  if (id == "qb_customize") {
+    open_palette_at(w.ui, w.fonts, kQuickBarSettingId, PaletteOpener::quick_bar_page);
     return true;
   }
   if (id == "qb_remove") {
@@ -387,6 +397,11 @@ bool run_menu_action(const WindowContext& w, const MenuAction& action) {
   } else if (const auto* terminal = std::get_if<menu_action::Terminal>(&action)) {
     run_terminal_launch(w, terminal->launch, target);
   } else if (const auto* open_with = std::get_if<menu_action::OpenWith>(&action)) {
+    if (const auto* manage = std::get_if<open_with::Manage>(&open_with->record)) {
+      open_palette_at(w.ui, w.fonts, kOpenWithSettingId);
+      open_open_with_page(w.ui, w.fonts, manage->extension);
+      return true;
+    }
     run_open_with(open_with->record, target.targets,
                       [](const std::string& app, const std::vector<std::string>& paths) {
                         // Not waited for; a failure only reaches the log.

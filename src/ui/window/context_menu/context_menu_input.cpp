@@ -74,11 +74,10 @@ void open_for(const WindowContext& w, const FileMenuTarget& target, float x, flo
                                   .command_available = menu_command_available,
                                   .view_setting_available = menu_view_setting_available,
                                   .shells = offered_shell_names(),
-                                  // The settings page that manages the pins comes later.
                                   .open_with = OpenWithServices{.source = platform::system_apps_for_extension,
                                                                 .choices = open_with_choices_now,
                                                                 .program_icon = program_menu_icon,
-                                                                .manage_available = false},
+                                                                .manage_available = true},
                                   .on_info_panel = !target.clicked && on_info_panel(w, target.pane_id, x, y)};
   if (open_trash_menu(w, target, x, y) ||
       open_context_menu(w.ui.context_menu, services, find_pane_cached(w.ui, target.pane_id), target.clicked, x, y)) {

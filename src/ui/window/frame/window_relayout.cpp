@@ -71,6 +71,8 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
     page.editing = editing;
   }
   refresh_window_columns_page(ui, fonts);
+  refresh_open_with_page(state, fonts);
+  refresh_quick_bar_page(state, fonts);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;

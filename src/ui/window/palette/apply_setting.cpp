@@ -21,6 +21,7 @@
 #include "ui/overlays/palette/notices_document.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
+#include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -167,6 +168,8 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
     state.choice.kind = kNoChoicePopup;
     return;
   }
+  // A typed extension of the Open With page is confirmed, not a row.
+  if (confirm_open_with_extension(ui, services)) return;
   const SettingsAction action = resolve_settings_action(state);
   apply_setting(ui, action, services, alt);
 }
