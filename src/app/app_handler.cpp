@@ -60,7 +60,9 @@
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
 #include "ui/window/palette/look_and_key_pages.h"
+#include "ui/window/palette/plugins_actions.h"
 #include "ui/window/palette/scheme_editor_opener.h"
+#include "ui/window/palette/shell_ext_actions.h"
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
@@ -228,6 +230,8 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
+  ui::register_plugins_page();
+  ui::register_shell_ext_page();
   ui::register_scheme_editor_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();

@@ -3,6 +3,7 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
+#include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/overlays/palette/visibility_page.h"
 
@@ -23,6 +24,9 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
       refresh_visibility_page(state.visibility_page, fonts, state.filter_field.text);
       state.visibility_page->list.first_visible = 0;
     }
+  } else if (state.shell_extensions_page) {
+    rebuild_shell_ext_page(*state.shell_extensions_page, fonts, state.filter_field.text,
+                           state.shell_extensions_page->width);
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {

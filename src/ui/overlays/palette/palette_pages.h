@@ -13,6 +13,8 @@
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/appearance_page.h"
+#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
@@ -84,8 +86,6 @@ struct ViewConfigurationPage {};
 struct CustomCommandsPage {
   SubpageRows list;
 };
-struct ShellExtensionsPage {};
-struct PreviewPluginsPage {};
 struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
