@@ -51,15 +51,11 @@ std::size_t plugins_visible_rows(const PreviewPluginsPage& page, const Rect& pan
 }
 
 std::optional<Rect> plugin_row_on_screen(const PreviewPluginsPage& page, std::size_t row, const Rect& panel) {
-  if (row < page.list.first_visible) return std::nullopt;
-  const std::size_t n = row - page.list.first_visible;
-  if (n >= plugins_visible_rows(page, panel)) return std::nullopt;
-  return subpage_row_rect(page.list, n, panel);
+  return subpage_row_on_screen(page.list, row, plugins_room(panel), panel);
 }
 
 Rect plugin_state_button_rect(const PreviewPluginsPage& page, const Rect& row) {
-  const float w = page.button_width;
-  return Rect{row.x + row.width - 14 - w, row.y + (std::min(row.height, 40.0F) - 22) / 2, w, 22};
+  return subpage_row_button(row, page.button_width);
 }
 
 std::optional<PopupPlacement> plugin_menu_rect(const PreviewPluginsPage& page, const Rect& panel,

@@ -233,7 +233,7 @@ void refresh_plugins_page(std::optional<PreviewPluginsPage>& page, text::FontCon
 
 void rewrap_plugins_page(PreviewPluginsPage& page, text::FontContext& fonts, float width) {
   const std::size_t first = page.list.first_visible;
-  const std::optional<PluginMenu> menu = page.menu;
+  const std::optional<SubpageMenu> menu = page.menu;
   page = build_plugins_page(fonts, current_plugins_source(), width);
   page.list.first_visible = plugins_kept_first(first, page);
   if (menu && installed_on_row(page, menu->row) != nullptr) page.menu = menu;

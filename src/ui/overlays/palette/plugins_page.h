@@ -14,6 +14,7 @@
 #include "store/plugins/plugin_states.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
+#include "ui/overlays/palette/subpage_menu.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -54,15 +55,7 @@ struct PluginCatalogueRow {
   std::uint8_t percentage = 0;
 };
 
-// The action menu of an installed row: its four entries, the highlighted
-// one, the first shown and how far it has opened.
-struct PluginMenu {
-  std::size_t row = 0;
-  std::size_t highlighted = 0;
-  std::size_t first_visible = 0;
-  float progress = 0;
-  float velocity = 0;
-};
+// The action menu of an installed row has four entries.
 inline constexpr std::size_t kPluginMenuEntries = 4;
 
 // The preview plug-ins page: installed plug-ins, the note or the empty
@@ -74,7 +67,7 @@ struct PreviewPluginsPage {
   std::vector<PluginCatalogueRow> catalogue;
   text::TextLayout title, back, install_from_file, rescan, note, empty, installed_head, catalogue_head, status;
   std::vector<text::TextLayout> menu_labels;  // "Enable", "Disable", "Open file location", "Uninstall"
-  std::optional<PluginMenu> menu;
+  std::optional<SubpageMenu> menu;
   float button_width = 0;  // every row's state or action button
   float width = 0;         // what the wrapped texts were wrapped for; 0 unbounded
   float line_height = 0;   // of the small texts

@@ -5,6 +5,7 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/plugins_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
+#include "ui/overlays/palette/subpage_menu_paint.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -99,14 +100,7 @@ std::optional<ChoicePopupPaint> plugin_menu_paint(const PaletteState& s, const R
   const auto placed = plugin_menu_rect(page, panel, window_height);
   if (!placed) return std::nullopt;
   const PluginInstalledRow* plugin = installed_on_row(page, page.menu->row);
-  ChoicePopupPaint paint;
-  paint.list = placed->rect;
-  paint.progress = page.menu->progress;
-  paint.opening = placed->upward ? PopupOpening::upward : PopupOpening::downward;
-  paint.first_visible = page.menu->first_visible;
-  paint.highlighted = page.menu->highlighted;
-  paint.current = plugin->enabled ? 0 : 1;
-  return paint;
+  return subpage_menu_paint(*placed, *page.menu, plugin->enabled ? 0 : 1);
 }
 
 }  // namespace quorin::ui

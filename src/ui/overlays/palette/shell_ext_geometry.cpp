@@ -55,15 +55,11 @@ std::size_t shell_ext_visible_rows(const ShellExtensionsPage& page, const Rect& 
 }
 
 std::optional<Rect> shell_ext_row_on_screen(const ShellExtensionsPage& page, std::size_t row, const Rect& panel) {
-  if (row < page.list.first_visible) return std::nullopt;
-  const std::size_t n = row - page.list.first_visible;
-  if (n >= shell_ext_visible_rows(page, panel)) return std::nullopt;
-  return subpage_row_rect(page.list, n, panel);
+  return subpage_row_on_screen(page.list, row, shell_ext_room(panel), panel);
 }
 
 Rect shell_ext_mode_button_rect(const ShellExtensionsPage& page, const Rect& row) {
-  const float w = page.button_width;
-  return Rect{row.x + row.width - 14 - w, row.y + (std::min(row.height, 40.0F) - 22) / 2, w, 22};
+  return subpage_row_button(row, page.button_width);
 }
 
 std::optional<PopupPlacement> shell_ext_menu_rect(const ShellExtensionsPage& page, const Rect& panel,

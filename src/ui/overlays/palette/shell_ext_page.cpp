@@ -162,7 +162,7 @@ ShellExtensionsPage build_shell_ext_page(text::FontContext& fonts, std::vector<S
 void rebuild_shell_ext_page(ShellExtensionsPage& page, text::FontContext& fonts, std::string_view query, float width,
                             bool keep_menu) {
   const std::size_t first = page.list.first_visible;
-  const std::optional<ShellExtMenu> menu = page.menu;
+  const std::optional<SubpageMenu> menu = page.menu;
   page = build_shell_ext_page(fonts, std::move(page.found), query, width);
   page.list.first_visible = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
   if (keep_menu && menu && tunable_entry_on_row(page, menu->row) != nullptr) page.menu = menu;

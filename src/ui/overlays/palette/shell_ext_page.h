@@ -11,6 +11,7 @@
 #include "store/shellext/shellext_table.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
+#include "ui/overlays/palette/subpage_menu.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -36,13 +37,6 @@ enum class ShellExtRowKind : std::uint8_t { group_title = 0, entry = 1, group_no
 
 // The mode list of an entry: its four positions follow the stored states
 // (0 automatic, 1 keep loaded, 2 reload each time, 3 never load).
-struct ShellExtMenu {
-  std::size_t row = 0;
-  std::size_t highlighted = 0;
-  std::size_t first_visible = 0;
-  float progress = 0;
-  float velocity = 0;
-};
 inline constexpr std::size_t kShellExtModes = 4;
 
 // The shell extensions page: the found entries in two groups, filtered by
@@ -55,7 +49,7 @@ struct ShellExtensionsPage {
   text::TextLayout title, back, rescan, hint, registry_note, empty, no_match;
   std::array<text::TextLayout, 2> group_titles;  // add-ons, then the others
   std::vector<text::TextLayout> mode_labels;
-  std::optional<ShellExtMenu> menu;
+  std::optional<SubpageMenu> menu;
   float button_width = 0;
   float width = 0;
   float line_height = 0;

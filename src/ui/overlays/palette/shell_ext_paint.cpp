@@ -5,6 +5,7 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/shell_ext_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
+#include "ui/overlays/palette/subpage_menu_paint.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -80,14 +81,7 @@ std::optional<ChoicePopupPaint> shell_ext_menu_paint(const PaletteState& s, cons
   const auto placed = shell_ext_menu_rect(page, panel, window_height);
   if (!placed) return std::nullopt;
   const ShellExtRow* entry = tunable_entry_on_row(page, page.menu->row);
-  ChoicePopupPaint paint;
-  paint.list = placed->rect;
-  paint.progress = page.menu->progress;
-  paint.opening = placed->upward ? PopupOpening::upward : PopupOpening::downward;
-  paint.first_visible = page.menu->first_visible;
-  paint.highlighted = page.menu->highlighted;
-  paint.current = static_cast<std::size_t>(entry->mode);
-  return paint;
+  return subpage_menu_paint(*placed, *page.menu, static_cast<std::size_t>(entry->mode));
 }
 
 }  // namespace quorin::ui

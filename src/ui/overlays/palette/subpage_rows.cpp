@@ -42,6 +42,13 @@ std::size_t subpage_max_scroll(const SubpageRows& list, float room) {
   return first == list.rows.size() && first > 0 ? first - 1 : first;
 }
 
+std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t row, float room, const Rect& panel) {
+  if (row < list.first_visible) return std::nullopt;
+  const std::size_t n = row - list.first_visible;
+  if (n >= subpage_rows_within(list, room)) return std::nullopt;
+  return subpage_row_rect(list, n, panel);
+}
+
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
   switch (row.kind) {
     case 0:

@@ -41,6 +41,8 @@ std::size_t subpage_rows_within(const SubpageRows& list, float room);
 // The largest first row from which the rows to the end fit the room whole;
 // the last row always shows, however tall.
 std::size_t subpage_max_scroll(const SubpageRows& list, float room);
+// The rectangle of a list row while it shows whole in the room.
+std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t row, float room, const Rect& panel);
 
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.

@@ -66,7 +66,7 @@ void toggle_menu(PreviewPluginsPage& page, std::size_t row) {
     page.menu.reset();
     return;
   }
-  page.menu = PluginMenu{.row = row, .highlighted = plugin->enabled ? 0U : 1U};
+  page.menu = SubpageMenu{.row = row, .highlighted = plugin->enabled ? 0U : 1U};
 }
 
 // A catalogue row's Install or Update: one install at a time, and only of

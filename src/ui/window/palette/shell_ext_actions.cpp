@@ -44,7 +44,7 @@ void toggle_mode_list(ShellExtensionsPage& page, std::size_t row) {
     page.menu.reset();
     return;
   }
-  page.menu = ShellExtMenu{.row = row, .highlighted = static_cast<std::size_t>(entry->mode)};
+  page.menu = SubpageMenu{.row = row, .highlighted = static_cast<std::size_t>(entry->mode)};
 }
 
 std::optional<bool> shell_ext_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
@@ -128,7 +128,7 @@ void apply_shell_ext_mode(UiState& ui, text::FontContext& fonts, std::size_t pos
   PaletteState& s = palette_of(ui.palette_state);
   if (!s.shell_extensions_page) return;
   ShellExtensionsPage& page = *s.shell_extensions_page;
-  const std::optional<ShellExtMenu> menu = std::exchange(page.menu, std::nullopt);
+  const std::optional<SubpageMenu> menu = std::exchange(page.menu, std::nullopt);
   if (menu && tunable_entry_on_row(page, menu->row) != nullptr) {
     const std::string& identity = page.found[page.values[menu->row]].identity;
     store::change_shell_extensions(

@@ -193,7 +193,7 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   EXPECT_LT(plugins_install_rect(page, panel).x + plugins_install_rect(page, panel).width,
             plugins_rescan_rect(page, panel).x);
 
-  state.preview_plugins_page->menu = PluginMenu{.row = 1};
+  state.preview_plugins_page->menu = SubpageMenu{.row = 1};
   const auto menu = plugin_menu_rect(page, panel, kWinH);
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->rect.height, 136);
