@@ -162,9 +162,9 @@ TEST_F(PluginsPageTest, CatalogueNamesWithControlsShowCleaned) {
 
 TEST_F(PluginsPageTest, ALargerFontWidensTheButtonsByTheirLabelsAndChevron) {
   const float small = build({}).button_width;
-  store::font_size.set(28);
+  store::font_size.set(20);
   const PreviewPluginsPage page = build({});
-  const float chevron_growth = (std::max(2.8F, 1.2F) + 0.4375F * 28) - (std::max(1.4F, 1.2F) + 0.4375F * 14);
+  const float chevron_growth = (std::max(2.0F, 1.2F) + 0.4375F * 20) - (std::max(1.4F, 1.2F) + 0.4375F * 14);
   EXPECT_GT(page.button_width - small, chevron_growth);
 }
 
@@ -201,7 +201,7 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   const SettingsElement third = hit({menu->rect.x + 20, menu->rect.y + 4 + 32 * 2 + 16});
   EXPECT_EQ(third.kind, EK::PluginMenuItem);
   EXPECT_EQ(third.index, 2U);
-  EXPECT_EQ(hit(button_of(4)).kind, EK::PluginMenuOutside);
+  EXPECT_EQ(hit(centre(plugins_back_rect(page, panel))).kind, EK::PluginMenuOutside);
   // Scrolling closes the menu.
   set_plugins_scroll(state, 1);
   EXPECT_FALSE(state.preview_plugins_page->menu);
