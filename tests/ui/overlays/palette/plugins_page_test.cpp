@@ -169,6 +169,7 @@ TEST_F(PluginsPageTest, ALargerFontWidensTheButtonsByTheirLabelsAndChevron) {
 }
 
 TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
+  register_plugins_page_hooks();
   PaletteState state;
   state.shown = true;
   PluginsPageSource source;

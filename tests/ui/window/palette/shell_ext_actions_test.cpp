@@ -22,7 +22,8 @@ using EK = ElementKind;
 using store::ShellExtState;
 
 ShellExtFound addon(std::string identity, std::string name) {
-  return {std::move(identity), std::move(name), "/opt/" + name + ".so", true};
+  std::string path = "/opt/" + name + ".so";
+  return {std::move(identity), std::move(name), std::move(path), true};
 }
 
 void measure(const std::string& identity, std::uint32_t ms) {
