@@ -62,7 +62,9 @@
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/quick_bar_page_actions.h"
+#include "ui/window/palette/plugins_actions.h"
 #include "ui/window/palette/scheme_editor_opener.h"
+#include "ui/window/palette/shell_ext_actions.h"
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
@@ -240,6 +242,8 @@ void AppHandler::resumed() {
   ui::register_columns_page();
   ui::register_open_with_page();
   ui::register_quick_bar_page();
+  ui::register_plugins_page();
+  ui::register_shell_ext_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();

@@ -41,13 +41,13 @@ struct CatalogFetch {
 };
 
 // Fetches the catalogue and its signature, verifies it and reads it. An
-// unset address is unreachable at once, without any request.
+// unset address sends no request: the catalogue is loaded and empty.
 CatalogFetch fetch_catalog(const CatalogSource& source);
 
 // Starts a fetch on the thread "plugin-catalog" unless one is loading, or
 // the catalogue is loaded and `force` is false. The result is published to
 // the catalogue state and the page notified. With no address set nothing is
-// fetched: the status becomes unreachable at once.
+// fetched: the catalogue is loaded and empty at once.
 void start_catalog_fetch(bool force, CatalogSource source);
 // The same from the configured source (the plug-ins page's call).
 void start_catalog_fetch(bool force);

@@ -78,6 +78,13 @@ void reset_plugin_failures(std::string_view id) {
   b.failures.erase(std::string(id));
 }
 
+void clear_plugin_trip(std::string_view id) {
+  Breaker& b = breaker();
+  std::lock_guard lock(b.mutex);
+  b.failures.erase(std::string(id));
+  b.tripped.erase(std::string(id));
+}
+
 std::uint32_t plugin_failures(std::string_view id) {
   Breaker& b = breaker();
   std::lock_guard lock(b.mutex);

@@ -25,6 +25,8 @@ std::unordered_set<std::string> tripped_plugins();
 void record_plugin_failure(std::string_view id);
 // After a successful session: only consecutive failures count.
 void reset_plugin_failures(std::string_view id);
+// The user enabled it again: no failures counted, no longer tripped.
+void clear_plugin_trip(std::string_view id);
 std::uint32_t plugin_failures(std::string_view id);
 
 // The display names of plug-ins tripped since the last call (UI thread).

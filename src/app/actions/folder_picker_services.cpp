@@ -1,5 +1,6 @@
 #include "app/actions/folder_picker_services.h"
 
+#include "plugins/plugin_install.h"
 #include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/window/palette/visibility_actions.h"
@@ -15,6 +16,7 @@ ui::FolderPickerServices folder_picker_services(App& app, AppWindow& window) {
     ui::PaletteServices palette = ui::default_palette_services(app.fonts, app.tab_context);
     return ui::set_visibility_rule_folder(window.ui, palette, folder);
   };
+  services.start_plugin_install = [](const std::string& path) { plugins::install_local_plugin_package(path); };
   return services;
 }
 

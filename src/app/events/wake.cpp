@@ -12,6 +12,7 @@
 #include "ops/jobs/file_job_list.h"
 #include "ops/jobs/ui_wake.h"
 #include "plugins/catalogue_state.h"
+#include "plugins/plugin_uninstall.h"
 #include "ui/window/actions/created_item.h"
 #include "ui/window/intake/activity_notices.h"
 #include "ui/window/intake/disk_changes.h"
@@ -20,6 +21,7 @@
 #include "ui/window/intake/update_toasts.h"
 #include "ui/window/intake/window_intake.h"
 #include "ui/window/palette/setup_actions.h"
+#include "ui/window/palette/plugins_actions.h"
 
 namespace quorin::app {
 
@@ -28,11 +30,22 @@ namespace {
 // On Wake: the plug-ins page flag (every window redraws), the install
 // result and the tripped plug-ins, as toasts in the focused window.
 void show_plugin_notices(App& app) {
-  if (plugins::take_plugin_page_changed()) {
-    for (auto& w : app.windows) w->window->request_redraw();
-  }
+  bool page_changed = plugins::take_plugin_page_changed();
   AppWindow& focused = *app.windows[focused_window_index(app)];
-  if (ui::show_plugin_toasts(focused.ui)) focused.window->request_redraw();
+  if (ui::show_plugin_toasts(focused.ui)) {
+    focused.window->request_redraw();
+    page_changed = true;
+  }
+  if (const auto uninstalled = plugins::take_plugin_uninstall_result()) {
+    ui::PluginToastText toast = ui::finish_plugin_uninstall(*uninstalled);
+    ui::push_toast(focused.ui.toasts, toast.kind, std::move(toast.message));
+    page_changed = true;
+  }
+  if (!page_changed) return;
+  for (auto& w : app.windows) {
+    ui::refresh_plugins_page(w->ui, app.fonts);
+    w->window->request_redraw();
+  }
 }
 
 // The install page's answers go to the window that shows it, else to the

@@ -20,6 +20,7 @@ std::optional<TextId> kind_hint(ConfirmKind kind) {
     case ConfirmKind::delete_permanently: return TextId::confirm_delete_perm_hint;
     case ConfirmKind::rename_clash: return TextId::confirm_rename_clash_hint;
     case ConfirmKind::open_many_items: return TextId::confirm_open_many_hint;
+    case ConfirmKind::install_plugin: return TextId::confirm_plugin_install_hint;
     case ConfirmKind::run_command: break;
   }
   return std::nullopt;
@@ -30,6 +31,7 @@ TextId confirm_label(ConfirmKind kind) {
     case ConfirmKind::delete_permanently: return TextId::confirm_delete_perm_ok;
     case ConfirmKind::rename_clash: return TextId::confirm_rename_clash_ok;
     case ConfirmKind::run_command: return TextId::confirm_usercmd_ok;
+    case ConfirmKind::install_plugin: return TextId::confirm_plugin_install_ok;
     case ConfirmKind::open_many_items: break;
   }
   return TextId::confirm_open_many_ok;
@@ -42,6 +44,7 @@ ConfirmPayload confirm_payload_of(ConfirmKind kind) {
     case ConfirmKind::delete_permanently: return ConfirmPayload::delete_paths;
     case ConfirmKind::rename_clash: return ConfirmPayload::rename;
     case ConfirmKind::run_command: return ConfirmPayload::user_command;
+    case ConfirmKind::install_plugin: return ConfirmPayload::plugin_package;
     case ConfirmKind::open_many_items: break;
   }
   return ConfirmPayload::open_many;

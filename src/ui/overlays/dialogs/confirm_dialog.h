@@ -20,6 +20,7 @@ enum class ConfirmKind : std::uint8_t {
   rename_clash = 1,        // renaming onto a name that is taken
   run_command = 2,         // a custom command marked to ask before it runs
   open_many_items = 3,     // opening more selected items than the quiet limit
+  install_plugin = 4,      // a plug-in package picked from a file: unsigned, run with the user's rights
   // A custom command that would start many processes: the same question as
   // run_command, with a title that says how many.
   run_many_processes = run_command,
@@ -33,6 +34,7 @@ enum class ConfirmPayload : std::uint8_t {
   delete_paths = 2,
   purge_items = 3,
   rename = 4,
+  plugin_package = 5,
 };
 
 // The dialog's texts as drawn; shaped before the frame that first shows

@@ -13,7 +13,9 @@ constexpr float kButtonTop = 80.0F;
 constexpr float kConfirmButtonHeight = 30.0F;
 
 float base_width(ConfirmKind kind) {
-  return kind == ConfirmKind::rename_clash || kind == ConfirmKind::run_command ? 460.0F : 360.0F;
+  return kind == ConfirmKind::rename_clash || kind == ConfirmKind::run_command || kind == ConfirmKind::install_plugin
+             ? 460.0F
+             : 360.0F;
 }
 
 float widest_button_label(const ConfirmDialog& d) {

@@ -5,6 +5,7 @@
 #include "base/named_thread.h"
 #include "ui/overlays/menus/shell_menu_actions.h"
 #include "ui/overlays/menus/system_item_list.h"
+#include "ui/overlays/menus/system_menu_cache.h"
 
 namespace quorin::ui {
 namespace {
@@ -34,6 +35,8 @@ void serve(const ShellMenuRequest& request, const std::vector<MacShellAction>& a
 void ctxmenu_macos_main(ShellMenuTarget target, ShellMenuWorkerEnd end, const std::function<void()>& wake,
                         const ShellMenuServices& services) {
   SystemItemList list = build_system_items(target, clipboard_has_items(services));
+  remember_system_menu_items(
+      std::holds_alternative<ShellSelection>(target) ? store::MenuKind::files : store::MenuKind::background, list);
   // A menu already gone has closed the reply channel: the list is dropped.
   (void)end.replies->try_send(ShellMenuReply{std::move(list.items)});
   if (wake) wake();

@@ -33,6 +33,13 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
   return element(on_thumb ? thumb : track);
 }
 
+// A sub-page's drop-down highlights the entry under the pointer.
+bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry) {
+  if (!menu || menu->highlighted == entry) return false;
+  menu->highlighted = static_cast<std::size_t>(entry);
+  return true;
+}
+
 // A page that has not registered its own test: its frame only.
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
   const bool answer_required = terms_answer_required(state);
@@ -185,6 +192,12 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
   if (hit.kind == EK::SchemeBaseItem && state.scheme_base_open && state.scheme_base_highlight != hit.index) {
     state.scheme_base_highlight = hit.index;
     changed = true;
+  }
+  if (hit.kind == EK::PluginMenuItem && state.preview_plugins_page) {
+    changed |= highlight_menu_entry(state.preview_plugins_page->menu, hit.index);
+  }
+  if (hit.kind == EK::ShellExtModeItem && state.shell_extensions_page) {
+    changed |= highlight_menu_entry(state.shell_extensions_page->menu, hit.index);
   }
   const SettingsElement stored = element_shows_hover(hit.kind) ? hit : SettingsElement{};
   if (!settings_element_eq(state.hovered, stored)) {

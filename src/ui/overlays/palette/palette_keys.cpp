@@ -3,6 +3,7 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
+#include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/overlays/palette/visibility_page.h"
 
@@ -31,6 +32,9 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   } else if (state.quick_bar_page) {
     refresh_quick_bar_page(state, fonts);
     state.quick_bar_page->first_visible = 0;
+  } else if (state.shell_extensions_page) {
+    rebuild_shell_ext_page(*state.shell_extensions_page, fonts, state.filter_field.text,
+                           state.shell_extensions_page->width);
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {

@@ -20,6 +20,8 @@
 #include "ui/overlays/palette/view_config_page.h"
 #include "ui/overlays/palette/open_with_page.h"
 #include "ui/overlays/palette/quick_bar_page.h"
+#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
@@ -80,8 +82,6 @@ struct VimKeysPage {
 struct CustomCommandsPage {
   SubpageRows list;
 };
-struct ShellExtensionsPage {};
-struct PreviewPluginsPage {};
 
 // A keyboard shortcuts page listing every bindable action with its binding.
 KeyboardShortcutsPage new_keyboard_shortcuts_page();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -19,6 +20,8 @@
 #include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
+#include "ui/overlays/palette/plugins_paint.h"
+#include "ui/overlays/palette/shell_ext_paint.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/visibility_geometry.h"
 
@@ -196,6 +199,17 @@ void draw_scope_picker(const PopoverPiece& p, const PaletteState& state, const R
   }
 }
 
+// A sub-page's own drop-down (a plug-in row's action menu, a shell
+// entry's mode list), sliding and fading with the palette.
+void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,
+                    std::optional<ChoicePopupPaint> paint) {
+  if (!paint) return;
+  paint->y_offset = p.slide;
+  paint->alpha = p.a;
+  paint->pixel_size = p.canvas.pixel_size;
+  draw_choice_popup(p.list(), labels, labels.size(), *paint);
+}
+
 // Shown while the settings list is up and the icon-size slider is dragged
 // or under the pointer, and its row is on screen.
 void draw_icon_size_popover(const PopoverPiece& p, const PaletteState& state) {
@@ -245,6 +259,14 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   p.restart_clip();
   draw_scope_picker(p, state, panel);
   p.restart_clip();
+  if (state.preview_plugins_page) {
+    draw_page_menu(p, state.preview_plugins_page->menu_labels, plugin_menu_paint(state, panel, h));
+    p.restart_clip();
+  }
+  if (state.shell_extensions_page) {
+    draw_page_menu(p, state.shell_extensions_page->mode_labels, shell_ext_menu_paint(state, panel, h));
+    p.restart_clip();
+  }
   draw_icon_size_popover(p, state);
 }
 

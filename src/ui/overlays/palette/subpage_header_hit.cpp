@@ -18,4 +18,9 @@ Rect subpage_back_rect(const Rect& panel, float label_width) {
   return Rect{panel.x + 14, panel.y + 8, label_width + 28, 36};
 }
 
+Rect subpage_header_button(const Rect& panel, float label_width, float right) {
+  const float w = label_width + 28;
+  return Rect{right - w, panel.y + 8, w, 36};
+}
+
 }  // namespace quorin::ui

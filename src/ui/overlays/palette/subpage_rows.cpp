@@ -20,6 +20,35 @@ std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, con
   return Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, list.rows[index].height};
 }
 
+std::size_t subpage_rows_within(const SubpageRows& list, float room) {
+  if (!(room > 0)) return 0;
+  std::size_t n = 0;
+  float used = 0;
+  for (std::size_t i = list.first_visible; i < list.rows.size(); ++i) {
+    used += list.rows[i].height;
+    if (used > room) break;
+    ++n;
+  }
+  return n;
+}
+
+std::size_t subpage_max_scroll(const SubpageRows& list, float room) {
+  std::size_t first = list.rows.size();
+  float used = 0;
+  while (first > 0 && used + list.rows[first - 1].height <= room) {
+    used += list.rows[first - 1].height;
+    --first;
+  }
+  return first == list.rows.size() && first > 0 ? first - 1 : first;
+}
+
+std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t row, float room, const Rect& panel) {
+  if (row < list.first_visible) return std::nullopt;
+  const std::size_t n = row - list.first_visible;
+  if (n >= subpage_rows_within(list, room)) return std::nullopt;
+  return subpage_row_rect(list, n, panel);
+}
+
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
   switch (row.kind) {
     case 0:

@@ -35,6 +35,15 @@ struct SubpageRows {
 // the shown rows above it; none past the last row.
 std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel);
 
+// How many rows, from the first visible one, fit a room whole (0 when the
+// room is 0 or less).
+std::size_t subpage_rows_within(const SubpageRows& list, float room);
+// The largest first row from which the rows to the end fit the room whole;
+// the last row always shows, however tall.
+std::size_t subpage_max_scroll(const SubpageRows& list, float room);
+// The rectangle of a list row while it shows whole in the room.
+std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t row, float room, const Rect& panel);
+
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row);

@@ -20,6 +20,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/window/actions/archive_password_actions.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/actions/is_folder_path.h"
 #include "ui/window/drag/drag_in.h"
@@ -33,6 +34,15 @@ namespace {
 using i18n::TextId;
 
 void install_plugin_from(UiState& ui, const std::string& path, const FolderPickerServices& services) {
+  if (services.start_plugin_install) {
+    // A package from a file carries no signature and its plug-in runs with
+    // the user's rights: nothing installs before the user has said so.
+    open_confirm_dialog(ui, ConfirmKind::install_plugin,
+                        i18n::fill_placeholder(i18n::tr(TextId::confirm_plugin_install_title), "name",
+                                               std::filesystem::path(path).filename().string()),
+                        {}, [start = services.start_plugin_install, path](UiState&) { start(path); });
+    return;
+  }
   if (!services.install_plugin) return;
   const PluginInstallOutcome outcome = services.install_plugin(path);
   if (outcome.installed_id) {

@@ -37,6 +37,9 @@ struct FolderPickerServices {
   std::function<bool(const std::string&)> set_pane_slot_folder;
   std::function<bool(const std::string&)> set_rule_scope;
   std::function<PluginInstallOutcome(const std::string&)> install_plugin;
+  // Starts installing a package in the background (its result comes back
+  // as a notice); when set, the install waits for the user's confirmation.
+  std::function<void(const std::string&)> start_plugin_install;
   std::function<void()> refresh_settings_view;
 };
 

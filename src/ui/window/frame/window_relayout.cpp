@@ -14,6 +14,7 @@
 #include "ui/overlays/dialogs/paste_conflict_texts.h"
 #include "ui/overlays/menus/menu_relayout.h"
 #include "ui/overlays/menus/small_menus.h"
+#include "ui/overlays/palette/plugins_page.h"
 #include "ui/overlays/palette/visibility_page.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
@@ -73,6 +74,9 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   refresh_window_columns_page(ui, fonts);
   refresh_open_with_page(state, fonts);
   refresh_quick_bar_page(state, fonts);
+  if (state.preview_plugins_page) {
+    rewrap_plugins_page(*state.preview_plugins_page, fonts, state.preview_plugins_page->width);
+  }
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;

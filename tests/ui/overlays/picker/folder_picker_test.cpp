@@ -238,6 +238,7 @@ TEST_F(FolderPickerTest, ConfirmByPurpose) {
       .set_pane_slot_folder = [&](const std::string& p) { slots.push_back(p); return true; },
       .set_rule_scope = [&](const std::string& p) { scopes.push_back(p); return true; },
       .install_plugin = {},
+      .start_plugin_install = {},
       .refresh_settings_view = {}};
   folder_picker_confirm(ui, fonts, std::nullopt, services);
   EXPECT_TRUE(scopes.empty());
@@ -276,6 +277,7 @@ TEST_F(FolderPickerTest, PluginPackageInstallToastsByOutcome) {
                                                      installed = p;
                                                      return outcome;
                                                    },
+                                               .start_plugin_install = {},
                                                .refresh_settings_view = [&] { ++refreshed; }});
     EXPECT_EQ(installed, "/pkg.zip");
     EXPECT_EQ(refreshed, 1);
