@@ -1,4 +1,5 @@
 #include "ui/window/palette/plugins_actions.h"
+#include "ui/window/palette/terms_actions.h"
 
 #include <cmath>
 #include <filesystem>
@@ -88,7 +89,7 @@ void start_catalogue_install(UiState& ui, text::FontContext& fonts, std::size_t 
 
 void install_from_file(UiState& ui, PaletteServices& services) {
   if (!plugin_terms_accepted()) {
-    require_plugin_terms(ui);
+    require_plugin_terms(ui, services.fonts);
     return;
   }
   open_folder_picker(ui, services.fonts, services.tabs, FolderPickerPurpose::plugin_zip, std::nullopt);
@@ -113,7 +114,7 @@ std::optional<bool> plugins_click(UiState& ui, const PaletteClick& click, Palett
     case EK::PluginRescan: rescan(ui, services.fonts); return true;
     case EK::PluginCatalogueAction:
       if (!plugin_terms_accepted()) {
-        require_plugin_terms(ui);
+        require_plugin_terms(ui, services.fonts);
       } else {
         start_catalogue_install(ui, services.fonts, row);
       }
@@ -213,12 +214,6 @@ void run_plugin_menu_action(UiState& ui, std::size_t position, PaletteServices& 
       break;
   }
   refresh_plugins_page(ui, services.fonts);
-}
-
-void require_plugin_terms(UiState& ui) {
-  PaletteState& s = palette_of(ui.palette_state);
-  s.preview_plugins_page.reset();
-  s.terms_page = AgreementPage{.mode = 1};
 }
 
 PluginToastText finish_plugin_uninstall(const plugins::PluginUninstallResult& result) {

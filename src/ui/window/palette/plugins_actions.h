@@ -31,8 +31,6 @@ bool move_plugin_menu_highlight(UiState& ui, std::int64_t n);
 // Runs an action-menu entry on the row the menu was open on (0 Enable, 1
 // Disable, 2 Open file location, 3 Uninstall); the menu closes first.
 void run_plugin_menu_action(UiState& ui, std::size_t position, PaletteServices& services);
-// Closes the page and opens the terms in plug-in mode.
-void require_plugin_terms(UiState& ui);
 
 // What an uninstall that ended means for the program: without a folder
 // the plug-in's plugins.ini entry goes and the plug-ins are scanned again.
