@@ -51,6 +51,14 @@ std::vector<std::optional<DirStats>> find_dir_stats(std::span<const std::string_
   return out;
 }
 
+std::optional<base::FileTime> dir_stats_stored_at(std::string_view path) {
+  Cache& c = cache();
+  std::lock_guard lock(c.mutex);
+  const auto it = c.records.find(std::string(path));
+  if (it == c.records.end()) return std::nullopt;
+  return it->second.stored;
+}
+
 void remove_dir_stats(std::span<const std::string> paths) {
   Cache& c = cache();
   std::lock_guard lock(c.mutex);

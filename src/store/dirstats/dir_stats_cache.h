@@ -26,6 +26,10 @@ std::size_t dir_stats_count();
 // cache holds no record.
 std::vector<std::optional<DirStats>> find_dir_stats(std::span<const std::string_view> paths);
 
+// When the statistics of the folder were stored: the time of its last
+// complete walk; none when the cache holds no record for it.
+std::optional<base::FileTime> dir_stats_stored_at(std::string_view path);
+
 // Drops the records of these paths (found stale by a reader).
 void remove_dir_stats(std::span<const std::string> paths);
 

@@ -17,6 +17,7 @@ void draw_hosted_section(gpu::FrameLayers& layers, const SidebarPaintContext& ct
   const std::size_t p = s.panels.size() + *hosted;
   draw_section(layers, ctx, *section, p);
   draw_panel_scrollbars(layers.layers[0], ctx, p);
+  draw_hosted_row_menu(layers, ctx, kind);
 }
 
 }  // namespace quorin::ui

@@ -753,9 +753,10 @@ Rect popup_menu_rect(const SidebarFrame& f, std::size_t p, std::size_t items, fl
   float y = row_y + row_height - 2;
   if (y + h > panel_bottom - 4) y = std::max(row_y - h + 2, panel_top + 4);
   // A panel too short for the menu either way: it rises as far as needed
-  // to keep every entry inside the sidebar, where it can be clicked.
-  const float sidebar_bottom = f.rect.y + f.rect.height;
-  if (y + h > sidebar_bottom - 4) y = std::max(sidebar_bottom - 4 - h, f.rect.y + 4);
+  // to keep every entry inside the sidebar (or the pane showing the
+  // section), where it can be clicked.
+  const float frame_bottom = frame.y + frame.height;
+  if (y + h > frame_bottom - 4) y = std::max(frame_bottom - 4 - h, frame.y + 4);
   return {x, y, w, h};
 }
 

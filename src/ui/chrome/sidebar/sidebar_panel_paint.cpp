@@ -157,29 +157,52 @@ void draw_row_menu(gpu::FrameLayers& layers, std::size_t layer, const SidebarPai
   pop_clip(layers, layer);
 }
 
-void draw_sidebar_overlays(gpu::FrameLayers& layers, const SidebarPaintContext& ctx,
-                           std::span<const SidebarMenuItem> items) {
+namespace {
+
+// The menu of `kind` when it is open, drawn in its panel on layer 1; the
+// menu's own entries unless `items` are given.
+void draw_open_row_menu(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, SidebarSectionKind kind,
+                        const SidebarRowMenu& menu, std::span<const SidebarMenuItem> items) {
   const Sidebar& s = *ctx.frame.sidebar;
+  const auto section = section_index_of(s, kind);
+  const auto rect = row_menu_rect(ctx.frame, kind, menu);
+  if (!section || !rect) return;
+  std::vector<SidebarMenuItem> own;
+  for (std::size_t i = 0; items.empty() && i < menu.entries.size(); ++i) {
+    const SidebarMenuEntry& entry = menu.entries[i];
+    own.push_back({.label = &entry.label,
+                   .letter = entry.letter_label ? &*entry.letter_label : nullptr,
+                   .danger = entry.key == "delete",
+                   .enabled = kind != SidebarSectionKind::Layouts || !layout_menu_entry_locked(s, i)});
+  }
+  draw_row_menu(layers, 1, ctx, *rect, panel_of_section(s, *section), items.empty() ? own : items);
+}
+
+std::optional<std::pair<SidebarSectionKind, const SidebarRowMenu*>> open_row_menu(const Sidebar& s) {
   const std::pair<SidebarSectionKind, const std::optional<SidebarRowMenu>*> menus[] = {
       {SidebarSectionKind::Tags, &s.tag_menu},
       {SidebarSectionKind::Layouts, &s.layout_menu},
       {SidebarSectionKind::Bookmarks, &s.bookmark_menu}};
   for (const auto& [kind, menu] : menus) {
-    if (!menu->has_value()) continue;
-    const auto section = section_index_of(s, kind);
-    const auto rect = row_menu_rect(ctx.frame, kind, **menu);
-    if (!section || !rect) continue;
-    // The menu's own entries, unless the caller gave the items.
-    std::vector<SidebarMenuItem> own;
-    for (std::size_t i = 0; items.empty() && i < (*menu)->entries.size(); ++i) {
-      const SidebarMenuEntry& entry = (*menu)->entries[i];
-      own.push_back({.label = &entry.label,
-                     .letter = entry.letter_label ? &*entry.letter_label : nullptr,
-                     .danger = entry.key == "delete",
-                     .enabled = kind != SidebarSectionKind::Layouts || !layout_menu_entry_locked(s, i)});
-    }
-    draw_row_menu(layers, 1, ctx, *rect, panel_of_section(s, *section), items.empty() ? own : items);
+    if (menu->has_value()) return std::pair{kind, &**menu};
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void draw_sidebar_overlays(gpu::FrameLayers& layers, const SidebarPaintContext& ctx,
+                           std::span<const SidebarMenuItem> items) {
+  const auto menu = open_row_menu(*ctx.frame.sidebar);
+  // A menu of a section shown in a pane tab is drawn over that pane.
+  if (!menu || find_hosted_panel(*ctx.frame.sidebar, menu->first)) return;
+  draw_open_row_menu(layers, ctx, menu->first, *menu->second, items);
+}
+
+void draw_hosted_row_menu(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, SidebarSectionKind kind) {
+  const auto menu = open_row_menu(*ctx.frame.sidebar);
+  if (!menu || menu->first != kind || !find_hosted_panel(*ctx.frame.sidebar, kind)) return;
+  draw_open_row_menu(layers, ctx, kind, *menu->second, {});
 }
 
 }  // namespace quorin::ui

@@ -39,9 +39,13 @@ struct SidebarMenuItem {
 void draw_row_menu(gpu::FrameLayers& layers, std::size_t layer, const SidebarPaintContext& ctx, const Rect& rect,
                    std::size_t p, std::span<const SidebarMenuItem> items);
 
-// The open row menu over the sections, on layer 1. Items come from the
-// menu's own owner; until it gives them the menu shows its frame only.
+// The open row menu over the sections, on layer 1, with the menu's own
+// entries unless `items` are given; not the menu of a section shown in a
+// pane tab, which its pane draws.
 void draw_sidebar_overlays(gpu::FrameLayers& layers, const SidebarPaintContext& ctx,
                            std::span<const SidebarMenuItem> items = {});
+// The open row menu of the section `kind` shown in a pane tab, over that
+// pane on layer 1.
+void draw_hosted_row_menu(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, SidebarSectionKind kind);
 
 }  // namespace quorin::ui

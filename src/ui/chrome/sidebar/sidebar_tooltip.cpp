@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "fs/locations/location.h"
+#include "fs/search/index_availability.h"
+#include "store/settings/settings_table.h"
 #include "i18n/text_lookup.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/row_menus.h"
@@ -137,6 +139,16 @@ std::optional<TooltipContent> popup_item_tooltip(const SidebarFrame& f, std::siz
 
 }  // namespace
 
+std::vector<std::string> filter_field_tip_lines(const FilterIndexState& index) {
+  if (!index.enabled) return {tip_text(TextId::tip_sidebar_search)};
+  if (index.ready) {
+    return {tip_text(index.whole_computer ? TextId::tip_sidebar_search_whole_pc : TextId::tip_sidebar_search),
+            tip_text(TextId::tip_sidebar_search_sl)};
+  }
+  if (index.whole_computer) return {tip_text(TextId::tip_sidebar_search), tip_text(TextId::tip_sidebar_search_sl_off)};
+  return {tip_text(TextId::tip_sidebar_search)};
+}
+
 std::optional<TooltipContent> sidebar_tooltip(const SidebarFrame& f, float pointer_x) {
   const Sidebar& s = *f.sidebar;
   const SidebarHit& h = s.hover;
@@ -155,9 +167,13 @@ std::optional<TooltipContent> sidebar_tooltip(const SidebarFrame& f, float point
     case SidebarHit::LayoutReload:
       if (h.first >= s.sections.size() || h.second >= s.sections[h.first].rows.size()) return std::nullopt;
       return row_button_tooltip(f, h, pointer_x);
-    case SidebarHit::FilterField:
-      return text_tooltip(sidebar_filter_rect(s, f.metrics, f.window_width), {tip_text(TextId::tip_sidebar_search)},
+    case SidebarHit::FilterField: {
+      const FilterIndexState index{.enabled = store::everything_search(),
+                                   .ready = fs::spotlight_available() == fs::SpotlightState::Available,
+                                   .whole_computer = store::everything_global_scope()};
+      return text_tooltip(sidebar_filter_rect(s, f.metrics, f.window_width), filter_field_tip_lines(index),
                           tooltip_hint_line(Action::FocusSidebarSearch));
+    }
     case SidebarHit::FilterMode: {
       const bool regex = h.payload == 1;
       return text_tooltip(filter_mode_button_rect(sidebar_filter_rect(s, f.metrics, f.window_width), h.payload),

@@ -107,9 +107,12 @@ bool show_tooltip_lines(Tooltip& tip, const TooltipContent& content, float windo
     tip.anchor_y = a.y;
     tip.anchor_width = a.width;
     tip.anchor_height = a.height;
-    return moved;
+    const bool badge_moved = tip.badge != content.badge;
+    tip.badge = content.badge;
+    return moved || badge_moved;
   }
   set_tooltip(tip, content.key, content.anchor, content.lines, content.hint, window_width, fonts);
+  tip.badge = content.badge;
   return true;
 }
 

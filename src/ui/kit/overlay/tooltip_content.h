@@ -29,6 +29,8 @@ struct TooltipContent {
   Rect anchor{};
   std::vector<std::string> lines{};
   bool hint = false;
+  // The anchor is an open drop-down the tooltip goes beside, not over.
+  bool badge = false;
 };
 
 // Key seeds: texts in general, and the pane chrome's labels. A key keeps

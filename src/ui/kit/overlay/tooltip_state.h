@@ -27,6 +27,8 @@ struct Tooltip {
   // pointer has rested on it; it shows once that passes the delay.
   std::uint64_t key = 0;
   float hover_time = 0;
+  // The anchor is an open drop-down: the tooltip goes beside it.
+  bool badge = false;
 };
 
 }  // namespace quorin::ui

@@ -13,4 +13,11 @@ namespace quorin::ui {
 std::optional<TooltipContent> context_menu_tooltip(const ContextMenu& menu, int window_width, int window_height,
                                                    float x, float y);
 
+// "Target: {name}" with the file name of the one item the menu was opened
+// for, while the pointer is on an entry that acts on that item (opening,
+// renaming, hiding, tagging, extracting it, the desktop's actions on it),
+// anchored on the entry's row; none for a menu of several items or none.
+std::optional<TooltipContent> context_menu_target_line(const ContextMenu& menu, int window_width,
+                                                       int window_height, float x, float y);
+
 }  // namespace quorin::ui

@@ -49,6 +49,13 @@ std::optional<TooltipPlacement> place_tooltip(const Tooltip& tip, float sw, floa
   for (const text::TextLayout& line : tip.lines) widest = std::max(widest, text::text_width(line));
   const float w = widest + 20.0F;
   const float h = static_cast<float>(tip.lines.size()) * kTooltipLine + 14.0F + (has_separator(tip) ? kSeparatorGap : 0);
+  if (tip.badge) {
+    // Beside the open drop-down, right of it where there is room, else left.
+    const float right = tip.anchor_x + tip.anchor_width + kEdge;
+    const float x = right + w <= sw - kEdge ? right : std::max(kEdge, tip.anchor_x - kEdge - w);
+    const float y = std::clamp(tip.anchor_y, kEdge, std::max(kEdge, sh - kEdge - h)) + (1.0F - e) * 4.0F;
+    return TooltipPlacement{Rect{x, y, w, h}, e};
+  }
   const float x = std::max(kEdge, std::min(tip.anchor_x, std::max(kEdge, sw - kEdge - w)));
   const float below = tip.anchor_y + tip.anchor_height + kEdge;
   const float above = tip.anchor_y - kEdge - h;

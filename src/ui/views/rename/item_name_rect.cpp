@@ -57,14 +57,12 @@ std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float 
   return Rect{x, y, std::max(right - x, kMinWidth), g.row_height};
 }
 
-std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const Pane& pane, float width,
-                                           float height, std::string_view path) {
+std::optional<StageCaptionPlace> stage_caption_place(const PreviewLookup& previews, const Pane& pane, float width,
+                                                     float height) {
   const Tab& tab = active_tab(pane);
-  const std::optional<std::size_t> row = fs::row_of_path(tab, path);
-  if (!row || tab.rows.empty() || ui::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
-    return std::nullopt;
-  }
-  const std::size_t entry = tab.rows[*row].entry;
+  if (tab.rows.empty()) return std::nullopt;
+  const std::size_t entry = tab.rows[ui::gallery_row(tab)].entry;
+  if (entry >= tab.entries.size()) return std::nullopt;
   const GalleryPaneArea local = gallery_pane_area(pane, width, height);
   const Rect stage = gallery_split(tab, local.area, local.bottom).image;
   // The stage shows a card above the caption when a picture, the text or
@@ -76,9 +74,19 @@ std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const 
   const StageItem item{.folder = tab.entries[entry].is_folder, .hovered = false, .card_preview = card};
   const std::optional<float> baseline = stage_caption_baseline(tab, stage, item);
   if (!baseline || !(stage.width > 0.0F) || !(stage.height > 0.0F)) return std::nullopt;
-  const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, entry);
+  return StageCaptionPlace{stage, *baseline};
+}
+
+std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const Pane& pane, float width,
+                                           float height, std::string_view path) {
+  const Tab& tab = active_tab(pane);
+  const std::optional<std::size_t> row = fs::row_of_path(tab, path);
+  if (!row || tab.rows.empty() || ui::gallery_row(tab) != *row) return std::nullopt;
+  const std::optional<StageCaptionPlace> place = stage_caption_place(previews, pane, width, height);
+  if (!place) return std::nullopt;
+  const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, tab.rows[*row].entry);
   const float name_width = refs && refs->name.layout ? text::text_width(*refs->name.layout) : 0.0F;
-  return stage_name_rect(stage, *baseline, name_width, ui_line_height());
+  return stage_name_rect(place->stage, place->baseline, name_width, ui_line_height());
 }
 
 std::optional<Rect> item_name_rect(const PreviewLookup& previews, const Pane& pane, const Rect& pane_rect,

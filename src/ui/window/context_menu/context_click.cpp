@@ -33,6 +33,7 @@
 #include "ui/window/context_menu/context_menu_target.h"
 #include "ui/window/input/context_click_target.h"
 #include "ui/window/input/input_method.h"
+#include "ui/window/input/sidebar_press.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -298,6 +299,12 @@ bool context_menu_button_press(const WindowContext& w, const TopBandGeometry& to
     text_menu.anim = 0;
   }
 
+  if (!w.ui.folder_picker.open) {
+    const auto [width, height] = logical_window_size(w);
+    if (open_sidebar_row_popup(w.ui, w.tabs, w.fonts, static_cast<float>(width), static_cast<float>(height), x, y)) {
+      return true;
+    }
+  }
   Opener opener{.w = w, .x = x, .y = y};
   const bool opened =
       w.ui.folder_picker.open

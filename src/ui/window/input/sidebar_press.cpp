@@ -446,4 +446,22 @@ std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::
   return changed;
 }
 
+bool open_sidebar_row_popup(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts, float window_width,
+                            float window_height, float x, float y) {
+  const SidebarHitInput in{.metrics = current_sidebar_metrics(),
+                           .window_width = window_width,
+                           .window_height = window_height,
+                           .user_network_place = [](std::string_view path) { return store::is_network_place(path); }};
+  const SidebarHit hit = hit_test_sidebar(*ui.sidebar, in, x, y);
+  if (hit.kind != H::Row) return false;
+  const SidebarSection* sec = section_at(*ui.sidebar, hit.first);
+  if (sec == nullptr || hit.second >= sec->rows.size()) return false;
+  const bool popup = sec->kind == SidebarSectionKind::Layouts || sec->kind == SidebarSectionKind::Tags ||
+                     (sec->kind == SidebarSectionKind::Bookmarks &&
+                      sec->rows[hit.second].row_kind == SidebarRowKind::BookmarkFolder);
+  if (!popup) return false;
+  handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::RowMenu, .first = hit.first, .second = hit.second}, fonts);
+  return true;
+}
+
 }  // namespace quorin::ui

@@ -20,6 +20,13 @@ bool handle_sidebar_hit(UiState& ui, const ui::TabContext& ctx, const SidebarHit
 std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                   float window_width, float window_height, float x, float y);
 
+// A secondary press on a row of the Layouts or Tags section or on a
+// bookmark folder, in the sidebar or in a pane tab showing the section:
+// the row's pop-up menu opens as its "More Actions" button opens it, under
+// the row. False elsewhere (other rows get the window's context menu).
+bool open_sidebar_row_popup(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts, float window_width,
+                            float window_height, float x, float y);
+
 // A typed character on the open sidebar pop-up menu (tag, bookmark folder
 // or layout row menu): the first entry with that accelerator runs, as a
 // click on it would. False when no menu is open, a row of it is being

@@ -10,8 +10,9 @@ namespace quorin::ui {
 
 // What the window's one tooltip should show for what the pointer is over,
 // the first source that has something: nothing during a drag; with no
-// overlay open the sidebar, the quick bar, the pane chrome (the hover's
-// tooltip, then its hint) and the registered tips; with one open the
+// overlay open the sidebar, the quick bar, the hovered file item, the pane
+// chrome (the hover's tooltip, then its hint), a folder's size cells and
+// the registered tips; with one open the
 // context menu's item, the bookmarks popup and the registered tips.
 std::optional<TooltipContent> choose_tooltip(const UiState& ui, float window_width, float window_height);
 

@@ -84,6 +84,30 @@ TEST_F(SidebarTooltipTest, EachTargetShowsItsText) {
   }
 }
 
+// The filter field's tip tells what the file-name index adds: the whole
+// computer only when the index answers, a warning when the scope is asked
+// for but the index does not answer.
+TEST_F(SidebarTooltipTest, TheFilterFieldTellsWhatTheIndexAdds) {
+  const std::string open_tabs = "Search files across all open tabs";
+  struct Case {
+    FilterIndexState index;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{.enabled = false, .ready = true, .whole_computer = true}, {open_tabs}},
+      {{.enabled = true, .ready = true, .whole_computer = true},
+       {"Search files across this whole PC", "File index speed-up active"}},
+      {{.enabled = true, .ready = true, .whole_computer = false}, {open_tabs, "File index speed-up active"}},
+      {{.enabled = true, .ready = false, .whole_computer = true},
+       {open_tabs, "File index not ready · “Search the whole computer” has no effect"}},
+      {{.enabled = true, .ready = false, .whole_computer = false}, {open_tabs}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(filter_field_tip_lines(c.index), c.lines)
+        << c.index.enabled << c.index.ready << c.index.whole_computer;
+  }
+}
+
 // The toggle button names itself with its chord; with the chord unbound
 // only the one line is left.
 TEST_F(SidebarTooltipTest, TheToggleButtonShowsItsChordUnlessUnbound) {

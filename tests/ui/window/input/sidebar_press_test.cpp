@@ -13,6 +13,10 @@
 #include "ui/chrome/sidebar/filter_hit_rows.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/row_menus.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "store/layouts/shared_layouts.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/window/input/sidebar_press.h"
 #include "store/tags/tag_paths.h"
@@ -174,6 +178,44 @@ TEST_F(SidebarPress, FolderMenuItemsAct) {
   EXPECT_EQ(store::copy_bookmark_store().folders.back().parent, folder);
   EXPECT_TRUE(press(SidebarHit::PopupOutside));
   EXPECT_TRUE(s().bookmark_rename);  // a press beside a pop-up leaves the input alone
+}
+
+// A secondary press on a Layouts row opens the row's pop-up menu under it,
+// also where the section is shown in a pane tab; a path row gets none here
+// (the window's context menu serves it).
+TEST_F(SidebarPress, ASecondaryPressOnALayoutRowOpensItsMenuAlsoInAPaneTab) {
+  constexpr float kW = 800, kH = 600;
+  store::reset_layouts_for_tests();
+  store::change_layouts([](store::LayoutLibrary& library) {
+    store::add_layout(library, "Work", {});
+    store::add_layout(library, "Play", {});
+  });
+  s().focus.open = true;
+  s().show_progress = 1;
+  rebuild_layout_rows(s(), fonts, std::nullopt);
+  s().hosted.push_back({.kind = Layouts, .pane = Rect{400, 100, 300, 400}, .pane_id = ui.focused_pane_id});
+  const SidebarFrame f = sidebar_frame(s(), current_sidebar_metrics(), kW, kH);
+  const std::optional<Rect> row = row_rect(f, index(Layouts), 1);
+  ASSERT_TRUE(row);
+  EXPECT_GE(row->x, 400.0F) << "the row lies in the pane";
+  EXPECT_TRUE(open_sidebar_row_popup(ui, ctx, fonts, kW, kH, row->x + 20, row->y + row->height / 2));
+  ASSERT_TRUE(s().layout_menu);
+  EXPECT_EQ(s().layout_menu->row, 1u);
+  const std::optional<Rect> menu = row_menu_rect(f, Layouts, *s().layout_menu);
+  ASSERT_TRUE(menu);
+  EXPECT_GE(menu->x, 400.0F) << "the menu hangs in the pane, under the row";
+  EXPECT_GE(menu->y, row->y);
+
+  close_layout_menu(s());
+  s().hosted.clear();
+  rebuild_layout_rows(s(), fonts, std::nullopt);
+  rows(Recents).push_back(SidebarRow{.path = dir.path().string()});
+  const SidebarFrame plain = sidebar_frame(s(), current_sidebar_metrics(), kW, kH);
+  const std::optional<Rect> recent = row_rect(plain, index(Recents), rows(Recents).size() - 1);
+  ASSERT_TRUE(recent);
+  EXPECT_FALSE(open_sidebar_row_popup(ui, ctx, fonts, kW, kH, recent->x + 20, recent->y + recent->height / 2));
+  EXPECT_FALSE(s().layout_menu);
+  store::reset_layouts_for_tests();
 }
 
 }  // namespace

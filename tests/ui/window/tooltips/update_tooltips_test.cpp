@@ -5,7 +5,9 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/kit/paint/label_hover.h"
+#include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -75,6 +77,31 @@ TEST_F(UpdateTooltipsTest, SourcesAreTriedInOrderAndADragHidesTheTip) {
   ui.sidebar->splitter_active = true;
   EXPECT_TRUE(frame(0.016F));
   EXPECT_EQ(tip().kind, TooltipKind::None);
+}
+
+// The sort badge's tip moves beside its drop-down once that opens, keeping
+// its key (the delay runs on); closed, it is anchored on the badge.
+TEST_F(UpdateTooltipsTest, ABadgeTipGoesBesideItsOpenDropDown) {
+  ui.pointer_x = 700;
+  ui.pointer_y = 600;
+  const Rect badge{640, 600, 60, 22};
+  ui.hover.tip = HoverTip{.kind = tip_kind::kSort, .a = 0, .b = 0, .c = 1, .anchor = badge};
+  ui.hover.target = HoverTarget{.pane_id = pane().id, .element = 7, .sub_index = 0};
+  const auto closed = choose_tooltip(ui, kTipW, kTipH);
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->anchor, badge);
+  EXPECT_FALSE(closed->badge);
+
+  pane().sort_menu.open = true;
+  const auto open = choose_tooltip(ui, kTipW, kTipH);
+  ASSERT_TRUE(open);
+  const Rect pane_rect = layout_pane_area(ui, kTipW, kTipH).rects.at(0).rect;
+  const Rect drop_down =
+      toolbar_popup_rect(pane_toolbar_layout(pane(), pane_rect.width, pane_rect.height), ToolbarPopup::Sort);
+  EXPECT_EQ(open->anchor,
+            (Rect{pane_rect.x + drop_down.x, pane_rect.y + drop_down.y, drop_down.width, drop_down.height}));
+  EXPECT_TRUE(open->badge);
+  EXPECT_EQ(open->key, closed->key);
 }
 
 }  // namespace
