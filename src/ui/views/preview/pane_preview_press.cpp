@@ -12,6 +12,7 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_panel_state.h"
+#include "ui/views/preview/preview_readiness.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/tab_playback_control.h"
 #include "ui/views/preview/text_card_pointer.h"
@@ -51,10 +52,6 @@ std::optional<TextPress> text_press(const PreviewPressWindow& window, const Tab&
   const bool extends = window.shift && !hit->before_text && tab.text_selection.set;
   if (!extends && window.count_text_click) press.clicks = window.count_text_click(hit->at);
   return press;
-}
-
-bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const std::string& item) {
-  return previews.preview_image(item) || previews.page_texture(item, tab.current_page);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
   }
   if (facts.item) {
     facts.media_plugin = preview::media_plugin_for_file(*facts.item);
-    facts.decoded_preview_shown = decoded_preview_shown(window.previews, tab, *facts.item);
+    facts.decoded_preview_shown = preview_image_ready(window.previews, tab, *facts.item);
   }
   const PreviewPanelState state = preview_panel_state(tab, facts, x, y);
   const std::string shown = facts.item.value_or(std::string{});
