@@ -11,7 +11,7 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kThickness = 5.0F;
+constexpr float kBarThickness = 5.0F;
 constexpr float kInset = 2.0F;
 constexpr float kShortestThumb = 24.0F;
 constexpr float kLeastRange = 0.5F;
@@ -24,15 +24,15 @@ float along(float scroll, float range) { return range > 0 ? std::clamp(scroll / 
 
 PreviewScrollbar vertical_bar(float x, float top, float height, float shown_fraction, float scroll, float range) {
   const float length = thumb_length(height, shown_fraction);
-  return PreviewScrollbar{.track = Rect{x, top, kThickness, height},
-                          .thumb = Rect{x, top + (height - length) * along(scroll, range), kThickness, length},
+  return PreviewScrollbar{.track = Rect{x, top, kBarThickness, height},
+                          .thumb = Rect{x, top + (height - length) * along(scroll, range), kBarThickness, length},
                           .range = range};
 }
 
 PreviewScrollbar horizontal_bar(float left, float y, float width, float shown_fraction, float scroll, float range) {
   const float length = thumb_length(width, shown_fraction);
-  return PreviewScrollbar{.track = Rect{left, y, width, kThickness},
-                          .thumb = Rect{left + (width - length) * along(scroll, range), y, length, kThickness},
+  return PreviewScrollbar{.track = Rect{left, y, width, kBarThickness},
+                          .thumb = Rect{left + (width - length) * along(scroll, range), y, length, kBarThickness},
                           .range = range};
 }
 
@@ -53,7 +53,7 @@ std::optional<PreviewScrollbars> text_card_scrollbars(const Rect& card, const pr
       text_card_line_height(font_size) * static_cast<float>(preview::text_view_row_count(text));
   const float range_y = std::max(content - shown, 0.0F);
   if (range_y > kLeastRange && shown > 0) {
-    bars.vertical = vertical_bar(card.x + card.width - kThickness - kInset, card.y + kCardPadding, shown,
+    bars.vertical = vertical_bar(card.x + card.width - kBarThickness - kInset, card.y + kCardPadding, shown,
                                  shown / content, scroll_y, range_y);
   }
   const float range_x = text_max_scroll_x(text.lines.size(), card.width, text.shaped_width, digit_width);
@@ -61,7 +61,7 @@ std::optional<PreviewScrollbars> text_card_scrollbars(const Rect& card, const pr
   const float left = card.x + kCardPadding + digit_width * digits + kCardPadding;
   const float width = card.x + card.width - kCardPadding - left;
   if (range_x > kLeastRange && text.shaped_width > 0 && width > 0) {
-    bars.horizontal = horizontal_bar(left, card.y + card.height - kThickness - kInset, width,
+    bars.horizontal = horizontal_bar(left, card.y + card.height - kBarThickness - kInset, width,
                                      width / text.shaped_width, scroll_x, range_x);
   }
   return either(bars);
@@ -79,11 +79,11 @@ std::optional<PreviewScrollbars> sheet_card_scrollbars(const SheetCardLayout& l)
   PreviewScrollbars bars;
   const Rect& g = l.grid;
   if (l.max_scroll_y > kLeastRange) {
-    bars.vertical = vertical_bar(g.x + g.width - kThickness - kInset, g.y, g.height,
+    bars.vertical = vertical_bar(g.x + g.width - kBarThickness - kInset, g.y, g.height,
                                  g.height / (l.max_scroll_y + g.height), l.scroll_y, l.max_scroll_y);
   }
   if (l.max_scroll_x > kLeastRange) {
-    bars.horizontal = horizontal_bar(g.x, g.y + g.height - kThickness - kInset, g.width,
+    bars.horizontal = horizontal_bar(g.x, g.y + g.height - kBarThickness - kInset, g.width,
                                      g.width / (l.max_scroll_x + g.width), l.scroll_x, l.max_scroll_x);
   }
   return either(bars);
