@@ -2,11 +2,32 @@
 
 #include "preview/requests/file_kinds.h"
 #include "store/themes/theme_palette.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/views/preview/preview_scrollbars.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/sheet_card_paint.h"
 #include "ui/views/preview/text_card_paint.h"
 
 namespace quorin::ui {
+
+namespace {
+
+// The card's bars over its content; the one the pointer holds in the accent.
+void draw_card_scrollbars(gpu::DrawList& list, const std::optional<PreviewScrollbars>& bars,
+                          const InfoPanelWindow& window) {
+  if (!bars) return;
+  const store::ThemePalette& palette = store::theme_palette();
+  for (const std::uint8_t axis : {std::uint8_t{0}, std::uint8_t{1}}) {
+    const std::optional<PreviewScrollbar>& bar = bars->by_axis(axis);
+    if (!bar) continue;
+    const gpu::Color thumb = palette[window.held_scrollbar == axis ? store::PaletteEntry::accent
+                                                                     : store::PaletteEntry::scrollbar_thumb];
+    draw_scrollbar(list.rects, bar->track, palette[store::PaletteEntry::scrollbar_track], bar->thumb, thumb, 1.0F,
+                   1.0F);
+  }
+}
+
+}  // namespace
 
 TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
                                     std::string_view path, const InfoPanelWindow& window) {
@@ -30,6 +51,10 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
                                  .font_size = window.font_size,
                                  .palette = &palette,
                                  .marks = marks});
+    draw_card_scrollbars(layers.layers[layer],
+                         text_view_scrollbars(content, *text, window.font_size, widest_digit_width(window.labels.digits),
+                                              scroll),
+                         window);
     return TextOrSheet::Text;
   }
   if (!preview::is_spreadsheet_file(path)) return TextOrSheet::None;
@@ -60,6 +85,11 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
                                  .scroll_y = view.scroll_y,
                                  .palette = &palette,
                                  .view = marks});
+  if (const std::optional<SheetCardLayout> layout =
+          sheet_card_layout(content, *sheet, window.font_size, widest_digit_width(window.labels.digits), view.scroll_x,
+                            view.scroll_y)) {
+    draw_card_scrollbars(layers.layers[layer], sheet_card_scrollbars(*layout), window);
+  }
   return TextOrSheet::Sheet;
 }
 

@@ -52,6 +52,9 @@ struct InfoPanelWindow {
   const SheetSelectionBar* sheet_bar = nullptr;
   // The find bar when it searches this panel's item: its matches are lit.
   const FindBarState* find = nullptr;
+  // The axis (0 vertical, 1 horizontal) of this panel's text or sheet
+  // scrollbar the pointer holds: its thumb shows held.
+  std::optional<std::uint8_t> held_scrollbar{};
 };
 
 // The info panel in `panel` (window pixels): the item's preview by the

@@ -1,5 +1,7 @@
 #include "ui/views/preview/pane_info_panel.h"
 
+#include <variant>
+
 #include "text/shape_text.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/panes/info_panel_rects.h"
@@ -41,6 +43,10 @@ void draw_pane_info_panel(const ViewPaintFacts& facts, gpu::FrameLayers& layers,
   if (!panel) return;
   const Tab& tab = active_tab(pane);
   const TabPreviewMemory* kept = facts.preview_memory != nullptr ? tab_memory(*facts.preview_memory, tab) : nullptr;
+  std::optional<std::uint8_t> held_scrollbar;
+  if (const auto* held = std::get_if<capture::TextScrollbar>(&facts.capture); held && held->pane_id == pane.id) {
+    held_scrollbar = held->axis;
+  }
   const InfoPanelWindow window{.labels = facts.labels,
                                .icons = facts.icons,
                                .lookup = facts.previews,
@@ -50,7 +56,8 @@ void draw_pane_info_panel(const ViewPaintFacts& facts, gpu::FrameLayers& layers,
                                .pointer_y = facts.pointer_y,
                                .folder_images = facts.folder_images,
                                .sheet_bar = facts.sheet_bar,
-                               .find = facts.find_bar};
+                               .find = facts.find_bar,
+                               .held_scrollbar = held_scrollbar};
   draw_info_panel(layers, layer, tab, pane_info_item(tab, facts.preview_item), window, *panel,
                   tab.view_mode == fs::ViewMode::Columns && !tab.preview);
 }

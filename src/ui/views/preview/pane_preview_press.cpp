@@ -1,10 +1,12 @@
 #include "ui/views/preview/pane_preview_press.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "preview/requests/file_kinds.h"
 #include "store/settings/display_scale.h"
+#include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/info_panel_rects.h"
@@ -12,6 +14,7 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_panel_state.h"
+#include "ui/views/preview/preview_readiness.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/tab_playback_control.h"
 #include "ui/views/preview/text_card_pointer.h"
@@ -41,6 +44,24 @@ float text_scroll_of(const PreviewPressWindow& window, const Tab& tab, const std
   return kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
 }
 
+SheetViewMemory sheet_view_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+  return kept != nullptr && kept->sheet_view.path == item ? kept->sheet_view
+                                                          : SheetViewMemory{.path = item, .sheet = 0, .scroll_x = 0, .scroll_y = 0};
+}
+
+// The offset a held bar moves: the text's (only down) or the sheet's, by
+// its axis; the view starts over first when it kept another file.
+float& held_scroll(const PreviewPressWindow& window, const Tab& tab, const std::string& item, std::uint8_t axis) {
+  TabPreviewMemory& kept = window.memory.tabs[tab.tab_id];
+  if (preview::is_text_file(item)) {
+    if (kept.text_view.path != item) kept.text_view = TextViewMemory{.path = item, .scroll = 0.0F};
+    return kept.text_view.scroll;
+  }
+  if (kept.sheet_view.path != item) kept.sheet_view = SheetViewMemory{.path = item, .sheet = 0, .scroll_x = 0, .scroll_y = 0};
+  return axis == 0 ? kept.sheet_view.scroll_y : kept.sheet_view.scroll_x;
+}
+
 // A press on the text: Shift over a selection extends it (and is no
 // click); otherwise the window counts the click.
 std::optional<TextPress> text_press(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
@@ -51,10 +72,6 @@ std::optional<TextPress> text_press(const PreviewPressWindow& window, const Tab&
   const bool extends = window.shift && !hit->before_text && tab.text_selection.set;
   if (!extends && window.count_text_click) press.clicks = window.count_text_click(hit->at);
   return press;
-}
-
-bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const std::string& item) {
-  return previews.preview_image(item) || previews.page_texture(item, tab.current_page);
 }
 
 }  // namespace
@@ -81,6 +98,35 @@ SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab,
   const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
   if (sheet == nullptr) return {};
   return sheet_card_point(card, *sheet, window.labels.digits, view, x, y);
+}
+
+std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
+                                                  const std::string& item, const Rect& card) {
+  const float digit_width = widest_digit_width(window.labels.digits);
+  if (preview::is_text_file(item)) {
+    const preview::TextPreview* text = window.previews.text_preview(item);
+    if (text == nullptr) return std::nullopt;
+    return text_view_scrollbars(card, *text, store::font_size(), digit_width, text_scroll_of(window, tab, item));
+  }
+  if (!preview::is_spreadsheet_file(item)) return std::nullopt;
+  const SheetViewMemory view = sheet_view_of(window, tab, item);
+  const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
+  if (sheet == nullptr) return std::nullopt;
+  const std::optional<SheetCardLayout> layout =
+      sheet_card_layout(card, *sheet, store::font_size(), digit_width, view.scroll_x, view.scroll_y);
+  if (!layout) return std::nullopt;
+  return sheet_card_scrollbars(*layout);
+}
+
+bool drag_shown_scrollbar(const PreviewPressWindow& window, const Tab& tab, const std::string& item, const Rect& card,
+                          const capture::TextScrollbar& held, float x, float y) {
+  const std::optional<PreviewScrollbars> bars = shown_scrollbars(window, tab, item, card);
+  if (!bars || !bars->by_axis(held.axis)) return false;
+  const float to = scroll_from_scrollbar(*bars->by_axis(held.axis), held.axis, held.axis == 0 ? y : x, held.grab);
+  float& scroll = held_scroll(window, tab, item, held.axis);
+  if (std::abs(scroll - to) < 0.01F) return false;
+  scroll = to;
+  return true;
 }
 
 PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
@@ -112,7 +158,19 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
   }
   if (facts.item) {
     facts.media_plugin = preview::media_plugin_for_file(*facts.item);
-    facts.decoded_preview_shown = decoded_preview_shown(window.previews, tab, *facts.item);
+    facts.decoded_preview_shown = preview_image_ready(window.previews, tab, *facts.item);
+  }
+  // The text's or sheet's scrollbars: the pointer holds the thumb and the
+  // view jumps to put it there.
+  if (facts.item && facts.panel) {
+    const std::optional<PreviewScrollbars> bars = shown_scrollbars(window, tab, *facts.item, *facts.panel);
+    if (const std::optional<std::uint8_t> axis = bars ? scrollbar_axis_at(*bars, x, y) : std::nullopt) {
+      const capture::TextScrollbar held{
+          .pane_id = pane.id, .grab = scrollbar_grab(*bars->by_axis(*axis), *axis, x, y), .axis = *axis};
+      window.capture = held;
+      drag_shown_scrollbar(window, tab, *facts.item, *facts.panel, held, x, y);
+      return PreviewPress::Repaint;
+    }
   }
   const PreviewPanelState state = preview_panel_state(tab, facts, x, y);
   const std::string shown = facts.item.value_or(std::string{});

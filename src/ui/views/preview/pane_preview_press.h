@@ -11,6 +11,7 @@
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/preview/preview_panel_press.h"
+#include "ui/views/preview/preview_scrollbars.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/text_card_layout.h"
 #include "ui/views/preview/text_card_pointer.h"
@@ -47,6 +48,17 @@ std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, cons
 // under the point.
 SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                const Rect& card, float x, float y);
+
+// The scrollbars of the text or sheet card that shows `item` at `card`, as
+// painted; none where the content fits or nothing is loaded.
+std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
+                                                  const std::string& item, const Rect& card);
+
+// While the pointer holds one of those bars: the view scrolls to put the
+// thumb under the pointer (window point x, y). True when it moved by
+// 0.01 px or more.
+bool drag_shown_scrollbar(const PreviewPressWindow& window, const Tab& tab, const std::string& item, const Rect& card,
+                          const capture::TextScrollbar& held, float x, float y);
 
 // Offers a primary press at the window point (x, y) to the preview panel
 // of the pane's active tab (the pane has tabs; `pane_rect`: the pane in the

@@ -7,6 +7,7 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/preview/card_picture.h"
+#include "ui/views/preview/preview_readiness.h"
 #include "ui/views/panes/info_panel_rects.h"
 
 namespace quorin::ui {
@@ -81,7 +82,7 @@ std::optional<PreviewPicture> CachedPreviewPictures::picture(std::string_view pa
         fit_rotated_image(*panel, shown->width, shown->height, 1.0F, quarter_turns_angle(tab_.preview_rotation));
     return PreviewPicture{.kind = PreviewPicture::Kind::Image, .rect = Rect{0, 0, fitted.width, fitted.height}};
   }
-  if (tab_.view_mode != fs::ViewMode::Gallery) return std::nullopt;
+  if (tab_.view_mode != fs::ViewMode::Gallery || !preview_has_content(previews_, tab_, path)) return std::nullopt;
   const std::optional<std::size_t> entry = current_entry_index(tab_);
   const std::optional<Rect> stage = info_panel_rect_at(tab_, g_);
   if (!entry || *entry >= tab_.entries.size() || !stage) return std::nullopt;

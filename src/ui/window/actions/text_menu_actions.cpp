@@ -86,7 +86,6 @@ bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLay
   Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
   Tab& tab = active_tab(*pane);
-  if (!tab.preview) return false;
   const std::optional<std::string> item = shown_preview_item(ui, tab);
   const std::optional<Rect> card = info_panel_rect_in_window(*pane, layout);
   if (!item || !card) return false;

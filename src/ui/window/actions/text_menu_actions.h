@@ -9,11 +9,11 @@
 
 namespace quorin::ui {
 
-// A secondary press on a preview tab's text or cells: on the text the menu
-// opens with "Copy", "Select All" and "Word Wrap", noting whether text is
-// selected; on a cell outside the cell selection that cell becomes the
-// selection first, then the menu opens with "Copy Cell Contents". False
-// (nothing opens) anywhere else.
+// A secondary press on a preview's text or cells (a preview tab's or a
+// docked panel's): on the text the menu opens with "Copy", "Select All"
+// and "Word Wrap", noting whether text is selected; on a cell outside the
+// cell selection that cell becomes the selection first, then the menu
+// opens with "Copy Cell Contents". False (nothing opens) anywhere else.
 bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLayout& layout, std::uint32_t pane_id,
                             float x, float y);
 

@@ -216,10 +216,13 @@ struct Opener {
     return false;  // no menu opened
   }
 
-  // The text or cells of a preview tab: its own small menu.
-  bool operator()(const cc::Preview& target) const {
-    open_preview_text_menu(w.ui, w.fonts, window_pane_layout(w), target.pane_id, x, y);
-    return false;  // no context menu opened
+  // The text or cells of a preview: their own small menu. A docked panel
+  // pressed off its text and cells offers the body's menu instead.
+  bool operator()(const cc::Preview& target) {
+    if (open_preview_text_menu(w.ui, w.fonts, window_pane_layout(w), target.pane_id, x, y)) return false;
+    const Pane* pane = find_pane_cached(w.ui, target.pane_id);
+    if (pane == nullptr || pane->tabs.empty() || active_tab(*pane).preview) return false;
+    return (*this)(cc::Body{target.pane_id});
   }
 
   bool operator()(const cc::Body& target) {

@@ -15,6 +15,7 @@
 #include "ui/views/details/column_labels.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/find/find_bar_window.h"
+#include "ui/window/hover/preview_card_tips.h"
 
 namespace quorin::ui {
 
@@ -238,6 +239,7 @@ TipChoice choose_hover_tips(const UiState& ui, const Pane& pane, const PanePoint
   TipChoice out;
   if (pane.tabs.empty()) return out;
   out.tip = toolbar_tip(pane, p);
+  if (!out.tip.shown()) out.tip = preview_card_tip(ui, pane, p);
   if (!out.tip.shown()) out.tip = find_tip(ui, pane, p, window_w, window_h);
   // The tab strip and the band run last and win over the toolbar.
   if (HoverTip strip = tab_strip_tip(ui, pane, p); strip.shown()) {

@@ -14,9 +14,9 @@ struct TipChoice {
 };
 
 // The tip and tooltip for the pointer at `p` over `pane`, read from the
-// hover the pane steps stored before: the toolbar, the find bar, then the
-// tab strip and the navigation band (which win over the toolbar). Window
-// pixels in the anchors.
+// hover the pane steps stored before: the toolbar, the preview card's
+// buttons, the find bar, then the tab strip and the navigation band (which
+// win over the toolbar). Window pixels in the anchors.
 TipChoice choose_hover_tips(const UiState& ui, const Pane& pane, const PanePoint& p, float window_w, float window_h);
 
 // Stores the choice; true when the tip or the tooltip changed by the

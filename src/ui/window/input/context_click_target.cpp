@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "fs/locations/location.h"
+#include "preview/requests/file_kinds.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/window/frame/tab_media_frame.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/nav/pane_header_hit.h"
@@ -123,6 +126,15 @@ std::optional<ContextClickTarget> breadcrumb_target(const Pane& pane, const Pane
   return cc::PathMenu{.path = location, .menu = LocalMenu::folder_row, .rect = part};
 }
 
+// A docked panel showing a text or a sheet under the point: their own menu
+// comes first (the body's menu when the point misses the text and cells).
+bool on_docked_text_or_sheet(const UiState& ui, const Pane& pane, const PaneLayout& layout, float x, float y) {
+  const std::optional<std::string> item = shown_preview_item(ui, active_tab(pane));
+  if (!item || !(preview::is_text_file(*item) || preview::is_spreadsheet_file(*item))) return false;
+  const std::optional<Rect> card = info_panel_rect_in_window(pane, layout);
+  return card && touches_point(*card, x, y);
+}
+
 }  // namespace
 
 ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
@@ -158,7 +170,7 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
   const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
   if (ly < header.tab_strip + header.toolbar_row || ly >= rect->rect.height - footer) return cc::Nothing{};
-  if (tab.preview) return cc::Preview{pane->id};
+  if (tab.preview || on_docked_text_or_sheet(ui, *pane, layout, x, y)) return cc::Preview{pane->id};
   if (fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location) ||
       fs::is_archive_location(tab.location)) {
     return cc::Nothing{};

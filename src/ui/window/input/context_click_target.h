@@ -63,7 +63,8 @@ struct Terminal { std::uint32_t pane_id = 0; };
 struct ColumnChooser { std::uint32_t pane_id = 0; };
 // The rest of a pane showing a folder view: its rows or blank area.
 struct Body { std::uint32_t pane_id = 0; };
-// The body of a preview tab, whose text or cells have a menu of their own.
+// The body of a preview tab, or a docked panel showing a text or a sheet:
+// their text or cells have a menu of their own.
 struct Preview { std::uint32_t pane_id = 0; };
 }  // namespace context_click
 

@@ -65,6 +65,11 @@ bool drag_preview_text_selection(UiState& ui, const Rect& content, capture::Text
          drag_text_card(d->tab, selecting, *text,
                         shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
 }
+bool drag_preview_scrollbar(UiState& ui, const Rect& content, const capture::TextScrollbar& held, float x, float y) {
+  const std::optional<DraggedCard> d = dragged_card(ui, content, held.pane_id);
+  const WindowPreviewLookup previews(ui.preview);
+  return d && drag_shown_scrollbar(press_window(ui, previews), d->tab, d->item, d->card, held, x, y);
+}
 bool drag_preview_sheet_selection(UiState& ui, const Rect& content, std::uint32_t pane_id, float x, float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, pane_id);
   const WindowPreviewLookup previews(ui.preview);
@@ -151,6 +156,9 @@ bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape
     Pane* pane = find_pane_cached(ui, sel->pane_id);
     return at && pane != nullptr &&
            drag_terminal_selection(*pane, *at, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  }
+  if (const auto* held = std::get_if<capture::TextScrollbar>(&p.capture)) {
+    return drag_preview_scrollbar(ui, content, *held, x, y);
   }
   if (auto* selecting = std::get_if<capture::TextSelection>(&p.capture)) {
     return drag_preview_text_selection(ui, content, *selecting, x, y);

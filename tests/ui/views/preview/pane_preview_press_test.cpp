@@ -13,6 +13,7 @@
 #include "ui/views/gallery/gallery_position.h"
 #include "preview/requests/preview_keys.h"
 #include "support/ui_window_fixture.h"
+#include "ui/window/input/drag_motion.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/preview_panel_state.h"
@@ -138,6 +139,7 @@ class PanePreviewPressWindow : public quorin::testing::UiWindowTest {
   PanePreviewPressWindow() {
     dir.write("a/pic.png", "x");
     dir.write("a/doc.pdf", "x");
+    dir.write("a/notes.txt", "x");
     open_window((dir.path() / "a").string(), 900.0F);
     tab().preview_hidden = false;
     tab().cursor = (dir.path() / "a" / "pic.png").string();
@@ -204,6 +206,45 @@ TEST_F(PanePreviewPressWindow, TheSwitcherOfAPagedDocumentChoosesItsLayout) {
   EXPECT_EQ(tab().page_layout, 2);
   press_button(1);
   EXPECT_EQ(tab().page_layout, 1);
+}
+
+// A long text in the docked panel: a press on its bar's track jumps the
+// view there and holds the thumb by its middle; moving the pointer drags
+// it to the end and no further.
+TEST_F(PanePreviewPressWindow, ThePanelsTextScrollbarJumpsAndDrags) {
+  const std::string notes = (dir.path() / "a" / "notes.txt").string();
+  tab().cursor = notes;
+  preview::TextPreview text;
+  text.lines.assign(2000, "x");
+  ui.preview.text_cache[preview::main_preview_key(notes)] = std::move(text);
+  preview::set_key_owner(ui.preview, preview::main_preview_key(notes), notes);
+  hooks.pane.preview_memory = &ui.preview_memory;
+  const Rect card = panel();
+  const WindowPreviewLookup previews(ui.preview);
+  const PreviewPressWindow reader{
+      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
+  const auto bars = shown_scrollbars(reader, tab(), notes, card);
+  ASSERT_TRUE(bars && bars->vertical);
+  const PreviewScrollbar bar = *bars->vertical;
+  const float range = bar.range;
+
+  ui.pointer_x = bar.track.x + 2;
+  ui.pointer_y = bar.track.y + bar.track.height / 2;
+  handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
+  const auto* held = std::get_if<capture::TextScrollbar>(&ui.pointer.capture);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->axis, 0);
+  EXPECT_FLOAT_EQ(held->grab, bar.thumb.height / 2);
+  const TextViewMemory& view = ui.preview_memory.tabs[tab().tab_id].text_view;
+  EXPECT_EQ(view.path, notes);
+  EXPECT_NEAR(view.scroll, range / 2, 1.0F) << "the thumb's middle lands under the pointer";
+
+  ui.pointer_y = bar.track.y + bar.track.height + 300;
+  EXPECT_TRUE(drag_update(ui, area));
+  EXPECT_FLOAT_EQ(ui.preview_memory.tabs[tab().tab_id].text_view.scroll, range);
+  EXPECT_FALSE(drag_update(ui, area)) << "already at the end";
+  handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, false, 0}, hooks);
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
+#include "text/pinned_fonts.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/window/actions/text_menu_actions.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/details/details_list_geometry.h"
@@ -19,7 +24,7 @@ namespace {
 
 namespace cc = context_click;
 
-// A window on folder "a" (files f1, f2) in the details view, the quick bar
+// A window on folder "a" (files f1, f2, n.txt) in the details view, the quick bar
 // hidden so that the panes meet the window's top.
 class ContextClickAt : public quorin::testing::UiWindowTest {
  protected:
@@ -27,7 +32,7 @@ class ContextClickAt : public quorin::testing::UiWindowTest {
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
-    for (const char* name : {"a/f1", "a/f2"}) dir.write(name, "x");
+    for (const char* name : {"a/f1", "a/f2", "a/n.txt"}) dir.write(name, "x");
     open_window((dir.path() / "a").string());
   }
 
@@ -107,6 +112,32 @@ TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
     const TabStripLayout tabs = strip();
     EXPECT_EQ(std::get<cc::Tab>(at(tabs.tabs.back().x + 10.0F, tabs.tabs.back().y + 11.0F)).index, pane().active);
   }
+}
+
+// A folder tab's docked panel showing a text offers the text's own menu on
+// its lines; off them (below the last line) the body's menu stays.
+TEST_F(ContextClickAt, ADockedTextPanelOffersTheTextMenuOnItsLines) {
+  const std::string notes = (dir.path() / "a" / "n.txt").string();
+  tab().preview_hidden = false;
+  tab().cursor = notes;
+  ui.preview.text_cache[preview::main_preview_key(notes)].lines = {"alpha", "beta"};
+  preview::set_key_owner(ui.preview, preview::main_preview_key(notes), notes);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  const std::optional<Rect> card = info_panel_rect_in_window(pane(), layout);
+  ASSERT_TRUE(card);
+  const float x = card->x + card->width / 2;
+  const float on_line = card->y + 8 + 4;
+  const float below = card->y + card->height - 20;
+  const TopBandGeometry band{.width = 804, .row_height = 30};
+  EXPECT_EQ(std::get<cc::Preview>(context_click_target(ui, area, band, x, on_line)).pane_id, pane().id);
+  EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(0))) << "the list beside the panel keeps its menu";
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+  EXPECT_FALSE(open_preview_text_menu(ui, fonts, layout, pane().id, x, below));
+  EXPECT_FALSE(ui.small_menus.text_area.open);
+  EXPECT_TRUE(open_preview_text_menu(ui, fonts, layout, pane().id, x, on_line));
+  EXPECT_TRUE(ui.small_menus.text_area.open);
+  EXPECT_FALSE(ui.small_menus.text_area.shows_second) << "the text's rows, not the cells'";
 }
 
 TEST_F(ContextClickAt, AnOpenDialogBlocksEveryMenu) {
