@@ -2,17 +2,7 @@
 // would break them.
 #include <gtest/gtest.h>
 
-#include "store/layouts/shared_layouts.h"
-#include "store/settings/settings_reset.h"
-#include "store/settings/sidebar_settings.h"
-#include "text/font_context.h"
-#include "ui/chrome/sidebar/model_rows.h"
-#include "ui/chrome/sidebar/row_menus.h"
-#include "ui/chrome/sidebar/sidebar.h"
-#include "ui/chrome/sidebar/sidebar_hit.h"
-#include "ui/chrome/sidebar/sidebar_panels.h"
-#include "ui/chrome/sidebar/sidebar_table.h"
-#include "ui/overlays/menus/row_menu_openers.h"
+#include "app/events/sidebar_map.h"
 
 #include <X11/Xlib.h>
 
@@ -34,71 +24,8 @@ using quorin::testing::read_file;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
-// Every section but Layouts is hidden, so the sidebar is one panel.
-constexpr std::string_view kOnlyLayouts = "sidebar_hidden = recents,bookmarks,storage,places,tags,open_tabs\n";
-
-// The window's sidebar as the program lays it out: the same sections,
-// settings and window size, so the hit test finds where to click.
-class SidebarMap {
- public:
-  SidebarMap(int width, int height) : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
-    std::uint32_t hidden = 0;
-    for (const ui::SidebarSectionInfo& info : ui::sidebar_section_table()) {
-      if (info.kind != ui::SidebarSectionKind::Layouts) hidden |= ui::sidebar_section_bit(info.kind);
-    }
-    store::sidebar_hidden.set(hidden);
-    sidebar_ = ui::new_sidebar(fonts_);
-    sidebar_.focus.open = true;
-    sidebar_.show_progress = 1;
-  }
-  ~SidebarMap() { store::reset_all_settings_for_tests(); }
-
-  // A point of the hit (kind, first, second); none when no point has it.
-  std::optional<std::pair<int, int>> find(std::uint8_t kind, std::size_t first, std::size_t second = 0) {
-    const ui::SidebarHitInput in{.metrics = ui::current_sidebar_metrics(), .window_width = width_,
-                                 .window_height = height_, .user_network_place = {}};
-    for (int y = 0; y < static_cast<int>(height_); y += 2) {
-      for (int x = 0; x < static_cast<int>(width_) / 2; x += 2) {
-        const ui::SidebarHit hit = ui::hit_test_sidebar(sidebar_, in, static_cast<float>(x), static_cast<float>(y));
-        if (hit.kind == kind && hit.first == first && hit.second == second) return std::pair{x + 4, y + 4};
-      }
-    }
-    return std::nullopt;
-  }
-  std::size_t layouts() const { return *ui::section_index_of(sidebar_, ui::SidebarSectionKind::Layouts); }
-  // The window's Layouts rows for a library of `count` layouts, the first
-  // one shown; no menu open.
-  void rows(std::size_t count) {
-    store::reset_layouts_for_tests();
-    store::change_layouts([&](store::LayoutLibrary& library) {
-      for (std::size_t i = 0; i < count; ++i) store::add_layout(library, "L" + std::to_string(i), {});
-    });
-    ui::rebuild_layout_rows(sidebar_, fonts_, count > 0 ? store::layout_id_at(0) : std::nullopt);
-    sidebar_.layout_menu.reset();
-    store::reset_layouts_for_tests();
-  }
-  void open_plus_menu() { ui::open_layout_section_menu(sidebar_, fonts_); }
-
- private:
-  text::FontContext fonts_ = std::move(*text::FontContext::create());
-  float width_, height_;
-  ui::Sidebar sidebar_;
-};
-
-std::string title_of(const std::string& window) {
-  std::string name = xdotool({"getwindowname", window}).out;
-  while (!name.empty() && name.back() == '\n') name.pop_back();
-  return name;
-}
-
-// The window's title once it reads `expected` (a few seconds at most).
-std::string await_title(const std::string& window, const std::string& expected) {
-  std::string now;
-  for (int i = 0; i < 50 && (now = title_of(window)) != expected; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return now;
-}
+using quorin::testing::await_title;
+using quorin::testing::SidebarMap;
 
 void click(const std::string& window, std::optional<std::pair<int, int>> at) {
   ASSERT_TRUE(at);
@@ -113,7 +40,7 @@ TEST(SavedLayoutsWindow, SaveNewBlankAndSwitchBack) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TempDir home;
   home.write("files/notes.txt", "x");
-  home.write("cfg/quorin/config.ini", std::string(kOnlyLayouts));
+  home.write("cfg/quorin/config.ini", quorin::testing::sidebar_hidden_line({ui::SidebarSectionKind::Layouts}));
   const std::string folder = (home.path() / "files").string();
   auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
                                                 quorin::testing::program_home_env(home.path().string()));
@@ -125,7 +52,7 @@ TEST(SavedLayoutsWindow, SaveNewBlankAndSwitchBack) {
   XCloseDisplay(display);
   const auto size = quorin::testing::window_size(window);
   ASSERT_TRUE(size);
-  SidebarMap map(size->first, size->second);
+  SidebarMap map(size->first, size->second, {ui::SidebarSectionKind::Layouts});
   map.rows(0);
   const auto plus = map.find(ui::SidebarHit::SectionAction, map.layouts());
   map.open_plus_menu();
