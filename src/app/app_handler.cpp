@@ -59,6 +59,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
+#include "ui/window/palette/commands_page_actions.h"
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/scheme_editor_actions.h"
@@ -228,6 +229,7 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
+  ui::register_commands_page();
   ui::register_scheme_editor_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();

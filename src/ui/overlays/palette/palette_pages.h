@@ -12,6 +12,7 @@
 #include "store/keys/vim_entries.h"
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
+#include "ui/overlays/commands/commands_page.h"
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
@@ -81,9 +82,6 @@ struct VimKeysPage {
   std::optional<VimPageTexts> texts;
 };
 struct ViewConfigurationPage {};
-struct CustomCommandsPage {
-  SubpageRows list;
-};
 struct ShellExtensionsPage {};
 struct PreviewPluginsPage {};
 struct ColumnsPage {};

@@ -24,7 +24,11 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   if (state.context_menu_order_page) return input(T::mo_filter_hint, !capturing);
   if (state.shell_extensions_page) return input(T::se_filter_hint);
   if (state.open_with_page) return std::nullopt;  // its program picker brings the input
-  if (state.custom_commands_page) return input(T::uc_list_filter_hint);
+  if (state.custom_commands_page) {
+    const CommandPageView view = state.custom_commands_page->model.view;
+    if (!commands_view_filters(view)) return std::nullopt;
+    return input(view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint);
+  }
   if (state.keyboard_shortcuts_page) return input(T::keybind_filter_hint, !capturing);
   if (state.vim_keys_page) return input(T::vk_filter_hint, !capturing);
   if (state.visibility_page) return input(T::vis_filter_hint);

@@ -20,6 +20,36 @@ std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, con
   return Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, list.rows[index].height};
 }
 
+namespace {
+
+float room_for_rows(const SubpageRows& list, const Rect& panel) { return panel.height - 52 - list.input_strip - 16; }
+
+}  // namespace
+
+std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel) {
+  const float room = room_for_rows(list, panel);
+  if (room <= 0) return 0;
+  std::size_t n = 0;
+  float used = 0;
+  for (std::size_t i = list.first_visible; i < list.rows.size(); ++i) {
+    used += list.rows[i].height;
+    if (used > room) break;
+    ++n;
+  }
+  return n;
+}
+
+std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel) {
+  const float room = room_for_rows(list, panel);
+  std::size_t first = list.rows.size();
+  float used = 0;
+  while (first > 0 && used + list.rows[first - 1].height <= room) {
+    used += list.rows[first - 1].height;
+    --first;
+  }
+  return first == list.rows.size() && first > 0 ? first - 1 : first;
+}
+
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
   switch (row.kind) {
     case 0:

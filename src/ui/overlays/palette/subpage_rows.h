@@ -34,6 +34,12 @@ struct SubpageRows {
 // from both sides, below the sub-page's head (60 px) and input strip, after
 // the shown rows above it; none past the last row.
 std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel);
+// How many rows, from the first visible one, fit whole into the panel's
+// room for rows (its height less the header, the input strip and 16 px).
+std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel);
+// The first visible row that shows the list's last rows: the list scrolls
+// no further.
+std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel);
 
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.

@@ -15,20 +15,6 @@ namespace {
 
 using EK = ElementKind;
 
-float room_of(const VisibilityPage& page, const Rect& panel) { return panel.height - 52 - page.list.input_strip - 16; }
-
-std::size_t rows_within(const VisibilityPage& page, std::size_t first, float room) {
-  if (room <= 0) return 0;
-  std::size_t n = 0;
-  float used = 0;
-  for (std::size_t i = first; i < page.list.rows.size(); ++i) {
-    used += page.list.rows[i].height;
-    if (used > room) break;
-    ++n;
-  }
-  return n;
-}
-
 // Two pills side by side from x, centred in the upper part.
 std::array<Rect, 2> pill_pair(const Rect& upper, float x, const std::array<text::TextLayout, 2>& labels) {
   const float y = upper.y + (upper.height - 20) / 2;
@@ -75,7 +61,7 @@ SettingsElement row_hit(const VisibilityPage& page, const Rect& r, std::size_t r
 }  // namespace
 
 std::size_t visibility_visible_rows(const VisibilityPage& page, const Rect& panel) {
-  return rows_within(page, page.list.first_visible, room_of(page, panel));
+  return subpage_visible_rows(page.list, panel);
 }
 
 Rect visibility_back_rect(const VisibilityPage& page, const Rect& panel) {
@@ -168,15 +154,7 @@ void set_visibility_scroll(PaletteState& state, std::size_t first) {
 
 std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
   if (!state.visibility_page) return 0;
-  const VisibilityPage& page = *state.visibility_page;
-  const float room = room_of(page, panel);
-  std::size_t first = page.list.rows.size();
-  float used = 0;
-  while (first > 0 && used + page.list.rows[first - 1].height <= room) {
-    used += page.list.rows[first - 1].height;
-    --first;
-  }
-  return first == page.list.rows.size() && first > 0 ? first - 1 : first;
+  return subpage_max_scroll(state.visibility_page->list, panel);
 }
 
 void register_visibility_page_hooks() {

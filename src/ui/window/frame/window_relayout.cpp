@@ -55,6 +55,7 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (state.visibility_page) {
     rewrap_visibility_page(*state.visibility_page, fonts, state.filter_field.text, state.visibility_page->width);
   }
+  if (state.custom_commands_page) reshape_commands_page(*state.custom_commands_page, fonts, state.filter_field.text);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;
