@@ -6,7 +6,6 @@
 
 #include "i18n/text_lookup.h"
 #include "store/commands/shared_commands.h"
-#include "store/settings/look_settings.h"
 #include "text/shape_text.h"
 
 namespace quorin::ui {
@@ -15,12 +14,6 @@ namespace {
 
 using T = i18n::TextId;
 
-constexpr float kCommandsUnbounded = 4096;
-constexpr float kCommandsFilterStrip = 38;
-
-float commands_hint_size() { return std::max(std::round(0.85F * store::font_size()), 9.0F); }
-
-float commands_wrap_width(float page_width) { return page_width > 0 ? std::max(page_width - 28, 80.0F) : kCommandsUnbounded; }
 
 // Rows whose height follows their wrapped text.
 bool is_commands_text_row(CommandRowKind kind) {
@@ -55,15 +48,15 @@ float commands_fixed_height(CommandRowKind kind) {
 }
 
 text::TextLayout commands_text(text::FontContext& fonts, std::string_view text) {
-  return text::shape_ui_text(fonts, text, kCommandsUnbounded);
+  return text::shape_ui_text(fonts, text, kSubpageUnwrapped);
 }
 
 CommandsRowTexts shape_commands_row(text::FontContext& fonts, const CommandPageRow& row, float width) {
   CommandsRowTexts out;
   out.shaped = true;
   if (is_commands_text_row(row.kind)) {
-    const float size = commands_hint_size();
-    out.text = text::shape_wrapped_text(fonts, row.text, commands_wrap_width(width), size, 1.35F * size);
+    const float size = subpage_hint_size();
+    out.text = text::shape_wrapped_text(fonts, row.text, subpage_wrap_width(width), size, 1.35F * size);
     return out;
   }
   out.label = commands_text(fonts, row.label);
@@ -97,7 +90,7 @@ CustomCommandsPage build_commands_page(text::FontContext& fonts, CommandEditorPa
                                        float width) {
   CustomCommandsPage page;
   page.width = width;
-  page.line_height = 1.35F * commands_hint_size();
+  page.line_height = 1.35F * subpage_hint_size();
   page.model = std::move(model);
   page.model.filter = commands_view_filters(page.model.view) ? std::string(filter) : std::string();
   page.rows = commands_store_rows(page.model);
@@ -106,7 +99,7 @@ CustomCommandsPage build_commands_page(text::FontContext& fonts, CommandEditorPa
   page.choose = commands_text(fonts, i18n::tr(T::uc_pick_exec));
   page.test_run = commands_text(fonts, i18n::tr(T::uc_test_run));
   page.texts.resize(page.rows.size());
-  page.list.input_strip = commands_view_filters(page.model.view) ? kCommandsFilterStrip : 0;
+  page.list.input_strip = commands_view_filters(page.model.view) ? kSubpageFilterStrip : 0;
   for (std::size_t i = 0; i < page.rows.size(); ++i) {
     // Program rows are many and all as tall: they wait until they are seen.
     if (page.rows[i].kind != CommandRowKind::program) page.texts[i] = shape_commands_row(fonts, page.rows[i], width);

@@ -1,6 +1,10 @@
 #include "ui/overlays/palette/subpage_rows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::ui {
 
@@ -11,6 +15,12 @@ constexpr float kSubpageSideInset = 14;
 constexpr float kCardBandHeight = 10;
 
 }  // namespace
+
+float subpage_hint_size() { return std::max(std::round(0.85F * store::font_size()), 9.0F); }
+
+float subpage_wrap_width(float page_width, float reserve) {
+  return page_width > 0 ? std::max(page_width - 2 * kSubpageSideInset - reserve, 80.0F) : kSubpageUnwrapped;
+}
 
 std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel) {
   const std::size_t index = list.first_visible + n;

@@ -202,8 +202,8 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
 
 void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
 
-void reshape_theme_labels(UiState& ui, text::FontContext& fonts) {
-  if (ui.palette_state) reshape_theme_labels(*ui.palette_state, fonts);
+void refresh_scheme_labels(UiState& ui, text::FontContext& fonts) {
+  if (ui.palette_state) refresh_scheme_labels(*ui.palette_state, fonts);
 }
 
 void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
