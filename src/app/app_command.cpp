@@ -141,7 +141,7 @@ void settle_shared_caches(App& app) {
 // light or dark mode can change it alone).
 void follow_theme_change(App& app) {
   for (auto& w : app.windows) {
-    ui::reshape_theme_labels(w->ui, app.fonts);
+    ui::refresh_scheme_labels(w->ui, app.fonts);
   }
 }
 

@@ -59,6 +59,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
+#include "ui/window/palette/commands_page_actions.h"
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/quick_bar_page_actions.h"
@@ -244,6 +245,7 @@ void AppHandler::resumed() {
   ui::register_quick_bar_page();
   ui::register_plugins_page();
   ui::register_shell_ext_page();
+  ui::register_commands_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();

@@ -47,5 +47,32 @@ TEST(VisibilityWindow, ATypedRuleIsStoredOnlyOnceItIsValid) {
   EXPECT_EQ(read_file(config).find("a;b"), std::string::npos);
 }
 
+// The toolbar's "1 hidden" chip opens the Visibility page: a rule typed
+// there next is stored.
+TEST(VisibilityWindow, TheHiddenChipOpensThePage) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.write("files/a.txt", "");
+  home.write("files/notes.md", "");
+  home.write("cfg/quorin/config.ini", "language = en\nhide_patterns = *.md\n");
+  const std::filesystem::path config = home.path() / "cfg/quorin/config.ini";
+  const auto stored = [&] { return read_file(config).find("*.txt") != std::string::npos; };
+  const auto session = quorin::testing::run_on_window(
+      QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
+        // Wide enough for the toolbar to show the chip beside its buttons.
+        on_window(w, {"windowsize", "--sync", "%W", "1200", "700"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        on_window(w, {"mousemove", "--window", "%W", "814", "683", "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // "+ Add rule" under the one rule.
+        on_window(w, {"mousemove", "--window", "%W", "289", "426", "click", "1"});
+        on_window(w, {"type", "--delay", "20", "*.txt"});
+        on_window(w, {"key", "Return"});
+        for (int i = 0; i < 100 && !stored(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      });
+  ASSERT_TRUE(session);
+  EXPECT_TRUE(stored()) << read_file(config);
+}
+
 }  // namespace
 }  // namespace quorin::app

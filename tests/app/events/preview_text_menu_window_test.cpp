@@ -14,6 +14,7 @@
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {

@@ -12,6 +12,7 @@
 #include "store/settings/settings_table.h"
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_settings.h"
+#include "ui/overlays/palette/scheme_choices.h"
 
 namespace quorin::ui {
 
@@ -38,16 +39,8 @@ std::vector<std::string> texts(std::initializer_list<T> ids) {
 
 std::size_t language_count() { return 4 + i18n::installed_text_sources().packs.size(); }
 
-std::size_t theme_position(store::PaletteKind kind) {
-  const auto value = static_cast<std::uint8_t>(kind);
-  const auto* at = std::find(kThemeListOrder.begin(), kThemeListOrder.end(), value);
-  return at == kThemeListOrder.end() ? 0 : static_cast<std::size_t>(at - kThemeListOrder.begin());
-}
-
 std::size_t side_position(store::AppearanceSide side) {
-  const store::PaletteKind kind = store::side_theme_kind(side);
-  if (kind == store::PaletteKind::custom) return 5 + store::side_custom(side);
-  return theme_position(kind);
+  return scheme_choice_position(static_cast<std::uint8_t>(store::side_theme_kind(side)), store::side_custom(side));
 }
 
 std::size_t chroma_position(std::uint8_t chroma) {
@@ -73,9 +66,8 @@ std::optional<std::size_t> current_position(std::uint8_t kind, const ChoiceConte
     }
     case 2: {
       if (store::theme_follow_system()) return 0;
-      const store::PaletteKind kind2 = store::active_palette_kind();
-      if (kind2 == store::PaletteKind::custom) return 6 + store::theme_custom_active();
-      return 1 + theme_position(kind2);
+      return 1 + scheme_choice_position(static_cast<std::uint8_t>(store::active_palette_kind()),
+                                        store::theme_custom_active());
     }
     case 3: return side_position(store::AppearanceSide::light);
     case 4: return side_position(store::AppearanceSide::dark);
@@ -107,19 +99,6 @@ std::optional<std::size_t> current_position(std::uint8_t kind, const ChoiceConte
   }
 }
 
-std::vector<std::string> theme_labels(bool with_follow_and_new) {
-  std::vector<std::string> out;
-  if (with_follow_and_new) out.emplace_back(i18n::tr(T::theme_follow_system));
-  for (const std::string& s : texts({T::theme_dark, T::theme_dark2, T::theme_gray, T::theme_light, T::theme_light2})) {
-    out.push_back(s);
-  }
-  for (std::size_t i = 0; i < store::custom_theme_count(); ++i) {
-    out.push_back(store::custom_theme_name(i).value_or(store::custom_theme_default_name(i)));
-  }
-  if (with_follow_and_new) out.emplace_back(i18n::tr(T::theme_new_custom));
-  return out;
-}
-
 }  // namespace
 
 ChoiceContext ChoiceContext::current(std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size,
@@ -148,9 +127,9 @@ std::vector<std::string> choice_option_labels(std::uint8_t kind, const ChoiceCon
       return out;
     }
     case 1: return context.adapters;
-    case 2: return theme_labels(true);
+    case 2: return scheme_choices();
     case 3:
-    case 4: return theme_labels(false);
+    case 4: return scheme_side_choices();
     case 5: return texts({T::folder_peek_arc, T::folder_peek_deal, T::folder_peek_row, T::folder_peek_stair,
                           T::folder_peek_off});
     case 6: return texts({T::tab_width_shrink, T::tab_width_full});

@@ -35,6 +35,12 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   } else if (state.shell_extensions_page) {
     rebuild_shell_ext_page(*state.shell_extensions_page, fonts, state.filter_field.text,
                            state.shell_extensions_page->width);
+  } else if (state.custom_commands_page) {
+    // The query holds a row's text being typed; only the filter rebuilds.
+    if (!state.custom_commands_page->editing_row) {
+      refresh_commands_page(*state.custom_commands_page, fonts, state.filter_field.text);
+      state.custom_commands_page->list.first_visible = 0;
+    }
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -51,7 +57,8 @@ bool page_types_into_filter(const PaletteState& state) {
 bool page_text_edit_open(const PaletteState& state) {
   if (state.open_with_page) return state.open_with_page->input == OpenWithInput::extension;
   return (state.visibility_page && state.visibility_page->editing_row) ||
-         (state.view_configuration_page && state.view_configuration_page->editing);
+         (state.view_configuration_page && state.view_configuration_page->editing) ||
+         (state.custom_commands_page && state.custom_commands_page->editing_row);
 }
 
 bool query_takes_typing(const PaletteState& state) {

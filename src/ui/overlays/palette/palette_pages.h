@@ -14,6 +14,7 @@
 #include "text/text_layout.h"
 #include "ui/overlays/palette/agreement_page.h"
 #include "ui/overlays/palette/setup_page.h"
+#include "ui/overlays/commands/commands_page.h"
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/columns_page.h"
 #include "ui/overlays/palette/menu_order_page.h"
@@ -78,9 +79,6 @@ struct VimKeysPage {
   std::vector<std::string> hint;
   // Shaped before painting whenever what they show changes.
   std::optional<VimPageTexts> texts;
-};
-struct CustomCommandsPage {
-  SubpageRows list;
 };
 
 // A keyboard shortcuts page listing every bindable action with its binding.

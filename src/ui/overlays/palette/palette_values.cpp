@@ -310,7 +310,7 @@ bool spotlight_status_label(PaletteState& state, text::FontContext& fonts) {
   return true;
 }
 
-void reshape_theme_labels(PaletteState& state, text::FontContext& fonts) {
+void refresh_scheme_labels(PaletteState& state, text::FontContext& fonts) {
   const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
   for (const std::uint8_t kind : kThemeChoiceKinds) {
     state.values.choice_values[kind] = text::shape_ui_label(fonts, current_choice_value_text(kind, context));

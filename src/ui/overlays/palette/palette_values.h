@@ -135,7 +135,7 @@ bool refresh_palette_values(PaletteState& state, text::FontContext& fonts);
 // After the colour scheme changed: the scheme rows' values (the scheme, and
 // the ones used in light and dark mode) and their lists are shaped again,
 // and a scheme list left open is closed.
-void reshape_theme_labels(PaletteState& state, text::FontContext& fonts);
+void refresh_scheme_labels(PaletteState& state, text::FontContext& fonts);
 // Shapes the frame-rate texts: the five options, the display rate text and
 // the custom rate (the dragged one while its slider is dragged).
 void shape_frame_rate_options(PaletteState& state, text::FontContext& fonts);

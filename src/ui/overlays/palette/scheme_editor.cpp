@@ -173,7 +173,38 @@ SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& 
   const bool both = content_w - inner > 0.5F && content_h - visible_h > 0.5F;
   l.vertical = scheme_scrollbar(true, l.viewport, content_h, visible_h, scroll_y, both ? kSchemeBarThickness : 0);
   l.horizontal = scheme_scrollbar(false, l.viewport, content_w, inner, scroll_x, 0);
+  l.scroll_room_x = std::max(content_w - inner, 0.0F);
+  l.scroll_room_y = std::max(content_h - visible_h, 0.0F);
   return l;
+}
+
+void begin_scheme_scroll_drag(SchemeEditor& editor, const SchemeEditorLayout& layout, std::uint8_t bar, float x,
+                              float y) {
+  const std::optional<SchemeScrollbar>& shown = bar == 0 ? layout.vertical : layout.horizontal;
+  if (!shown) return;
+  const Rect& thumb = shown->thumb;
+  const float along = bar == 0 ? y - thumb.y : x - thumb.x;
+  const float length = bar == 0 ? thumb.height : thumb.width;
+  editor.scrollbar_drag = bar;
+  editor.scrollbar_grab = along >= 0 && along <= length ? along : length / 2;
+}
+
+bool drag_scheme_scroll(SchemeEditor& editor, const SchemeEditorLayout& layout, float x, float y) {
+  const bool vertical = editor.scrollbar_drag == 0;
+  const std::optional<SchemeScrollbar>& shown = vertical ? layout.vertical : layout.horizontal;
+  if (editor.scrollbar_drag > 1 || !shown) return false;
+  const float track = vertical ? shown->track.height : shown->track.width;
+  const float thumb = vertical ? shown->thumb.height : shown->thumb.width;
+  const float start = vertical ? shown->track.y : shown->track.x;
+  const float pointer = vertical ? y : x;
+  const float room = vertical ? layout.scroll_room_y : layout.scroll_room_x;
+  const float span = track - thumb;
+  const float part = span > 0 ? std::clamp((pointer - start - editor.scrollbar_grab) / span, 0.0F, 1.0F) : 0.0F;
+  float& scroll = vertical ? editor.scroll_y : editor.scroll_x;
+  const float next = part * room;
+  if (std::abs(next - scroll) < 0.01F) return false;
+  scroll = next;
+  return true;
 }
 
 std::optional<std::size_t> scheme_reset_current_row(std::uint8_t active_kind) {

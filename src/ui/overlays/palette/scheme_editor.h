@@ -35,6 +35,7 @@ struct SchemeEditor {
   base::Color before{};
   float scroll_x = 0, scroll_y = 0;
   std::uint8_t scrollbar_drag = 2;  // 0 vertical, 1 horizontal, other none
+  float scrollbar_grab = 0;         // where in the thumb the pointer holds it
   text::TextLayout apply, cancel, light_base, reset;
   // The five built-in themes the reset list offers, in its order.
   std::array<text::TextLayout, 5> base_names;
@@ -84,8 +85,20 @@ struct SchemeEditorLayout {
   Rect apply, cancel;
   Rect light_base, reset;
   std::optional<SchemeScrollbar> vertical, horizontal;
+  // How far the content scrolls each way: its size less the viewport's.
+  float scroll_room_x = 0, scroll_room_y = 0;
 };
 SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& panel);
+
+// A press on a scrollbar (0 vertical, 1 horizontal) starts dragging it,
+// held where the pointer is in the thumb, or by its middle when the press
+// is on the track. Nothing while that bar is not shown.
+void begin_scheme_scroll_drag(SchemeEditor& editor, const SchemeEditorLayout& layout, std::uint8_t bar, float x,
+                              float y);
+// The dragged bar follows the pointer: the thumb's grab point stays under
+// it within the track. A change under 0.01 px is ignored. True when the
+// content moved.
+bool drag_scheme_scroll(SchemeEditor& editor, const SchemeEditorLayout& layout, float x, float y);
 
 // The row above the content: the title, the name box and the buttons
 // "Delete scheme", "Export", "Import"; under it the clipboard banner with

@@ -30,7 +30,11 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
     if (state.open_with_page->input != OpenWithInput::picker) return std::nullopt;
     return input(T::uc_pick_filter_hint);
   }
-  if (state.custom_commands_page) return input(T::uc_list_filter_hint);
+  if (state.custom_commands_page) {
+    const CommandPageView view = state.custom_commands_page->model.view;
+    if (!commands_view_filters(view)) return std::nullopt;
+    return input(view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint);
+  }
   if (state.keyboard_shortcuts_page) return input(T::keybind_filter_hint, !capturing);
   if (state.vim_keys_page) return input(T::vk_filter_hint, !capturing);
   if (state.visibility_page) return input(T::vis_filter_hint);

@@ -1,6 +1,10 @@
 #include "ui/overlays/palette/subpage_rows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::ui {
 
@@ -11,6 +15,12 @@ constexpr float kSubpageSideInset = 14;
 constexpr float kCardBandHeight = 10;
 
 }  // namespace
+
+float subpage_hint_size() { return std::max(std::round(0.85F * store::font_size()), 9.0F); }
+
+float subpage_wrap_width(float page_width, float reserve) {
+  return page_width > 0 ? std::max(page_width - 2 * kSubpageSideInset - reserve, 80.0F) : kSubpageUnwrapped;
+}
 
 std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel) {
   const std::size_t index = list.first_visible + n;
@@ -47,6 +57,20 @@ std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t r
   const std::size_t n = row - list.first_visible;
   if (n >= subpage_rows_within(list, room)) return std::nullopt;
   return subpage_row_rect(list, n, panel);
+}
+
+namespace {
+
+float room_for_rows(const SubpageRows& list, const Rect& panel) { return panel.height - 52 - list.input_strip - 16; }
+
+}  // namespace
+
+std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel) {
+  return subpage_rows_within(list, room_for_rows(list, panel));
+}
+
+std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel) {
+  return subpage_max_scroll(list, room_for_rows(list, panel));
 }
 
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {

@@ -11,6 +11,18 @@
 
 namespace quorin::ui {
 
+// The filter box's strip under the header of a page that filters.
+inline constexpr float kSubpageFilterStrip = 38;
+// The width texts that never wrap are shaped at.
+inline constexpr float kSubpageUnwrapped = 4096;
+// The size of the pages' hints and descriptions: 0.85 × the UI font size,
+// rounded, at least 9 px. Their lines are 1.35 × that apart.
+float subpage_hint_size();
+// The width a page's hint wraps at: the page's width less its insets and
+// what its row keeps beside it, at least 80 px; unbounded for a page width
+// of 0.
+float subpage_wrap_width(float page_width, float reserve = 0);
+
 // One row of a settings sub-page's list as its cards and pop-overs see it:
 // the row's kind (an item type on the commands page), a second kind some
 // pages refine it by, the card group some pages store with the row, and
@@ -34,6 +46,12 @@ struct SubpageRows {
 // from both sides, below the sub-page's head (60 px) and input strip, after
 // the shown rows above it; none past the last row.
 std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel);
+// How many rows, from the first visible one, fit whole into the panel's
+// room for rows (its height less the header, the input strip and 16 px).
+std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel);
+// The first visible row that shows the list's last rows: the list scrolls
+// no further.
+std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel);
 
 // How many rows, from the first visible one, fit a room whole (0 when the
 // room is 0 or less).

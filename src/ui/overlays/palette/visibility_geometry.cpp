@@ -15,8 +15,6 @@ namespace {
 
 using EK = ElementKind;
 
-float room_of(const VisibilityPage& page, const Rect& panel) { return panel.height - 52 - page.list.input_strip - 16; }
-
 // Two pills side by side from x, centred in the upper part.
 std::array<Rect, 2> pill_pair(const Rect& upper, float x, const std::array<text::TextLayout, 2>& labels) {
   const float y = upper.y + (upper.height - 20) / 2;
@@ -63,7 +61,7 @@ SettingsElement row_hit(const VisibilityPage& page, const Rect& r, std::size_t r
 }  // namespace
 
 std::size_t visibility_visible_rows(const VisibilityPage& page, const Rect& panel) {
-  return subpage_rows_within(page.list, room_of(page, panel));
+  return subpage_visible_rows(page.list, panel);
 }
 
 Rect visibility_back_rect(const VisibilityPage& page, const Rect& panel) {
@@ -156,7 +154,7 @@ void set_visibility_scroll(PaletteState& state, std::size_t first) {
 
 std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
   if (!state.visibility_page) return 0;
-  return subpage_max_scroll(state.visibility_page->list, room_of(*state.visibility_page, panel));
+  return subpage_max_scroll(state.visibility_page->list, panel);
 }
 
 void register_visibility_page_hooks() {

@@ -23,19 +23,13 @@ namespace {
 
 using T = i18n::TextId;
 
-constexpr float kUnboundWidth = 4096;
-// The page always shows its filter box under the header.
-constexpr float kFilterStrip = 38;
 
-float small_size() { return std::max(std::round(0.85F * store::font_size()), 9.0F); }
-
-text::TextLayout ui_text(text::FontContext& fonts, T id) { return text::shape_ui_text(fonts, i18n::tr(id), kUnboundWidth); }
+text::TextLayout ui_text(text::FontContext& fonts, T id) { return text::shape_ui_text(fonts, i18n::tr(id), kSubpageUnwrapped); }
 
 // A small text wrapped to the page less what its row keeps beside it.
 text::TextLayout wrap_page_text(text::FontContext& fonts, std::string_view text, float page_width, float reserve) {
-  const float size = small_size();
-  const float width = page_width > 0 ? std::max(page_width - 28 - reserve, 80.0F) : kUnboundWidth;
-  return text::shape_wrapped_text(fonts, text, width, size, 1.35F * size);
+  const float size = subpage_hint_size();
+  return text::shape_wrapped_text(fonts, text, subpage_wrap_width(page_width, reserve), size, 1.35F * size);
 }
 
 float lines_of(const text::TextLayout& layout) { return static_cast<float>(std::max<std::size_t>(text::line_count(layout), 1)); }
@@ -163,18 +157,18 @@ VisibilityPage build_visibility_page(text::FontContext& fonts, std::string_view 
   page.mode = store::visibility_mode();
   page.system_noise = store::hide_system_noise();
   page.volumes_generation = fs::volumes_generation();
-  page.line_height = 1.35F * small_size();
-  page.list.input_strip = kFilterStrip;
+  page.line_height = 1.35F * subpage_hint_size();
+  page.list.input_strip = kSubpageFilterStrip;
   shape_fixed_texts(page, fonts);
   wrap_texts(page, fonts);
   const std::vector<store::HideRule> rules = store::hide_rules();
   for (const store::HideRule& rule : rules) {
-    page.rules.push_back({text::shape_ui_text(fonts, rule.pattern, kUnboundWidth),
-                          text::shape_ui_text(fonts, rule_scope_text(rule), kUnboundWidth),
+    page.rules.push_back({text::shape_ui_text(fonts, rule.pattern, kSubpageUnwrapped),
+                          text::shape_ui_text(fonts, rule_scope_text(rule), kSubpageUnwrapped),
                           store::hide_rule_compiles(rule), rule.show, rule.regex});
   }
   for (const StorageItem& item : list_storage_items()) {
-    page.storage.push_back({text::shape_ui_text(fonts, item.name, kUnboundWidth), item.location,
+    page.storage.push_back({text::shape_ui_text(fonts, item.name, kSubpageUnwrapped), item.location,
                             store::is_hidden_storage(item.location)});
   }
   build_rows(page, rules, filter);

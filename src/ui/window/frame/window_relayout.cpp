@@ -77,6 +77,7 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (state.preview_plugins_page) {
     rewrap_plugins_page(*state.preview_plugins_page, fonts, state.preview_plugins_page->width);
   }
+  if (state.custom_commands_page) reshape_commands_page(*state.custom_commands_page, fonts, state.filter_field.text);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;
@@ -227,8 +228,8 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
 
 void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
 
-void reshape_theme_labels(UiState& ui, text::FontContext& fonts) {
-  if (ui.palette_state) reshape_theme_labels(*ui.palette_state, fonts);
+void refresh_scheme_labels(UiState& ui, text::FontContext& fonts) {
+  if (ui.palette_state) refresh_scheme_labels(*ui.palette_state, fonts);
 }
 
 void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {

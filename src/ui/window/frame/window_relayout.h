@@ -38,7 +38,7 @@ void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts,
 
 // After the colour scheme changed: the settings view's scheme rows (when
 // the window has a settings view) take the new names.
-void reshape_theme_labels(UiState& ui, text::FontContext& fonts);
+void refresh_scheme_labels(UiState& ui, text::FontContext& fonts);
 
 // The quick bar is built again on its next use.
 void refresh_quick_bar(UiState& ui);

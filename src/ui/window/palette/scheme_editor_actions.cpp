@@ -95,6 +95,11 @@ void press_scheme_element(UiState& ui, const PaletteClick& c, PaletteServices& s
         e.working = tokens;
       }
       break;
+    case EK::SchemeVScroll:
+    case EK::SchemeHScroll:
+      begin_scheme_scroll_drag(e, scheme_editor_layout(e, panel), c.element.kind == EK::SchemeVScroll ? 0 : 1, c.x,
+                               c.y);
+      break;
     case EK::SchemeClipDismiss:
       if (e.clipboard_candidate) e.dismissed = e.clipboard_candidate->tokens;
       e.clipboard_candidate.reset();
@@ -130,7 +135,12 @@ std::optional<PageKey> scheme_key(UiState& ui, const platform::KeyInput& key, st
 
 bool scheme_pointer_moved(UiState& ui, text::FontContext& fonts, float x, float y, std::uint32_t w, std::uint32_t h) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor || s.scheme_editor->drag_part > 1) return false;
+  if (!s.scheme_editor) return false;
+  if (s.scheme_editor->scrollbar_drag <= 1) {
+    drag_scheme_scroll(*s.scheme_editor, scheme_editor_layout(*s.scheme_editor, palette_rect(s, w, h)), x, y);
+    return true;
+  }
+  if (s.scheme_editor->drag_part > 1) return false;
   drag_scheme_colour(*s.scheme_editor, scheme_editor_layout(*s.scheme_editor, palette_rect(s, w, h)), x, y);
   store_scheme_colour(s, fonts);
   show_scheme_hex(s, fonts);
@@ -139,8 +149,9 @@ bool scheme_pointer_moved(UiState& ui, text::FontContext& fonts, float x, float 
 
 bool scheme_pointer_released(UiState& ui, text::FontContext&, float, float, std::uint32_t, std::uint32_t) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor || s.scheme_editor->drag_part > 1) return false;
+  if (!s.scheme_editor || (s.scheme_editor->drag_part > 1 && s.scheme_editor->scrollbar_drag > 1)) return false;
   s.scheme_editor->drag_part = 2;
+  s.scheme_editor->scrollbar_drag = 2;
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "store/commands/command_args.h"
 #include "ui/overlays/commands/command_templates.h"
+#include "ui/overlays/commands/command_fixture.h"
 #include "ui/overlays/commands/in_english.h"
 
 namespace quorin::ui {
@@ -27,13 +28,7 @@ std::vector<std::string> labels(const std::vector<CommandPageRow>& rows) {
 }
 
 store::CustomCommand command(std::string id, std::string label, std::optional<std::string> parent = std::nullopt) {
-  store::CustomCommand c;
-  c.id = std::move(id);
-  c.label = std::move(label);
-  c.parent = std::move(parent);
-  c.exec = "/usr/bin/tool";
-  c.on = store::kShowOnFiles;
-  return c;
+  return quorin::testing::user_command(std::move(id), std::move(label), std::move(parent));
 }
 
 store::CustomCommandStore listed_store() {

@@ -22,6 +22,8 @@
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/frame/window_texts.h"
+#include "ui/window/palette/commands_page_actions.h"
+#include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -157,6 +159,29 @@ TEST_F(RelayoutWindow, ALanguageSwitchReshapesTheTextMenuChooserAndSchemeEditor)
   EXPECT_EQ(text::layout_text(ui.preview_placement.hint).substr(0, 6), "Wohin ");
   EXPECT_EQ(text::layout_text(palette_of(ui.palette_state).scheme_editor->token_names[4]), "Akzent");
   i18n::set_language(previous);
+}
+
+// A font-size change reaches the settings pages that keep shaped texts:
+// the Custom Commands and Visibility pages are shaped again at the new
+// size, their text rows taller.
+TEST_F(RelayoutWindow, AFontSizeChangeReshapesTheOpenSettingsPages) {
+  const float size = store::font_size();
+  open_commands_page(ui, fonts);
+  const PaletteState& palette = palette_of(ui.palette_state);
+  const float title = text::text_width(palette.custom_commands_page->title);
+  const float hint = palette.custom_commands_page->list.rows.back().height;
+  store::font_size.set(size + 6);
+  relayout_panels(ui, fonts, ctx);
+  EXPECT_GT(text::text_width(palette.custom_commands_page->title), title);
+  EXPECT_GT(palette.custom_commands_page->list.rows.back().height, hint);
+
+  store::font_size.set(size);
+  open_visibility_page(ui, fonts);
+  const float rule_title = text::text_width(palette.visibility_page->title);
+  store::font_size.set(size + 6);
+  relayout_panels(ui, fonts, ctx);
+  EXPECT_GT(text::text_width(palette.visibility_page->title), rule_title);
+  store::font_size.set(size);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/window/palette/scheme_editor_actions.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/scheme_choices.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/scheme_editor_hit.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
@@ -123,6 +125,55 @@ TEST_F(SchemeEditorActionsTest, ANarrowPanelScrollsSideways) {
   const SchemeEditorLayout narrow = scheme_editor_layout(editor(), Rect{0, 0, 430, 600});
   ASSERT_TRUE(narrow.horizontal);
   EXPECT_GE(narrow.horizontal->thumb.width, 24);
+}
+
+TEST_F(SchemeEditorActionsTest, ScrollbarsFollowTheThumbWhereItWasGrabbed) {
+  // A window this small gives a panel that scrolls both ways.
+  constexpr std::uint32_t w = 420, h = 300;
+  const Rect small = palette_rect(palette(), w, h);
+  const SchemeEditorLayout l = scheme_editor_layout(editor(), small);
+  ASSERT_TRUE(l.vertical && l.horizontal);
+  const Rect thumb = l.vertical->thumb;
+  const auto press = [&](EK kind, float x, float y) {
+    PaletteClick c{element(kind), false, x, y, w, h, 0, 0.4, [] {}};
+    handle_palette_click(ui, c, services);
+  };
+  // Grabbed 4 px into the thumb: moving the pointer by the track's free
+  // length scrolls to the end, and past it stays there.
+  press(EK::SchemeVScroll, thumb.x + 2, thumb.y + 4);
+  EXPECT_EQ(editor().scrollbar_drag, 0);
+  const float free = l.vertical->track.height - thumb.height;
+  EXPECT_TRUE(settings_page_pointer_moved(ui, fonts, thumb.x, thumb.y + 4 + free / 2, w, h));
+  EXPECT_NEAR(editor().scroll_y, l.scroll_room_y / 2, 0.01);
+  settings_page_pointer_moved(ui, fonts, thumb.x, thumb.y + 4 + free + 50, w, h);
+  EXPECT_FLOAT_EQ(editor().scroll_y, l.scroll_room_y);
+  EXPECT_TRUE(settings_page_pointer_released(ui, fonts, 0, 0, w, h));
+  EXPECT_EQ(editor().scrollbar_drag, 2);
+
+  // A press on the track holds the thumb by its middle.
+  const Rect track = l.horizontal->track;
+  const float half = l.horizontal->thumb.width / 2;
+  press(EK::SchemeHScroll, track.x + track.width - 2, track.y + 2);
+  EXPECT_FLOAT_EQ(editor().scrollbar_grab, half);
+  settings_page_pointer_moved(ui, fonts, track.x + half, track.y, w, h);
+  EXPECT_FLOAT_EQ(editor().scroll_x, 0);
+  settings_page_pointer_moved(ui, fonts, track.x + track.width, track.y, w, h);
+  EXPECT_FLOAT_EQ(editor().scroll_x, l.scroll_room_x);
+}
+
+TEST_F(SchemeEditorActionsTest, SchemeChoicesListFollowSystemTheBuiltInsTheCustomSchemesAndNewScheme) {
+  store::add_custom_theme("Paper", store::custom_theme_tokens());
+  EXPECT_EQ(scheme_choices(), (std::vector<std::string>{"Follow System", "Dark 1", "Dark 2", "Gray", "Light 1",
+                                                        "Light 2", "Custom 1", "Paper", "New scheme…"}));
+  EXPECT_EQ(scheme_side_choices().size(), 7U);
+  struct Case {
+    std::uint8_t kind;
+    std::size_t custom;
+    std::size_t position;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 3}, Case{4, 0, 4}, Case{5, 1, 6}, Case{9, 0, 0}}) {
+    EXPECT_EQ(scheme_choice_position(c.kind, c.custom), c.position) << int(c.kind);
+  }
 }
 
 TEST_F(SchemeEditorActionsTest, DeletingTheLastSchemeFallsBackToTheBuiltInOfItsBase) {
