@@ -11,6 +11,7 @@
 
 #include "store/openwith/open_with_pins.h"
 #include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
 #include "support/test_keys.h"
 #include "ui/overlays/palette/open_with_geometry.h"
 #include "ui/overlays/palette/open_with_page.h"
