@@ -74,10 +74,11 @@ TEST(StartupConfig, LanguageSettingCanNameACustomLanguage) {
 TEST(StartupConfig, BenchmarksAndCurrentFilesWriteNothing) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
-  home.write("cfg/quorin/config.ini", "zebra_stripes = true\n");
+  const std::string written = "zebra_stripes = true\nagreement_accepted = 4\n";
+  home.write("cfg/quorin/config.ini", written);
   auto bench = run_program(QUORIN_BINARY, {"--bench-startup"}, home.path().string(), home_env(home));
   ASSERT_EQ(bench.status, 0) << bench.err;
-  EXPECT_EQ(read_file(home.path() / "cfg/quorin/config.ini"), "zebra_stripes = true\n");
+  EXPECT_EQ(read_file(home.path() / "cfg/quorin/config.ini"), written);
 
   // Once in the current form, a plain start leaves the file as it is.
   ASSERT_EQ(run_and_close(home).status, 0);

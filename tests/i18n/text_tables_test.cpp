@@ -21,7 +21,7 @@ std::set<std::string> placeholder_names(std::string_view text) {
 }
 
 TEST(I18nTextTable, KeysAreUniqueSnakeCaseInByteOrder) {
-  ASSERT_EQ(kTextKeys.size(), 1487u);
+  ASSERT_EQ(kTextKeys.size(), 1490u);
   for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
     std::string_view key = kTextKeys[i];
     EXPECT_TRUE(std::all_of(key.begin(), key.end(),

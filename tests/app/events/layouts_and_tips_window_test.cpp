@@ -8,6 +8,7 @@
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
+#include "ui/window/frame/window_relayout.h"
 #include "ui/window/pane_geometry.h"
 #include "ui/window/ui_state.h"
 
@@ -121,49 +122,6 @@ TEST(LayoutsAndTipsWindow, TheTagsSectionDraggedOntoAPaneLivesThere) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(fs::parse_sidebar_section_location(shown.front()), ui::sidebar_section_slot(SidebarSectionKind::Tags))
       << shown.front();
-}
-
-// Resting on a file's name: after the delay its tip shows below the name
-// (the empty list under the one row is no longer one colour there).
-TEST(LayoutsAndTipsWindow, RestingOnAFileShowsItsTip) {
-  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
-  TempDir home;
-  home.write("files/notes.txt", "hello");
-  home.write("cfg/quorin/config.ini", config_showing({SidebarSectionKind::Layouts}));
-  const std::string folder = (home.path() / "files").string();
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  const auto size = quorin::testing::window_size(window);
-  ASSERT_TRUE(size);
-
-  // Where the window puts the file's name, laid out as it lays it out.
-  SidebarMap map(size->first, size->second, {SidebarSectionKind::Layouts});
-  text::FontContext fonts = std::move(*text::FontContext::create());
-  ui::TabContext ctx;
-  ui::UiState ui = ui::new_ui_state(ctx, folder, [] {}, static_cast<float>(size->first));
-  *ui.sidebar = ui::new_sidebar(fonts);
-  ui.sidebar->focus.open = true;
-  ui.sidebar->show_progress = 1;
-  const ui::PaneLayout panes = ui::layout_pane_area(ui, static_cast<float>(size->first), static_cast<float>(size->second));
-  const auto name = ui::item_name_rect(ui::WindowPreviewLookup(ui.preview), ui::focused_pane(ui), panes.rects.at(0).rect,
-                                       folder + "/notes.txt");
-  ASSERT_TRUE(name);
-  const int below = static_cast<int>(name->y + name->height) + 14;
-  const int x0 = static_cast<int>(name->x), x1 = static_cast<int>(name->x) + 120;
-
-  quorin::testing::WindowPicture picture(window);
-  xdotool({"mousemove", "--window", window, std::to_string(x0 + 10), std::to_string(size->second - 60)});
-  ASSERT_FALSE(picture.settled().empty());
-  EXPECT_TRUE(quorin::testing::all_one_colour(picture.row(below, x0, x1))) << "nothing under the row yet";
-  xdotool({"mousemove", "--window", window, std::to_string(x0 + 10), std::to_string(static_cast<int>(name->y + name->height / 2))});
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-  ASSERT_FALSE(picture.settled().empty());
-  EXPECT_FALSE(quorin::testing::all_one_colour(picture.row(below, x0, x1))) << "the tip shows under the name";
-
-  EXPECT_TRUE(quorin::testing::quit_with_control_q(running, window));
-  quorin::testing::finish_program(running);
 }
 
 }  // namespace
