@@ -51,7 +51,9 @@ void draw_answer_row(const PaletteState& s, const PalettePainter& p, const Agree
   if (!accept || !decline) return;
   const float row_top = panel.y + panel.height - 54;
   p.fill({panel.x + 1, row_top, panel.width - 2, 1}, p.colors.border, 0);
-  p.text(page.hint, p.colors.text_muted, panel.x + 22, row_top + 33.48F);
+  // A long translation of the hint is cut before the buttons rather than run under them.
+  p.text_truncated(page.hint, p.colors.text_muted, panel.x + 22, std::max(decline->x - 12 - (panel.x + 22), 0.0F),
+                   row_top + 33.48F);
   const bool over_decline = s.hovered.kind == EK::TermsDecline;
   p.draw_button(*decline, page.decline, over_decline ? std::optional(p.colors.hover_fill) : std::nullopt,
                 p.colors.control_text);
