@@ -13,7 +13,9 @@
 
 #include <re2/re2.h>
 
+#include "base/pool_assist.h"
 #include "base/text.h"
+#include "base/worker_pool.h"
 #include "base/utf8.h"
 #include "fs/locations/path_utils.h"
 #include "ops/naming/name_case.h"
@@ -45,6 +47,26 @@ std::optional<std::unordered_set<std::string>> folder_names(const std::string& f
   ::closedir(dir);
   if (!complete) return std::nullopt;
   return names;
+}
+
+constexpr std::size_t kRowBlock = 512;
+constexpr std::size_t kRowHelpers = 7;
+
+// A row's new name and whether it may be used, clashes aside.
+void plan_row(BatchRenameRow& row, const RE2& re, const std::string& rewrite) {
+  if (row.override_name) {
+    row.new_name = *row.override_name;
+  } else {
+    row.new_name = row.old_name;
+    RE2::GlobalReplace(&row.new_name, re, rewrite);
+  }
+  if (row.new_name == row.old_name) {
+    row.result = BatchRowResult::none;
+  } else if (!fs::is_valid_file_name(row.new_name)) {
+    row.result = BatchRowResult::invalid;
+  } else {
+    row.result = BatchRowResult::rename;
+  }
 }
 
 }  // namespace
@@ -148,32 +170,33 @@ BatchRenameCounts compute_batch_rename(std::vector<BatchRenameRow>& rows, std::s
   }
   const std::string rewrite = engine_rewrite(replacement, re.NumberOfCapturingGroups());
 
+  // Folders are few: their letter-case answer is asked once, before the
+  // rows are spread over threads.
   std::unordered_map<std::string, bool> sensitive_by_folder;
-  const auto sensitive = [&](const std::string& folder) {
-    auto [it, added] = sensitive_by_folder.try_emplace(folder, true);
-    if (added) it->second = probe.case_sensitive(folder);
-    return it->second;
-  };
+  for (const BatchRenameRow& row : rows) {
+    auto [it, added] = sensitive_by_folder.try_emplace(row.parent, true);
+    if (added) it->second = probe.case_sensitive(row.parent);
+  }
+  const auto sensitive = [&](const std::string& folder) { return sensitive_by_folder.at(folder); };
 
-  std::unordered_map<std::string, std::size_t> sharing;  // target key → rows aiming at it
+  // The replacement runs once per row at every keystroke: thousands of rows
+  // take longer than a frame on one thread, so idle pool threads help. Each
+  // row is written by one thread only; the engine matches from any thread.
   std::vector<std::string> keys(rows.size());
+  std::vector<std::string> old_keys(rows.size());
+  base::run_with_pool_help(base::general_pool(), kRowHelpers, rows.size(), kRowBlock,
+                           [&](std::size_t begin, std::size_t end) {
+                             for (std::size_t i = begin; i < end; ++i) {
+                               BatchRenameRow& row = rows[i];
+                               const bool exact = sensitive(row.parent);
+                               plan_row(row, re, rewrite);
+                               if (row.ok()) keys[i] = name_key(row.parent, row.new_name, exact);
+                               old_keys[i] = name_key(row.parent, row.old_name, exact);
+                             }
+                           });
+  std::unordered_map<std::string, std::size_t> sharing;  // target key → rows aiming at it
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    BatchRenameRow& row = rows[i];
-    if (row.override_name) {
-      row.new_name = *row.override_name;
-    } else {
-      row.new_name = row.old_name;
-      RE2::GlobalReplace(&row.new_name, re, rewrite);
-    }
-    if (row.new_name == row.old_name) {
-      row.result = BatchRowResult::none;
-    } else if (!fs::is_valid_file_name(row.new_name)) {
-      row.result = BatchRowResult::invalid;
-    } else {
-      row.result = BatchRowResult::rename;
-      keys[i] = name_key(row.parent, row.new_name, sensitive(row.parent));
-      ++sharing[keys[i]];
-    }
+    if (rows[i].ok()) ++sharing[keys[i]];
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].ok() && sharing[keys[i]] > 1) rows[i].result = BatchRowResult::conflict;
@@ -182,9 +205,8 @@ BatchRenameCounts compute_batch_rename(std::vector<BatchRenameRow>& rows, std::s
   // A name taken on disk is freed only by a row that really moves away, and
   // a row marked as a clash stays where it is: repeat until nothing changes.
   std::unordered_map<std::string, std::size_t> leaving;  // old-name key → row
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    leaving.emplace(name_key(rows[i].parent, rows[i].old_name, sensitive(rows[i].parent)), i);
-  }
+  leaving.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) leaving.emplace(std::move(old_keys[i]), i);
   std::vector<char> on_disk(rows.size(), 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].ok()) on_disk[i] = probe.exists(join(rows[i].parent, rows[i].new_name)) ? 1 : 0;
