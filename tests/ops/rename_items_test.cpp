@@ -111,6 +111,28 @@ TEST(BatchRenamePlan, ResultsAndCounts) {
   }
 }
 
+// Thousands of rows are worked out in blocks on several threads: clashes
+// between rows of different blocks and per-folder letter case still hold.
+TEST(BatchRenamePlan, ManyRowsAcrossFoldersAgreeWithOneByOne) {
+  std::vector<std::string> items;
+  for (int i = 0; i < 5000; ++i) items.push_back((i % 2 == 0 ? "/exact/f" : "/folded/f") + std::to_string(i) + ".txt");
+  items.push_back("/exact/last.txt");  // renamed onto the first row's target
+  std::vector<BatchRenameRow> rows = batch_rows_for(items);
+  rows.back().override_name = "g0.txt";
+  const BatchRenameProbe probe{.case_sensitive = [](const std::string& folder) { return folder == "/exact"; },
+                               .exists = [](const std::string& path) { return path == "/folded/g1.txt"; }};
+  const BatchRenameCounts counts = compute_batch_rename(rows, "^f", "g", probe);
+  EXPECT_EQ(rows[0].new_name, "g0.txt");
+  EXPECT_EQ(rows[0].result, BatchRowResult::conflict);
+  EXPECT_EQ(rows.back().result, BatchRowResult::conflict);
+  // A name taken on disk by an item outside the batch.
+  EXPECT_EQ(rows[1].result, BatchRowResult::conflict);
+  EXPECT_EQ(rows[4999].new_name, "g4999.txt");
+  EXPECT_EQ(rows[4999].result, BatchRowResult::rename);
+  EXPECT_EQ(counts.conflicts, 3U);
+  EXPECT_EQ(counts.changed, 4998U);
+}
+
 TEST(BatchRenamePlan, ALoneParenthesisIsABadPatternAndChangesNothing) {
   std::vector<BatchRenameRow> rows = batch_rows_for({"/d/a.txt", "/d/b.txt"});
   const BatchRenameCounts counts = compute_batch_rename(rows, "(", "x", fixed_probe({}));
