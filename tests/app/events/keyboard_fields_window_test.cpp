@@ -65,9 +65,19 @@ TEST(KeyboardFieldsWindow, VimCountMovesTwelveRowsAndYCopies) {
   home.write("cfg/quorin/config.ini", "quickbar_layout = off\nvim_mode = true\n");
   Driven d(home);
   ASSERT_FALSE(d.p.window.empty()) << quorin::testing::finish_program(d.p.running).err;
+  const auto uri = [&](const char* name) { return "file://" + (home.path() / "files" / name).string() + "\r\n"; };
+  // "gg" puts the cursor on the first file, which "y" copies; keys sent
+  // while the window still takes the focus can be lost, so this is asked
+  // again until it holds.
+  std::string first;
+  for (int attempt = 0; attempt < 5 && first != uri("f01.txt"); ++attempt) {
+    xdotool({"windowfocus", "--sync", d.p.window});
+    xdotool({"key", "--delay", "200", "g", "g", "y"});
+    first = uri_list_once(uri("f01.txt"));
+  }
+  ASSERT_EQ(first, uri("f01.txt"));
   xdotool({"key", "--delay", "200", "1", "2", "j", "y"});
-  const std::string wanted = "file://" + (home.path() / "files/f13.txt").string() + "\r\n";
-  EXPECT_EQ(uri_list_once(wanted), wanted);
+  EXPECT_EQ(uri_list_once(uri("f13.txt")), uri("f13.txt"));
   EXPECT_TRUE(d.quit()) << d.err;
 }
 

@@ -312,7 +312,7 @@ TEST_F(KeyRecordingTest, PageKeysMoveTheListTwelveRows) {
   const std::size_t rows = list_row_count(palette());
   ASSERT_GT(rows, 14U);
   PaletteState expected = palette();
-  expected.selected = 12;
+  expected.selected += 12;
   clamp_selection(expected);
   send(KeyCode::PageDown);
   EXPECT_EQ(palette().selected, expected.selected);
