@@ -1,5 +1,6 @@
 // Keys a user types into the real window: vim counts in the file view, Tab
-// completing a typed location and Tab crossing the batch-rename fields.
+// completing a typed location, Tab crossing the batch-rename fields and a
+// settings value field.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -122,6 +123,27 @@ TEST(KeyboardFieldsWindow, TabCrossesTheBatchRenameFields) {
   EXPECT_EQ(read_file(home.path() / "files/bar1.txt"), "1");
   EXPECT_EQ(read_file(renamed), "2");
   EXPECT_TRUE(d.quit()) << d.err;
+}
+
+// The settings' "Specific Folder" field takes the keys while open: Enter
+// on its row opens it, the typed folder replaces its text and Enter keeps
+// it in config.ini.
+TEST(KeyboardFieldsWindow, TheSpecificFolderFieldTakesTypingAndEnter) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const auto folder = home.path() / "files/start here";
+  home.mkdir("files/start here");
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\nnew_tab_dir = 2\n");
+  Driven d(home);
+  ASSERT_FALSE(d.p.window.empty()) << quorin::testing::finish_program(d.p.running).err;
+  xdotool({"key", "--delay", "200", "ctrl+comma"});
+  xdotool({"type", "--delay", "30", "Specific Folder"});
+  xdotool({"key", "--delay", "300", "Return", "ctrl+a", "BackSpace"});
+  xdotool({"type", "--delay", "20", folder.string()});
+  xdotool({"key", "--delay", "300", "Return", "Escape"});
+  ASSERT_TRUE(d.quit()) << d.err;
+  const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
+  EXPECT_NE(config.find("new_tab_custom_dir = " + folder.string() + "\n"), std::string::npos) << config;
 }
 
 }  // namespace
