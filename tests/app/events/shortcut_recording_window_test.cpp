@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -57,6 +58,75 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
     for (int i = 0; i < 20 && std::filesystem::exists(victim); ++i) std::this_thread::sleep_for(100ms);
   }
   EXPECT_FALSE(std::filesystem::exists(victim));
+  const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
+  const auto result = quorin::testing::finish_program(p.running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+// Waits, a bounded time, until the file's text holds (or no longer holds)
+// `part`; gives the last text read.
+std::string file_text_when(const std::filesystem::path& file, const std::string& part, bool held) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) {
+    text = read_file(file);
+    if ((text.find(part) != std::string::npos) == held) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  return text;
+}
+
+// The page records the keys the desktop expects for its two deletes after
+// they were moved elsewhere: Shift+Delete for "Delete Permanently" and
+// Delete for "Delete to Trash". config.ini drops the moved bindings, and
+// after a restart Delete trashes the cursor file while Shift+Delete asks
+// and deletes the other one for good.
+TEST(ShortcutRecordingWindow, DeleteKeysRecordedByPressingThemActAfterARestart) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const auto trashed = home.write("files/a.txt", "a");
+  const auto removed = home.write("files/b.txt", "b");
+  const auto config_file = home.write("cfg/quorin/config.ini",
+                                      "quickbar_layout = off\nkeybind.Delete = F8\nkeybind.DeletePermanent = F9\n");
+  {
+    quorin::testing::ProgramWindow p = start(home);
+    ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
+    xdotool({"windowfocus", "--sync", p.window});
+    xdotool({"key", "--delay", "200", "ctrl+comma"});
+    xdotool({"type", "--delay", "30", "Keyboard Shortcuts"});
+    xdotool({"key", "--delay", "200", "Return", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "30", "Delete Permanently"});
+    xdotool({"key", "--delay", "200", "Return", "shift+Delete", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "30", "Delete to Trash"});
+    xdotool({"key", "--delay", "200", "Return", "Delete"});
+    const std::string config = file_text_when(config_file, "keybind.", false);
+    EXPECT_EQ(config.find("keybind."), std::string::npos) << config;
+    xdotool({"key", "--delay", "200", "Escape", "Escape"});
+    const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
+    const auto result = quorin::testing::finish_program(p.running);
+    ASSERT_TRUE(ended) << result.err;
+  }
+  EXPECT_EQ(read_file(config_file).find("keybind."), std::string::npos) << read_file(config_file);
+
+  quorin::testing::ProgramWindow p = start(home);
+  ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  const std::filesystem::path trash =
+      data_home != nullptr ? std::filesystem::path(data_home) / "Trash/files" : home.path() / ".local/share/Trash/files";
+  // The rows sort a.txt first: Home puts the cursor on it, End on b.txt.
+  for (int attempt = 0; attempt < 5 && std::filesystem::exists(trashed); ++attempt) {
+    xdotool({"windowfocus", "--sync", p.window});
+    xdotool({"key", "--delay", "300", "Home", "Delete"});
+    for (int i = 0; i < 20 && std::filesystem::exists(trashed); ++i) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(std::filesystem::exists(trashed));
+  EXPECT_EQ(read_file(trash / "a.txt"), "a");
+  for (int attempt = 0; attempt < 5 && std::filesystem::exists(removed); ++attempt) {
+    xdotool({"windowfocus", "--sync", p.window});
+    xdotool({"key", "--delay", "300", "End", "shift+Delete", "Return"});
+    for (int i = 0; i < 20 && std::filesystem::exists(removed); ++i) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(std::filesystem::exists(removed));
+  EXPECT_FALSE(std::filesystem::exists(trash / "b.txt"));
   const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
   const auto result = quorin::testing::finish_program(p.running);
   EXPECT_TRUE(ended) << result.err;

@@ -198,6 +198,7 @@ void close_palette(PaletteState& state) {
   state.shown = false;
   state.key_capture = KeyCapture{};
   state.choice.kind = kNoChoicePopup;
+  state.rail_focus.reset();
   state.scrollbar_drag = PaletteScrollbarDrag{};
   state.ui_scale_dragging = false;
 }

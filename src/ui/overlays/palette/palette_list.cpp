@@ -175,6 +175,18 @@ std::optional<std::size_t> current_category_position(const PaletteState& state) 
 
 bool rail_shown(const PaletteState& state) { return !state.path_mode && !any_sub_page_open(state); }
 
+void open_palette_section(PaletteState& state, std::size_t position) {
+  if (position >= state.categories.size()) return;
+  state.current_section = state.categories[position].section;
+  text::clear_text_field(state.query);
+  state.flash = 0;
+  state.choice.kind = kNoChoicePopup;
+  state.rail_focus.reset();
+  filter_palette(state);
+  state.selected = 0;
+  state.first_visible = 0;
+}
+
 float palette_row_height(const PaletteState& state, std::size_t position) {
   if (state.path_mode) return 28;
   if (position >= state.rows.size()) return 40;

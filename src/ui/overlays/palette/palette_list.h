@@ -27,6 +27,8 @@ std::size_t list_row_count(const PaletteState& state);
 std::optional<std::size_t> current_category_position(const PaletteState& state);
 // The rail shows while neither path mode nor a sub-page is up.
 bool rail_shown(const PaletteState& state);
+// Shows the section of a rail entry from its first row, the query emptied.
+void open_palette_section(PaletteState& state, std::size_t position);
 
 // Row heights in the list: 30 a header, 28 a path row, 40 a settings row,
 // more for one with a description of several lines.

@@ -109,7 +109,7 @@ void draw_palette_rail(const Frame& f) {
   for (std::size_t m = first; m < end && m < s.categories.size(); ++m) {
     const Rect row = rail_row_rect(s, panel, m, first);
     const Rect fill{row.x, row.y + 2, row.width, 36};
-    const bool over = palette_hovered(s, element(EK::CategoryRow, m));
+    const bool over = palette_hovered(s, element(EK::CategoryRow, m)) || s.rail_focus == m;
     if (marked == m) {
       p.fill(fill, over ? p.colors.selected_hover_fill : p.colors.selected_fill, 6);
     } else if (over) {

@@ -65,6 +65,9 @@ struct PaletteState {
   text::TextField filter_field;  // the Visibility page's filter line
 
   std::optional<std::size_t> rail_follow;
+  // The rail entry holding the keyboard (a place in `categories`); none
+  // while the list has it.
+  std::optional<std::size_t> rail_focus;
   // The scheme editor's "Reset to Theme" drop-down.
   bool scheme_base_open = false;
   std::size_t scheme_base_highlight = 0;

@@ -62,6 +62,8 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
     case TextFocusKind::PaletteQuery: {
       if (!palette_shown(ui_)) return nullptr;
       PaletteState& palette = palette_of(ui_.palette_state);
+      // A setting's value field, while open, takes what would go to the query.
+      if (palette.folder_field) return &*palette.folder_field;
       return query_takes_typing(palette) ? &palette.query : &palette.filter_field;
     }
     default: return RenameTextOwners::field(kind);
@@ -79,14 +81,15 @@ void WindowTextOwners::sidebar_refilter() {
 
 bool WindowTextOwners::palette_sub_page_field() const {
   const PaletteState* palette = find_palette(ui_.palette_state);
-  return palette != nullptr && !query_takes_typing(*palette);
+  return palette != nullptr && (palette->folder_field || !query_takes_typing(*palette));
 }
 
 bool WindowTextOwners::palette_query_input(std::string_view text) {
   text::TextField* typed = field(TextFocusKind::PaletteQuery);
   if (typed == nullptr) return false;
   const bool changed = text.empty() ? text::delete_selection(*typed) : text::insert_text(*typed, text, fonts_);
-  if (changed) route_query_edit(palette_of(ui_.palette_state), fonts_);
+  PaletteState& palette = palette_of(ui_.palette_state);
+  if (changed && !palette.folder_field) route_query_edit(palette, fonts_);
   return changed;
 }
 

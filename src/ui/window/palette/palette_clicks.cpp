@@ -62,17 +62,6 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
   state.path_double_click = std::pair{click.now, position};
 }
 
-void press_category(PaletteState& state, std::uint64_t index) {
-  if (index >= state.categories.size()) return;
-  state.current_section = state.categories[static_cast<std::size_t>(index)].section;
-  text::clear_text_field(state.query);
-  state.flash = 0;
-  state.choice.kind = kNoChoicePopup;
-  filter_palette(state);
-  state.selected = 0;
-  state.first_visible = 0;
-}
-
 void header_back(PaletteState& state) {
   if (close_setup_page(state)) return;
   if (state.scheme_editor) {
@@ -167,7 +156,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       }
       break;
     case EK::HeaderBack: header_back(state); break;
-    case EK::CategoryRow: press_category(state, e.index); break;
+    case EK::CategoryRow: open_palette_section(state, static_cast<std::size_t>(e.index)); break;
     case EK::UpdateLink:
       open_update_or_site(ui.request_relaunch, ui.toasts, [&services](const std::string& address) {
         if (services.open_default_app) (void)services.open_default_app(address);

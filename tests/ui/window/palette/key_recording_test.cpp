@@ -1,5 +1,6 @@
 // Keys reaching the shown palette: the keyboard shortcuts page's and the vim
 // keys page's recorders, and the palette's own vim keys on its list.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "store/keys/vim_key_table.h"
 #include "store/menus/menu_customization_ops.h"
 #include "store/settings/settings_table.h"
+#include "store/settings/text_settings.h"
 #include "support/test_keys.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/window/input/key_routing.h"
+#include "ui/window/palette/apply_setting.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -227,6 +230,101 @@ TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
   send(KeyCode::Escape);
   EXPECT_FALSE(palette().context_menu_order_page);
   store::set_menu_customization({});
+}
+
+// Tab hands the keyboard to the category rail: the arrows (or j and k in
+// vim mode) walk it without changing the list, Enter (or l) opens the
+// section reached and gives the keyboard back, Escape (or h) gives it back
+// as it was; keys the rail has no use for do nothing there.
+TEST_F(KeyRecordingTest, TheRailTakesTheKeyboardFromTab) {
+  ASSERT_GE(palette().categories.size(), 3U);
+  const std::uint8_t first = palette().current_section;
+  struct Case {
+    bool vim;
+    std::vector<platform::KeyInput> keys;
+    std::optional<std::size_t> focus;  // after the keys
+    std::uint8_t section;              // a place in the rail
+  };
+  const auto ch = [](const char* c) { return press(KeyCode::KeyA, c); };
+  const std::vector<Case> cases = {
+      {false, {press(KeyCode::ArrowDown), press(KeyCode::ArrowDown)}, 2, 0},
+      {false, {press(KeyCode::ArrowDown), press(KeyCode::Enter)}, std::nullopt, 1},
+      {false, {press(KeyCode::ArrowDown), press(KeyCode::Escape)}, std::nullopt, 0},
+      {false, {press(KeyCode::ArrowUp), ch("x")}, 0, 0},
+      {true, {ch("j"), ch("j"), ch("k"), ch("l")}, std::nullopt, 1},
+      {true, {ch("j"), ch("h")}, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    store::vim_mode.set(c.vim);
+    palette().current_section = first;
+    filter_palette(palette());
+    send(KeyCode::Tab);
+    ASSERT_EQ(palette().rail_focus, 0U);
+    for (const platform::KeyInput& k : c.keys) send(k);
+    EXPECT_EQ(palette().rail_focus, c.focus) << c.vim << " " << c.keys.size();
+    EXPECT_EQ(palette().current_section, palette().categories[c.section].section) << c.vim << " " << c.keys.size();
+    EXPECT_TRUE(palette().query.text.empty());
+    EXPECT_TRUE(palette().shown);
+    palette().rail_focus.reset();
+  }
+  store::vim_mode.reset();
+}
+
+// The "Specific Folder" value field takes the typing while open: Escape
+// closes it unchanged, Enter keeps a folder that exists and refuses one
+// that does not with a toast; the query stays as it was.
+TEST_F(KeyRecordingTest, ASettingsValueFieldTakesTheKeys) {
+  const std::string folder = dir.path().string();
+  struct Case {
+    std::string typed;
+    bool enter;
+    std::string kept;
+    std::size_t toasts;
+  };
+  const Case cases[] = {
+      {folder, false, "", 0},
+      {folder + "/missing", true, "", 1},
+      {folder, true, folder, 0},
+  };
+  for (const Case& c : cases) {
+    store::set_new_tab_custom_dir("");
+    ui.toasts.toasts.clear();
+    open_new_tab_folder_field(ui, fonts);
+    send(KeyCode::KeyA, kCtrl);
+    send(KeyCode::Backspace);
+    type(c.typed);
+    ASSERT_TRUE(palette().folder_field);
+    EXPECT_EQ(palette().folder_field->text, c.typed);
+    send(c.enter ? KeyCode::Enter : KeyCode::Escape);
+    EXPECT_FALSE(palette().folder_field) << c.typed;
+    EXPECT_EQ(store::custom_new_tab_dir(), c.kept) << c.typed;
+    EXPECT_EQ(ui.toasts.toasts.size(), c.toasts) << c.typed;
+    EXPECT_TRUE(palette().query.text.empty());
+    EXPECT_TRUE(palette().shown);
+  }
+  store::set_new_tab_custom_dir("");
+}
+
+// PageDown and PageUp move the list's selection twelve rows, stopping at
+// its ends.
+TEST_F(KeyRecordingTest, PageKeysMoveTheListTwelveRows) {
+  type("a");  // a search: one long list
+  const std::size_t rows = list_row_count(palette());
+  ASSERT_GT(rows, 14U);
+  PaletteState expected = palette();
+  expected.selected += 12;
+  clamp_selection(expected);
+  send(KeyCode::PageDown);
+  EXPECT_EQ(palette().selected, expected.selected);
+  for (int i = 0; i < 100; ++i) send(KeyCode::PageDown);
+  expected.selected = rows - 1;
+  clamp_selection(expected);
+  EXPECT_EQ(palette().selected, expected.selected);
+  for (int i = 0; i < 100; ++i) send(KeyCode::PageUp);
+  expected.selected = 0;
+  clamp_selection(expected);
+  EXPECT_EQ(palette().selected, expected.selected);
+  EXPECT_EQ(palette().query.text, "a");
 }
 
 TEST_F(KeyRecordingTest, TogglePaletteKeepsTheSchemeEditorOpen) {
