@@ -59,6 +59,7 @@ struct FileTab {
   // its panel, or as a preview tab).
   TextPreviewSelection text_selection{};
   SheetSelection sheet_selection{};
+  CellTextRange cell_text_selection{};
   bool folder_views_off = false;
   bool opened_in_background = false;
 

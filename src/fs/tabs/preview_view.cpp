@@ -11,6 +11,7 @@ void set_preview_tab_target(FileTab& tab, PreviewFollow target) {
   *tab.preview = PreviewView{.follow = std::move(target), .taken_item = {}, .pin_check = {}};
   tab.text_selection = {};
   tab.sheet_selection = {};
+  tab.cell_text_selection = {};
 }
 
 }  // namespace quorin::fs

@@ -44,6 +44,14 @@ struct SheetSelection {
   bool set = false;
 };
 
+// The part of the selected cell's text marked in the cell bar: bytes
+// [start, end) of that text, start before end.
+struct CellTextRange {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  bool set = false;
+};
+
 // The last test of whether a pinned preview's file is still there: the
 // file tested, the answer and when it was made.
 struct PinnedFileCheck {

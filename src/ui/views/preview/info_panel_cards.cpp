@@ -34,7 +34,8 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
   const TabPreviewMemory* kept = window.kept;
   const store::ThemePalette& palette = store::theme_palette();
   if (const preview::TextPreview* text = window.lookup.text_preview(path)) {
-    const float scroll = kept != nullptr && kept->text_view.path == path ? kept->text_view.scroll : 0.0F;
+    const TextViewMemory view =
+        kept != nullptr && kept->text_view.path == path ? kept->text_view : TextViewMemory{};
     TextCardMarks marks;
     marks.selection = tab.text_selection;
     if (window.find != nullptr && window.find->path == path && !window.find->results.text_matches.empty()) {
@@ -46,14 +47,14 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
                                  .text = text,
                                  .digits = &window.labels.digits,
                                  .notice = &window.labels.text_cap_marker,
-                                 .scroll_x = 0.0F,
-                                 .scroll_y = scroll,
+                                 .scroll_x = view.scroll_x,
+                                 .scroll_y = view.scroll,
                                  .font_size = window.font_size,
                                  .palette = &palette,
                                  .marks = marks});
     draw_card_scrollbars(layers.layers[layer],
-                         text_view_scrollbars(content, *text, window.font_size, widest_digit_width(window.labels.digits),
-                                              scroll),
+                         text_card_scrollbars(content, *text, window.font_size, widest_digit_width(window.labels.digits),
+                                              view.scroll_x, view.scroll),
                          window);
     return TextOrSheet::Text;
   }
@@ -72,9 +73,13 @@ TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer,
     }
   }
   if (window.sheet_bar != nullptr && window.sheet_bar->sheet == view.sheet) {
-    marks.inspector = CellInspector{.address = &window.sheet_bar->reference_label,
-                                    .content = &window.sheet_bar->cell_label,
-                                    .selected = std::nullopt};
+    const fs::CellTextRange& marked = tab.cell_text_selection;
+    marks.inspector = CellInspector{
+        .address = &window.sheet_bar->reference_label,
+        .content = &window.sheet_bar->cell_label,
+        .selected = marked.set ? std::optional(std::pair(static_cast<std::uint32_t>(marked.start),
+                                                         static_cast<std::uint32_t>(marked.end)))
+                               : std::nullopt};
   }
   draw_sheet_card(layers, layer,
                   SheetCardPaint{.card = content,

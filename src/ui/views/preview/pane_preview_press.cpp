@@ -39,24 +39,24 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-float text_scroll_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
-  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
-  return kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
+TextViewMemory text_view_of(const PreviewFrameMemory& memory, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(memory, tab);
+  return kept != nullptr && kept->text_view.path == item ? kept->text_view : TextViewMemory{.path = item};
 }
 
-SheetViewMemory sheet_view_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
-  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+SheetViewMemory sheet_view_of(const PreviewFrameMemory& memory, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(memory, tab);
   return kept != nullptr && kept->sheet_view.path == item ? kept->sheet_view
                                                           : SheetViewMemory{.path = item, .sheet = 0, .scroll_x = 0, .scroll_y = 0};
 }
 
-// The offset a held bar moves: the text's (only down) or the sheet's, by
-// its axis; the view starts over first when it kept another file.
+// The offset a held bar moves: the text's or the sheet's, by its axis;
+// the view starts over first when it kept another file.
 float& held_scroll(const PreviewPressWindow& window, const Tab& tab, const std::string& item, std::uint8_t axis) {
   TabPreviewMemory& kept = window.memory.tabs[tab.tab_id];
   if (preview::is_text_file(item)) {
-    if (kept.text_view.path != item) kept.text_view = TextViewMemory{.path = item, .scroll = 0.0F};
-    return kept.text_view.scroll;
+    if (kept.text_view.path != item) kept.text_view = TextViewMemory{.path = item};
+    return axis == 0 ? kept.text_view.scroll : kept.text_view.scroll_x;
   }
   if (kept.sheet_view.path != item) kept.sheet_view = SheetViewMemory{.path = item, .sheet = 0, .scroll_x = 0, .scroll_y = 0};
   return axis == 0 ? kept.sheet_view.scroll_y : kept.sheet_view.scroll_x;
@@ -80,14 +80,16 @@ std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, c
                                              const Rect& card, float x, float y) {
   const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
-  return text_card_point(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
+  const TextViewMemory view = text_view_of(window.memory, tab, item);
+  return text_card_point(card, *text, window.labels.digits, view.scroll_x, view.scroll, x, y);
 }
 
 std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                           const Rect& card, float x, float y) {
   const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
-  return text_card_hit(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
+  const TextViewMemory view = text_view_of(window.memory, tab, item);
+  return text_card_hit(card, *text, window.labels.digits, view.scroll_x, view.scroll, x, y);
 }
 
 SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
@@ -100,16 +102,17 @@ SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab,
   return sheet_card_point(card, *sheet, window.labels.digits, view, x, y);
 }
 
-std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
-                                                  const std::string& item, const Rect& card) {
+std::optional<PreviewScrollbars> shown_scrollbars(const ShownCards& window, const Tab& tab, const std::string& item,
+                                                  const Rect& card) {
   const float digit_width = widest_digit_width(window.labels.digits);
   if (preview::is_text_file(item)) {
     const preview::TextPreview* text = window.previews.text_preview(item);
     if (text == nullptr) return std::nullopt;
-    return text_view_scrollbars(card, *text, store::font_size(), digit_width, text_scroll_of(window, tab, item));
+    const TextViewMemory view = text_view_of(window.memory, tab, item);
+    return text_card_scrollbars(card, *text, store::font_size(), digit_width, view.scroll_x, view.scroll);
   }
   if (!preview::is_spreadsheet_file(item)) return std::nullopt;
-  const SheetViewMemory view = sheet_view_of(window, tab, item);
+  const SheetViewMemory view = sheet_view_of(window.memory, tab, item);
   const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
   if (sheet == nullptr) return std::nullopt;
   const std::optional<SheetCardLayout> layout =
@@ -118,9 +121,17 @@ std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& wind
   return sheet_card_scrollbars(*layout);
 }
 
+std::optional<InspectorBar> shown_cell_bar(const ShownCards& window, const Tab& tab, std::uint32_t pane_id,
+                                           const std::string& item, const Rect& card) {
+  if (!preview::is_spreadsheet_file(item)) return std::nullopt;
+  const bool find_bar_shown = window.find != nullptr && window.find->path == item;
+  return sheet_cell_bar(card, window.sheet_bar, tab.sheet_selection, pane_id, sheet_view_of(window.memory, tab, item).sheet,
+                        find_bar_shown, store::font_size());
+}
+
 bool drag_shown_scrollbar(const PreviewPressWindow& window, const Tab& tab, const std::string& item, const Rect& card,
                           const capture::TextScrollbar& held, float x, float y) {
-  const std::optional<PreviewScrollbars> bars = shown_scrollbars(window, tab, item, card);
+  const std::optional<PreviewScrollbars> bars = shown_scrollbars(window.cards(), tab, item, card);
   if (!bars || !bars->by_axis(held.axis)) return false;
   const float to = scroll_from_scrollbar(*bars->by_axis(held.axis), held.axis, held.axis == 0 ? y : x, held.grab);
   float& scroll = held_scroll(window, tab, item, held.axis);
@@ -163,7 +174,7 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
   // The text's or sheet's scrollbars: the pointer holds the thumb and the
   // view jumps to put it there.
   if (facts.item && facts.panel) {
-    const std::optional<PreviewScrollbars> bars = shown_scrollbars(window, tab, *facts.item, *facts.panel);
+    const std::optional<PreviewScrollbars> bars = shown_scrollbars(window.cards(), tab, *facts.item, *facts.panel);
     if (const std::optional<std::uint8_t> axis = bars ? scrollbar_axis_at(*bars, x, y) : std::nullopt) {
       const capture::TextScrollbar held{
           .pane_id = pane.id, .grab = scrollbar_grab(*bars->by_axis(*axis), *axis, x, y), .axis = *axis};
@@ -183,6 +194,9 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
     const preview::TextPreview* text = window.previews.text_preview(shown);
     taken = text != nullptr &&
             press_text_card(tab, window.capture, pane.id, *text, text_press(window, tab, shown, *facts.panel, x, y));
+  } else if (const std::optional<InspectorBar> bar = shown_cell_bar(window.cards(), tab, pane.id, shown, *facts.panel);
+             bar && holds_point(bar->bar, x, y)) {
+    taken = press_cell_bar(tab, window.capture, pane.id, *bar, window.sheet_bar->cell_label, x, y);
   } else if (preview::is_spreadsheet_file(shown)) {
     SheetViewMemory& view = window.memory.tabs[tab.tab_id].sheet_view;
     taken = press_sheet_card(tab, view, window.capture, pane.id, shown_sheet_point(window, tab, shown, *facts.panel, x, y));

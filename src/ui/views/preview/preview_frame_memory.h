@@ -14,13 +14,15 @@
 
 namespace quorin::ui {
 
-// The text file a tab's text view shows and how far down it is scrolled
-// (pixels); the scroll starts over when another file comes. The shaped
+// The text file a tab's text view shows, how far down it is scrolled and
+// how far sideways (pixels; sideways only while long lines are not
+// wrapped); both start over when another file comes. The shaped
 // rows live with each file's preview entry, so a new file never shows the
 // rows of the one before.
 struct TextViewMemory {
   std::string path;
   float scroll = 0.0F;
+  float scroll_x = 0.0F;
 };
 
 // The spreadsheet a tab's sheet view shows, the sheet it is on and its

@@ -67,14 +67,6 @@ std::optional<PreviewScrollbars> text_card_scrollbars(const Rect& card, const pr
   return either(bars);
 }
 
-std::optional<PreviewScrollbars> text_view_scrollbars(const Rect& card, const preview::TextPreview& text,
-                                                      float font_size, float digit_width, float scroll_y) {
-  std::optional<PreviewScrollbars> bars = text_card_scrollbars(card, text, font_size, digit_width, 0, scroll_y);
-  if (!bars) return std::nullopt;
-  bars->horizontal.reset();
-  return either(*bars);
-}
-
 std::optional<PreviewScrollbars> sheet_card_scrollbars(const SheetCardLayout& l) {
   PreviewScrollbars bars;
   const Rect& g = l.grid;

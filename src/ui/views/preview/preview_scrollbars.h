@@ -32,12 +32,6 @@ std::optional<PreviewScrollbars> text_card_scrollbars(const Rect& card, const pr
                                                       float font_size, float digit_width, float scroll_x,
                                                       float scroll_y);
 
-// The bars a text view shows: its view keeps no sideways scroll (wrapped
-// lines never need one; long unwrapped lines are clipped at the card's
-// edge), so only the vertical bar.
-std::optional<PreviewScrollbars> text_view_scrollbars(const Rect& card, const preview::TextPreview& text,
-                                                      float font_size, float digit_width, float scroll_y);
-
 // The bars of a sheet card laid out as `layout`, along its grid.
 std::optional<PreviewScrollbars> sheet_card_scrollbars(const SheetCardLayout& layout);
 

@@ -32,7 +32,10 @@ bool clear_text_selections(PaneNode& panes) {
 
 bool clear_sheet_selections(PaneNode& panes) {
   bool cleared = false;
-  for_each_active_tab(panes, [&](Tab& tab) { cleared |= std::exchange(tab.sheet_selection.set, false); });
+  for_each_active_tab(panes, [&](Tab& tab) {
+    cleared |= std::exchange(tab.sheet_selection.set, false);
+    cleared |= std::exchange(tab.cell_text_selection.set, false);
+  });
   return cleared;
 }
 

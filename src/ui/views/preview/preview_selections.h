@@ -25,9 +25,9 @@ class PreviewContent {
   virtual std::optional<std::string> cell_editor_selection(const Tab& tab) = 0;
 };
 
-// Clear the text selection of the text previews (the cell selection of
-// the spreadsheet previews) of every pane's active tab; true when one was
-// set.
+// Clear the text selection of the text previews (the cell selection and
+// the marked cell-bar text of the spreadsheet previews) of every pane's
+// active tab; true when one was set.
 bool clear_text_selections(PaneNode& panes);
 bool clear_sheet_selections(PaneNode& panes);
 

@@ -17,7 +17,10 @@ bool press_sheet_card(Tab& tab, SheetViewMemory& view, DragCapture& capture, std
   if (hit.tab) {
     if (*hit.tab == view.sheet) return false;
     view = SheetViewMemory{.path = view.path, .sheet = static_cast<std::uint32_t>(*hit.tab), .scroll_x = 0, .scroll_y = 0};
-    if (tab.preview) tab.sheet_selection = fs::SheetSelection{};
+    if (tab.preview) {
+      tab.sheet_selection = fs::SheetSelection{};
+      tab.cell_text_selection = fs::CellTextRange{};
+    }
     return true;
   }
   if (!tab.preview || !hit.cell) return false;
@@ -26,6 +29,7 @@ bool press_sheet_card(Tab& tab, SheetViewMemory& view, DragCapture& capture, std
                                                     .last_row = hit.cell->row,
                                                     .last_column = hit.cell->column,
                                                     .set = true};
+  tab.cell_text_selection = fs::CellTextRange{};
   capture = capture::SheetSelection{.pane_id = pane_id};
   return true;
 }
@@ -36,6 +40,7 @@ bool drag_sheet_card(Tab& tab, const std::optional<GridCell>& cell) {
   if (s.last_row == cell->row && s.last_column == cell->column) return false;
   s.last_row = cell->row;
   s.last_column = cell->column;
+  tab.cell_text_selection = fs::CellTextRange{};
   return true;
 }
 

@@ -49,17 +49,18 @@ SelectionSpan ordered_span(const fs::TextPreviewSelection& s) {
 }  // namespace
 
 std::optional<TextPosition> text_card_point(const Rect& card, const preview::TextPreview& text,
-                                            const DigitLabels& digits, float scroll_y, float x, float y) {
+                                            const DigitLabels& digits, float scroll_x, float scroll_y, float x,
+                                            float y) {
   const std::optional<TextCardLayout> layout =
-      text_card_layout(card, text, store::font_size(), widest_digit_width(digits), 0, scroll_y);
+      text_card_layout(card, text, store::font_size(), widest_digit_width(digits), scroll_x, scroll_y);
   if (!layout) return std::nullopt;
   return text_position_at(*layout, card, text, x, y);
 }
 
 std::optional<TextCardHit> text_card_hit(const Rect& card, const preview::TextPreview& text, const DigitLabels& digits,
-                                         float scroll_y, float x, float y) {
+                                         float scroll_x, float scroll_y, float x, float y) {
   const std::optional<TextCardLayout> layout =
-      text_card_layout(card, text, store::font_size(), widest_digit_width(digits), 0, scroll_y);
+      text_card_layout(card, text, store::font_size(), widest_digit_width(digits), scroll_x, scroll_y);
   if (!layout || x < card.x) return std::nullopt;
   const std::optional<TextPosition> at = text_position_at(*layout, card, text, std::max(x, layout->gutter_right), y);
   if (!at) return std::nullopt;

@@ -13,10 +13,11 @@
 namespace quorin::ui {
 
 // The text position under the window point (x, y) on a text card at
-// `card`, scrolled down by `scroll_y`, laid out exactly as the painter
+// `card`, scrolled sideways by `scroll_x` and down by `scroll_y`, laid out exactly as the painter
 // lays it out at the UI font size; none off the text.
 std::optional<TextPosition> text_card_point(const Rect& card, const preview::TextPreview& text,
-                                            const DigitLabels& digits, float scroll_y, float x, float y);
+                                            const DigitLabels& digits, float scroll_x, float scroll_y, float x,
+                                            float y);
 
 // A press on a text card: the position under it, and whether it lies left
 // of the text's start plus 4 px (the line numbers), where a press takes
@@ -27,7 +28,7 @@ struct TextCardHit {
   bool operator==(const TextCardHit&) const = default;
 };
 std::optional<TextCardHit> text_card_hit(const Rect& card, const preview::TextPreview& text, const DigitLabels& digits,
-                                         float scroll_y, float x, float y);
+                                         float scroll_x, float scroll_y, float x, float y);
 
 // How a press selects: by its click count (1 a caret, 2 the word, 3 the
 // line), or, with Shift over an existing selection, by extending it.

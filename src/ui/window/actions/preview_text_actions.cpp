@@ -8,7 +8,7 @@ namespace quorin::ui {
 bool copy_preview_selection(UiState& ui) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return false;
-  CachedPreviewContent content = text_menu_content(ui);
+  CachedPreviewContent content = text_menu_content(ui, true);
   std::optional<std::string> text = copy_text_selection(pane, content);
   if (!text) text = copy_sheet_selection(pane, content);
   if (!text) return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "preview/requests/file_kinds.h"
 #include "preview/requests/preview_keys.h"
@@ -11,6 +12,7 @@
 #include "ui/views/preview/cached_preview_content.h"
 #include "ui/views/preview/pane_preview_press.h"
 #include "ui/views/preview/preview_selections.h"
+#include "ui/views/preview/sheet_cell_bar.h"
 #include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {
@@ -62,8 +64,24 @@ void run_text_menu_row(UiState& ui, Pane& pane, bool cells, std::int32_t row) {
 
 }  // namespace
 
-CachedPreviewContent text_menu_content(const UiState& ui) {
+CachedPreviewContent text_menu_content(const UiState& ui, bool cell_bar_text) {
   const auto item = [&ui](const Tab& tab) { return shown_preview_item(ui, tab); };
+  const auto sheet_key = [item, &ui](const Tab& tab) -> std::optional<std::uint64_t> {
+    const auto shown = item(tab);
+    if (!shown || !preview::is_spreadsheet_file(*shown)) return std::nullopt;
+    const TabPreviewMemory* kept = tab_memory(ui.preview_memory, tab);
+    const std::uint32_t sheet = kept != nullptr && kept->sheet_view.path == *shown ? kept->sheet_view.sheet : 0;
+    return preview::sheet_cache_key(*shown, sheet);
+  };
+  CachedPreviewContent::EditorSelection marked;
+  if (cell_bar_text) {
+    marked = [sheet_key, &ui](const Tab& tab) -> std::optional<std::string> {
+      const std::optional<std::uint64_t> key = sheet_key(tab);
+      const auto found = key ? ui.preview.sheet_cache.find(*key) : ui.preview.sheet_cache.end();
+      if (found == ui.preview.sheet_cache.end()) return std::nullopt;
+      return marked_cell_text(tab.sheet_selection, tab.cell_text_selection, found->second);
+    };
+  }
   return CachedPreviewContent(
       ui.preview, ui.preview,
       [item](const Tab& tab) -> std::optional<std::uint64_t> {
@@ -71,14 +89,7 @@ CachedPreviewContent text_menu_content(const UiState& ui) {
         if (!shown || !preview::is_text_file(*shown)) return std::nullopt;
         return preview::main_preview_key(*shown);
       },
-      [item, &ui](const Tab& tab) -> std::optional<std::uint64_t> {
-        const auto shown = item(tab);
-        if (!shown || !preview::is_spreadsheet_file(*shown)) return std::nullopt;
-        const TabPreviewMemory* kept = tab_memory(ui.preview_memory, tab);
-        const std::uint32_t sheet = kept != nullptr && kept->sheet_view.path == *shown ? kept->sheet_view.sheet : 0;
-        return preview::sheet_cache_key(*shown, sheet);
-      },
-      {});
+      sheet_key, std::move(marked));
 }
 
 bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLayout& layout, std::uint32_t pane_id,
@@ -107,6 +118,7 @@ bool open_preview_text_menu(UiState& ui, text::FontContext& fonts, const PaneLay
                                    .last_row = cell->row,
                                    .last_column = cell->column,
                                    .set = true};
+    tab.cell_text_selection = fs::CellTextRange{};
   }
   show_preview_text_menu(ui, fonts, pane_id, true, false, x, y);
   return true;

@@ -26,7 +26,8 @@ bool text_menu_press(UiState& ui, float window_width, float window_height, float
 void close_text_menu(TextMenu& menu);
 
 // What copying reads of the window's previews: the text or sheet each tab
-// shows now.
-CachedPreviewContent text_menu_content(const UiState& ui);
+// shows now; with `cell_bar_text`, the text marked in a sheet's cell bar
+// is copied in place of its cells.
+CachedPreviewContent text_menu_content(const UiState& ui, bool cell_bar_text = false);
 
 }  // namespace quorin::ui

@@ -98,7 +98,10 @@ void reset_per_file_views(UiState& ui, PreviewFrameMemory& memory) {
     }
     if (preview::is_spreadsheet_file(*path) && kept.sheet_view.path != *path) {
       kept.sheet_view = SheetViewMemory{.path = *path, .sheet = 0, .scroll_x = 0.0F, .scroll_y = 0.0F};
-      if (tab.preview) tab.sheet_selection = fs::SheetSelection{};
+      if (tab.preview) {
+        tab.sheet_selection = fs::SheetSelection{};
+        tab.cell_text_selection = fs::CellTextRange{};
+      }
     }
   });
 }

@@ -18,6 +18,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/views/panes/preview_panel_split.h"
+#include "ui/window/hover/preview_text_cursor.h"
 #include "ui/window/input/view_body_press.h"
 #include "ui/views/terminal/terminal_pointer.h"
 #include "ui/overlays/toasts/toast_layout.h"
@@ -288,7 +289,11 @@ CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area) {
   if (ui.hover.top_band_key == 1 || ui.hover.top_band_key >= 3) return CursorIcon::Pointer;
   if (ui.hover.terminal_restart) return CursorIcon::Pointer;
   if (kind == kTerminalSelection) return CursorIcon::Text;
-  if (kind == kNoCapture && over_terminal_text(pane_under_pointer(ui, layout, x, y), x, y)) return CursorIcon::Text;
+  if (kind == kNoCapture) {
+    const std::optional<PanePointer> at = pane_under_pointer(ui, layout, x, y);
+    if (over_terminal_text(at, x, y)) return CursorIcon::Text;
+    if (at && over_preview_text(ui, *at->pane, layout, x, y)) return CursorIcon::Text;
+  }
   if (kind == kTextSelection || kind == kCellTextSelection) return CursorIcon::Text;
   return CursorIcon::Default;
 }

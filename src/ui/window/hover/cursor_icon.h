@@ -19,7 +19,8 @@ ResizeAxis resize_cursor_axis(const UiState& ui, const PaneArea& area);
 // The pointer shape for the window, by the first rule that applies: a
 // closed hand while something is dragged, a hand over toasts, menu rows,
 // dialog buttons and clickable controls, the resize arrows, the I-beam
-// over text fields and during text selection, else the arrow.
+// over text fields, previewed text and a sheet's cell bar and during text
+// selection, else the arrow.
 CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area);
 
 // Records `icon` as the window's shape; true when it differs from the last

@@ -49,9 +49,13 @@ std::optional<DraggedCard> dragged_card(UiState& ui, const Rect& content, std::u
   return DraggedCard{.tab = tab, .item = std::move(*item), .card = *card};
 }
 
-PreviewPressWindow press_window(UiState& ui, const PreviewLookup& previews) {
-  return PreviewPressWindow{
-      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
+PreviewPressWindow press_window(UiState& ui, const PreviewLookup& previews, std::uint32_t pane_id) {
+  return PreviewPressWindow{.capture = ui.pointer.capture,
+                            .labels = ui.shared_labels,
+                            .previews = previews,
+                            .memory = ui.preview_memory,
+                            .sheet_bar = ui.sheet_bar && ui.sheet_bar->pane_id == pane_id ? &*ui.sheet_bar : nullptr,
+                            .find = ui.find_bar && ui.find_bar->pane_id == pane_id ? &*ui.find_bar : nullptr};
 }
 
 // A selection in a preview tab's text or sheet follows the pointer over the
@@ -63,17 +67,26 @@ bool drag_preview_text_selection(UiState& ui, const Rect& content, capture::Text
   const preview::TextPreview* text = d ? previews.text_preview(d->item) : nullptr;
   return text != nullptr &&
          drag_text_card(d->tab, selecting, *text,
-                        shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
+                        shown_text_point(press_window(ui, previews, selecting.pane_id), d->tab, d->item, d->card, x, y));
 }
 bool drag_preview_scrollbar(UiState& ui, const Rect& content, const capture::TextScrollbar& held, float x, float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, held.pane_id);
   const WindowPreviewLookup previews(ui.preview);
-  return d && drag_shown_scrollbar(press_window(ui, previews), d->tab, d->item, d->card, held, x, y);
+  return d && drag_shown_scrollbar(press_window(ui, previews, held.pane_id), d->tab, d->item, d->card, held, x, y);
 }
 bool drag_preview_sheet_selection(UiState& ui, const Rect& content, std::uint32_t pane_id, float x, float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, pane_id);
   const WindowPreviewLookup previews(ui.preview);
-  return d && drag_sheet_card(d->tab, shown_sheet_point(press_window(ui, previews), d->tab, d->item, d->card, x, y).cell);
+  return d && drag_sheet_card(d->tab, shown_sheet_point(press_window(ui, previews, pane_id), d->tab, d->item, d->card, x, y).cell);
+}
+// The marked text of the cell bar follows the pointer along the bar.
+bool drag_preview_cell_text(UiState& ui, const Rect& content, const capture::CellTextSelection& held, float x) {
+  const std::optional<DraggedCard> d = dragged_card(ui, content, held.pane_id);
+  const WindowPreviewLookup previews(ui.preview);
+  const PreviewPressWindow window = press_window(ui, previews, held.pane_id);
+  const std::optional<InspectorBar> bar =
+      d ? shown_cell_bar(window.cards(), d->tab, held.pane_id, d->item, d->card) : std::nullopt;
+  return bar && drag_cell_bar(d->tab, held, *bar, window.sheet_bar->cell_label, x);
 }
 
 }  // namespace
@@ -165,6 +178,9 @@ bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape
   }
   if (const auto* selecting = std::get_if<capture::SheetSelection>(&p.capture)) {
     return drag_preview_sheet_selection(ui, content, selecting->pane_id, x, y);
+  }
+  if (const auto* marking = std::get_if<capture::CellTextSelection>(&p.capture)) {
+    return drag_preview_cell_text(ui, content, *marking, x);
   }
   return drag_value(ui, content).value_or(false);
 }

@@ -22,7 +22,9 @@ PreviewPress press_pane_preview(UiState& ui, PreviewFrameMemory& memory, Pane& p
       .count_text_click = [&p, pane_id](const TextPosition& at) {
         return count_text_click(p.text_click_record, pane_id, at.line, at.byte, p.timing.now(),
                                 p.timing.double_click_interval());
-      }};
+      },
+      .sheet_bar = ui.sheet_bar && ui.sheet_bar->pane_id == pane_id ? &*ui.sheet_bar : nullptr,
+      .find = ui.find_bar && ui.find_bar->pane_id == pane_id ? &*ui.find_bar : nullptr};
   return press_preview_panel_of(window, pane, shown_preview_item(ui, active_tab(pane)), pane_rect, x, y);
 }
 

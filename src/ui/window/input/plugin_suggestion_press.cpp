@@ -14,8 +14,9 @@ bool on_plugin_suggestion(const UiState& ui, const Pane& pane, const Rect& pane_
   const std::optional<Rect> panel = pane_info_panel_rect(pane, pane_rect, pane_header_metrics(pane.tab_strip_height));
   if (!panel) return false;
   const Tab& tab = active_tab(pane);
-  const std::optional<InfoPanelItem> item =
-      pane_info_item(tab, tab.preview ? shown_preview_item(ui, tab) : std::nullopt);
+  // The item names the shown path, which has to outlive it.
+  const std::optional<std::string> shown = tab.preview ? shown_preview_item(ui, tab) : std::nullopt;
+  const std::optional<InfoPanelItem> item = pane_info_item(tab, shown);
   if (!item) return false;
   const WindowPreviewLookup lookup(ui.preview);
   const InfoPanelWindow window{.labels = ui.shared_labels,

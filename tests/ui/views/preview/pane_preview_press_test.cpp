@@ -223,7 +223,7 @@ TEST_F(PanePreviewPressWindow, ThePanelsTextScrollbarJumpsAndDrags) {
   const WindowPreviewLookup previews(ui.preview);
   const PreviewPressWindow reader{
       .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
-  const auto bars = shown_scrollbars(reader, tab(), notes, card);
+  const auto bars = shown_scrollbars(reader.cards(), tab(), notes, card);
   ASSERT_TRUE(bars && bars->vertical);
   const PreviewScrollbar bar = *bars->vertical;
   const float range = bar.range;

@@ -62,6 +62,38 @@ TEST(PreviewScrollbars, TheSidewaysBarStartsAfterTheLineNumbersAndADragMapsThePo
   EXPECT_FLOAT_EQ(scroll_from_scrollbar(h, 1, 900, 20), 262);
 }
 
+// Lines not wrapped and wider than the card's 262 px of text room give the
+// sideways bar once they are over by more than half a pixel; its thumb
+// shows the share in view and moves with the sideways scroll.
+TEST(PreviewScrollbars, TheSidewaysBarShowsForLinesWiderThanTheCardAndItsThumbFollowsTheScroll) {
+  const Rect card{0, 0, 300, 216};
+  struct Case {
+    float widest, scroll_x;
+    bool bar;
+    float thumb_x, thumb_w;
+  };
+  const Case cases[] = {
+      {262, 0, false, 0, 0},              // fits exactly (as wrapped lines do)
+      {262.5F, 0, false, 0, 0},           // half a pixel over
+      {263, 0, true, 30, 262 * 262 / 263.0F},
+      {524, 131, true, 30 + 131 * 0.5F, 131},    // halfway
+      {524, 262, true, 161, 131},                 // at the end
+      {524, 9999, true, 161, 131},                // past the end: at the end
+      {524, -40, true, 30, 131},                  // before the start: at the start
+      {100000, 99738 / 2.0F, true, 30 + (262 - 24) / 2.0F, 24},  // a 24-px thumb at least
+  };
+  for (const Case& c : cases) {
+    const auto bars = text_card_scrollbars(card, text_of(12, c.widest), 10, 7, c.scroll_x, 0);
+    ASSERT_EQ(bars.has_value(), c.bar) << c.widest;
+    if (!c.bar) continue;
+    ASSERT_TRUE(bars->horizontal) << c.widest;
+    EXPECT_FALSE(bars->vertical) << "twelve lines fit";
+    EXPECT_NEAR(bars->horizontal->thumb.x, c.thumb_x, 0.01) << c.widest << " at " << c.scroll_x;
+    EXPECT_NEAR(bars->horizontal->thumb.width, c.thumb_w, 0.01) << c.widest;
+    EXPECT_EQ(scrollbar_axis_at(*bars, c.thumb_x + 1, 211), std::optional<std::uint8_t>(1));
+  }
+}
+
 TEST(PreviewScrollbars, ASheetGridScrollsAlongItsOwnEdges) {
   SheetCardLayout l;
   l.grid = Rect{10, 20, 200, 100};

@@ -255,10 +255,10 @@ TEST(TextCardPointer, PressAndDragSelectThroughThePaintedLayout) {
       {43 + 5, 18 + 3 * lh + 2, std::nullopt},     // below the last line
       {30, 18 + 1, std::nullopt},                  // the gutter
   };
-  for (const Case& c : cases) EXPECT_EQ(text_card_point(card, text, digits, 0, c.x, c.y), c.at) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(text_card_point(card, text, digits, 0, 0, c.x, c.y), c.at) << c.x << "," << c.y;
   // A press on the line numbers (or just before the text) names the line.
-  EXPECT_EQ(text_card_hit(card, text, digits, 0, 30, 18 + 2 * lh + 2), (TextCardHit{.at = {2, 0}, .before_text = true}));
-  EXPECT_EQ(text_card_hit(card, text, digits, 0, 43 + 10, 19), (TextCardHit{.at = {0, 1}, .before_text = false}));
+  EXPECT_EQ(text_card_hit(card, text, digits, 0, 0, 30, 18 + 2 * lh + 2), (TextCardHit{.at = {2, 0}, .before_text = true}));
+  EXPECT_EQ(text_card_hit(card, text, digits, 0, 0, 43 + 10, 19), (TextCardHit{.at = {0, 1}, .before_text = false}));
 
   Tab tab;
   DragCapture capture;
