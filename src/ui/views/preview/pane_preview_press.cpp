@@ -39,13 +39,13 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-float text_scroll_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
-  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+float text_scroll_of(const PreviewFrameMemory& memory, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(memory, tab);
   return kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
 }
 
-SheetViewMemory sheet_view_of(const PreviewPressWindow& window, const Tab& tab, const std::string& item) {
-  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+SheetViewMemory sheet_view_of(const PreviewFrameMemory& memory, const Tab& tab, const std::string& item) {
+  const TabPreviewMemory* kept = tab_memory(memory, tab);
   return kept != nullptr && kept->sheet_view.path == item ? kept->sheet_view
                                                           : SheetViewMemory{.path = item, .sheet = 0, .scroll_x = 0, .scroll_y = 0};
 }
@@ -80,14 +80,14 @@ std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, c
                                              const Rect& card, float x, float y) {
   const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
-  return text_card_point(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
+  return text_card_point(card, *text, window.labels.digits, text_scroll_of(window.memory, tab, item), x, y);
 }
 
 std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                           const Rect& card, float x, float y) {
   const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
-  return text_card_hit(card, *text, window.labels.digits, text_scroll_of(window, tab, item), x, y);
+  return text_card_hit(card, *text, window.labels.digits, text_scroll_of(window.memory, tab, item), x, y);
 }
 
 SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
@@ -100,22 +100,28 @@ SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab,
   return sheet_card_point(card, *sheet, window.labels.digits, view, x, y);
 }
 
-std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
-                                                  const std::string& item, const Rect& card) {
-  const float digit_width = widest_digit_width(window.labels.digits);
+std::optional<PreviewScrollbars> shown_scrollbars(const PreviewShown& shown, const Tab& tab, const std::string& item,
+                                                  const Rect& card) {
+  const float digit_width = widest_digit_width(shown.labels.digits);
   if (preview::is_text_file(item)) {
-    const preview::TextPreview* text = window.previews.text_preview(item);
+    const preview::TextPreview* text = shown.previews.text_preview(item);
     if (text == nullptr) return std::nullopt;
-    return text_view_scrollbars(card, *text, store::font_size(), digit_width, text_scroll_of(window, tab, item));
+    return text_view_scrollbars(card, *text, store::font_size(), digit_width, text_scroll_of(shown.memory, tab, item));
   }
   if (!preview::is_spreadsheet_file(item)) return std::nullopt;
-  const SheetViewMemory view = sheet_view_of(window, tab, item);
-  const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
+  const SheetViewMemory view = sheet_view_of(shown.memory, tab, item);
+  const preview::SheetPreview* sheet = shown.previews.sheet_preview(item, view.sheet);
   if (sheet == nullptr) return std::nullopt;
   const std::optional<SheetCardLayout> layout =
       sheet_card_layout(card, *sheet, store::font_size(), digit_width, view.scroll_x, view.scroll_y);
   if (!layout) return std::nullopt;
   return sheet_card_scrollbars(*layout);
+}
+
+std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
+                                                  const std::string& item, const Rect& card) {
+  return shown_scrollbars(PreviewShown{.labels = window.labels, .previews = window.previews, .memory = window.memory},
+                          tab, item, card);
 }
 
 bool drag_shown_scrollbar(const PreviewPressWindow& window, const Tab& tab, const std::string& item, const Rect& card,

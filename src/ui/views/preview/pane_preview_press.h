@@ -49,8 +49,19 @@ std::optional<TextCardHit> shown_text_hit(const PreviewPressWindow& window, cons
 SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                const Rect& card, float x, float y);
 
+// What a window shows of its previews, read only: the labels the cards
+// are drawn with, the decoded previews and the views kept per tab.
+struct PreviewShown {
+  const SharedLabels& labels;
+  const PreviewLookup& previews;
+  const PreviewFrameMemory& memory;
+};
+
 // The scrollbars of the text or sheet card that shows `item` at `card`, as
 // painted; none where the content fits or nothing is loaded.
+std::optional<PreviewScrollbars> shown_scrollbars(const PreviewShown& shown, const Tab& tab, const std::string& item,
+                                                  const Rect& card);
+// The same for a press.
 std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
                                                   const std::string& item, const Rect& card);
 

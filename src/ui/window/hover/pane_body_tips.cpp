@@ -1,0 +1,159 @@
+#include "ui/window/hover/pane_body_tips.h"
+
+#include <optional>
+#include <string>
+
+#include "fs/rows/view_rows.h"
+#include "store/settings/look_settings.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/topband/top_band.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/preview/paged_card.h"
+#include "ui/views/preview/preview_lookup.h"
+#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/hover/gallery_hover.h"
+
+namespace quorin::ui {
+
+namespace {
+
+namespace k = tip_kind;
+
+constexpr float kPointerSquare = 16.0F;
+
+Rect in_window(const Rect& r, const PanePoint& p) {
+  return Rect{r.x + p.rect.rect.x, r.y + p.rect.rect.y, r.width, r.height};
+}
+
+HoverTip tip(std::uint8_t kind, const Rect& anchor, std::uint8_t a = 0) {
+  return HoverTip{.kind = kind, .a = a, .anchor = anchor};
+}
+
+// The tips that follow the pointer sit on a small square centred on it.
+Rect around_pointer(const PanePoint& p) {
+  return Rect{p.rect.rect.x + p.x - kPointerSquare / 2, p.rect.rect.y + p.y - kPointerSquare / 2, kPointerSquare,
+              kPointerSquare};
+}
+
+// The item the pane's card shows large and the card, in window pixels.
+struct ShownCard {
+  std::string item;
+  Rect card;
+};
+std::optional<ShownCard> shown_card(const UiState& ui, const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return std::nullopt;
+  std::optional<std::string> item = shown_preview_item(ui, active_tab(pane));
+  const std::optional<Rect> card = info_panel_rect_in_window(pane, p.layout);
+  if (!item || !card) return std::nullopt;
+  return ShownCard{.item = std::move(*item), .card = *card};
+}
+
+}  // namespace
+
+HoverTip gallery_button_tip(const Pane& pane, const PanePoint& p) {
+  const std::optional<StageButtons> buttons = gallery_stage_buttons_at(pane, p);
+  if (!buttons) return {};
+  const Tab& tab = active_tab(pane);
+  const TabHoverMarks& marks = tab.hover_marks;
+  switch (marks.side_chooser) {
+    case SideChooserHover::StripButton:
+      return tip(k::kGalleryStrip, in_window(buttons->upper, p), tab.gallery_strip_sliding ? 1 : 0);
+    case SideChooserHover::InfoButton:
+      return tip(k::kGalleryInfo, in_window(buttons->lower, p), tab.gallery_details_hidden ? 1 : 0);
+    case SideChooserHover::StripSide: return tip(k::kDockSide, in_window(buttons->upper, p), marks.side_chooser_side);
+    case SideChooserHover::InfoSide: return tip(k::kDockSide, in_window(buttons->lower, p), marks.side_chooser_side);
+    case SideChooserHover::None: break;
+  }
+  return {};
+}
+
+HoverTip dock_side_tip(const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty() || pane.dock_chooser_hot > 3) return {};
+  const ToolbarLayout l = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
+  return tip(k::kDockSide, in_window(Rect{l.details_x, l.top, 22, l.row_height}, p), pane.dock_chooser_hot);
+}
+
+HoverTip preview_scrollbar_tip(const UiState& ui, const Pane& pane, const PanePoint& p) {
+  const std::optional<ShownCard> shown = shown_card(ui, pane, p);
+  if (!shown) return {};
+  const WindowPreviewLookup previews(ui.preview);
+  const std::optional<PreviewScrollbars> bars =
+      shown_scrollbars(PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory},
+                       active_tab(pane), shown->item, shown->card);
+  if (!bars) return {};
+  const std::optional<std::uint8_t> axis =
+      scrollbar_axis_at(*bars, p.rect.rect.x + p.x, p.rect.rect.y + p.y);
+  if (!axis) return {};
+  return tip(k::kTextScrollbar, bars->by_axis(*axis)->track, *axis);
+}
+
+HoverTip column_header_tip(const UiState& ui, const Pane& pane, const PanePoint& p) {
+  const ColumnHover& hover = ui.hover.column_header;
+  if (pane.tabs.empty() || hover.pane_id != pane.id || hover.column == kNoColumnHover) return {};
+  const DetailsListGeometry g = details_list_geometry(pane, p.rect.rect.width, p.rect.rect.height);
+  const float left = pane_list_area(pane, p).left;
+  const auto cell = [&](float x, float width) {
+    return in_window(Rect{left + x, g.header_top, width, g.header_height}, p);
+  };
+  if (hover.column == kNameColumnHover) return tip(k::kNameColumn, cell(g.columns.margin, g.columns.name_width));
+  for (const ColumnPosition& c : g.columns.columns) {
+    if (static_cast<std::uint8_t>(c.kind) != hover.column) continue;
+    HoverTip t = tip(k::kColumn, cell(c.x, c.width), hover.column);
+    t.b = static_cast<std::uint8_t>(location_class(active_tab(pane).location));
+    return t;
+  }
+  return {};
+}
+
+HoverTip page_pill_tip(const UiState& ui, const Pane& pane, const PanePoint& p) {
+  if (ui.page_jump) return {};
+  const std::optional<ShownCard> shown = shown_card(ui, pane, p);
+  if (!shown) return {};
+  const std::uint16_t pages = WindowPreviewLookup(ui.preview).page_count(shown->item).value_or(0);
+  if (pages < 2) return {};
+  const CardNumberLabels labels{
+      .digits = ui.shared_labels.digits, .slash = ui.shared_labels.slash, .text_size = store::font_size()};
+  const std::optional<Rect> pill = page_badge_rect(shown->card, active_tab(pane).current_page, pages, labels);
+  if (!pill || !touches_point(*pill, p.rect.rect.x + p.x, p.rect.rect.y + p.y)) return {};
+  return tip(k::kPageJump, around_pointer(p));
+}
+
+HoverTip row_icon_tip(const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return {};
+  const Tab& tab = active_tab(pane);
+  if (tab.view_mode == fs::ViewMode::Columns) {
+    const std::optional<ColumnsCell>& entry = tab.hover_marks.columns_entry;
+    if (!entry) return {};
+    const ListArea list = pane_list_area(pane, p);
+    const ColumnsBand band = columns_band(pane, list);
+    return columns_view_icon_hit(tab, entry->column, p.x - list.left, band.width) ? tip(k::kRowSelect, around_pointer(p))
+                                                                                  : HoverTip{};
+  }
+  if (tab.view_mode != fs::ViewMode::Details || !tab.hovered_row || *tab.hovered_row >= tab.rows.size()) return {};
+  const std::size_t row = *tab.hovered_row;
+  const DetailsListGeometry g = details_list_geometry(pane, p.rect.rect.width, p.rect.rect.height);
+  // Measured as a press on the row measures it, so the tip names what a
+  // click there does.
+  const std::uint8_t part = details_row_part(tab.rows[row].depth, fs::can_expand_entry(tab, row), p.x - g.columns.margin);
+  return part == kRowPartCheckBox ? tip(k::kRowSelect, around_pointer(p)) : HoverTip{};
+}
+
+HoverTip top_band_tip(const UiState& ui, float window_w) {
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  const float row = quick_bar_row_height();
+  if (const Rect activity = activity_button_rect(window_w, row); touches_point(activity, x, y)) {
+    return tip(k::kActivity, activity, ui.activity_panel_open ? 1 : 0);
+  }
+  if (ui.small_menus.main.open || ui.folder_picker.open) return {};
+  if (const Rect menu = main_menu_button_rect(row); touches_point(menu, x, y)) return tip(k::kMenu, menu);
+  return {};
+}
+
+}  // namespace quorin::ui
