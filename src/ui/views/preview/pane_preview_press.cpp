@@ -118,6 +118,14 @@ std::optional<PreviewScrollbars> shown_scrollbars(const PreviewShown& shown, con
   return sheet_card_scrollbars(*layout);
 }
 
+std::optional<TextCardLayout> shown_text_layout(const PreviewShown& shown, const Tab& tab, const std::string& item,
+                                                const Rect& card) {
+  const preview::TextPreview* text = shown.previews.text_preview(item);
+  if (text == nullptr) return std::nullopt;
+  return text_card_layout(card, *text, store::font_size(), widest_digit_width(shown.labels.digits), 0.0F,
+                          text_scroll_of(shown.memory, tab, item));
+}
+
 std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
                                                   const std::string& item, const Rect& card) {
   return shown_scrollbars(PreviewShown{.labels = window.labels, .previews = window.previews, .memory = window.memory},

@@ -61,6 +61,10 @@ struct PreviewShown {
 // painted; none where the content fits or nothing is loaded.
 std::optional<PreviewScrollbars> shown_scrollbars(const PreviewShown& shown, const Tab& tab, const std::string& item,
                                                   const Rect& card);
+// How the text card that shows `item` at `card` lays out its lines, as
+// painted; none while no text is loaded.
+std::optional<TextCardLayout> shown_text_layout(const PreviewShown& shown, const Tab& tab, const std::string& item,
+                                                const Rect& card);
 // The same for a press.
 std::optional<PreviewScrollbars> shown_scrollbars(const PreviewPressWindow& window, const Tab& tab,
                                                   const std::string& item, const Rect& card);

@@ -269,7 +269,10 @@ TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint
       out.tip = header;
     }
   }
-  out.tooltip = tab_tooltip(*pane, *p);
+  // The load limit's row says why the text ends there, unless the find
+  // bar's controls lie under the pointer.
+  if (!ui.find_bar || ui.find_bar->hovered == FindBarPart::None) out.tooltip = text_limit_tooltip(ui, *pane, *p);
+  if (!out.tooltip) out.tooltip = tab_tooltip(*pane, *p);
   if (!out.tooltip) out.tooltip = header_tooltip(*pane, *p);
   if (!out.tooltip) first([&] { return row_icon_tip(*pane, *p); });
   return out;

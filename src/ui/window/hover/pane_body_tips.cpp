@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "fs/rows/size_texts.h"
 #include "fs/rows/view_rows.h"
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/text/text_view_rows.h"
 #include "store/settings/look_settings.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
@@ -13,6 +18,7 @@
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/card_metrics.h"
 #include "ui/views/preview/pane_preview_press.h"
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/preview_lookup.h"
@@ -142,6 +148,36 @@ HoverTip row_icon_tip(const Pane& pane, const PanePoint& p) {
   // click there does.
   const std::uint8_t part = details_row_part(tab.rows[row].depth, fs::can_expand_entry(tab, row), p.x - g.columns.margin);
   return part == kRowPartCheckBox ? tip(k::kRowSelect, around_pointer(p)) : HoverTip{};
+}
+
+std::optional<HoverTooltip> text_limit_tooltip(const UiState& ui, const Pane& pane, const PanePoint& p) {
+  const std::optional<ShownCard> shown = shown_card(ui, pane, p);
+  if (!shown || !preview::is_text_file(shown->item)) return std::nullopt;
+  const WindowPreviewLookup previews(ui.preview);
+  const preview::TextPreview* text = previews.text_preview(shown->item);
+  if (text == nullptr || !preview::is_text_view_large(*text)) return std::nullopt;
+  const std::optional<TextCardLayout> l = shown_text_layout(
+      PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory}, active_tab(pane),
+      shown->item, shown->card);
+  if (!l) return std::nullopt;
+  // The limit's row follows the last loaded row.
+  const std::uint64_t loaded = preview::text_view_row_count(*text) - 1;
+  const Rect& card = shown->card;
+  const float top = l->lines_top - l->row_offset +
+                    static_cast<float>(static_cast<double>(loaded) - static_cast<double>(l->first_visible_row)) *
+                        l->line_height;
+  const Rect row{card.x, top, card.width, l->line_height};
+  const float x = p.rect.rect.x + p.x;
+  const float y = p.rect.rect.y + p.y;
+  const bool in_text = y >= card.y + kCardPadding && y < card.y + card.height - kCardPadding;
+  if (!in_text || !touches_point(row, x, y)) return std::nullopt;
+  const std::string size = fs::format_byte_size(text->total_bytes);
+  const std::string lines = std::to_string(loaded);
+  return HoverTooltip{.lines = {std::string(i18n::tr(i18n::TextId::text_cap_tip_title)),
+                                i18n::format_placeholders(i18n::tr(i18n::TextId::text_cap_tip_loaded),
+                                                          {{"size", size}, {"lines", lines}}),
+                                std::string(i18n::tr(i18n::TextId::text_cap_tip_scope))},
+                      .anchor = row};
 }
 
 HoverTip top_band_tip(const UiState& ui, float window_w) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/window/hover/hover_tip.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/ui_state.h"
@@ -26,6 +28,11 @@ HoverTip page_pill_tip(const UiState& ui, const Pane& pane, const PanePoint& p);
 // The hovered row's check box icon (details and columns views); the tip
 // follows the pointer.
 HoverTip row_icon_tip(const Pane& pane, const PanePoint& p);
+
+// The tooltip of a text preview stopped at its load limit, over the row
+// after its last loaded line that says so: what was loaded and what that
+// leaves out.
+std::optional<HoverTooltip> text_limit_tooltip(const UiState& ui, const Pane& pane, const PanePoint& p);
 
 // The window's top band: the activity button, else the main menu's button
 // while its menu and the folder picker are closed. `window_w` in pixels.

@@ -9,6 +9,9 @@
 #include "ui/views/preview/page_layouts.h"
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
+#include "preview/text/text_chunk_reader.h"
+#include "ui/views/preview/card_metrics.h"
+#include "ui/views/preview/text_card_layout.h"
 #include "store/settings/look_settings.h"
 #include "text/font_context.h"
 #include "ui/views/labels/shared_labels.h"
@@ -110,6 +113,36 @@ TEST_F(PreviewCardTips, ThePagePillAndATextScrollbarNameThemselves) {
   EXPECT_EQ(bar.a, 0);
   EXPECT_EQ(chrome_tip_label(bar), "Wheel: scroll · Drag: jump");
   EXPECT_FALSE(body_tip(preview_scrollbar_tip, track.x - 20, track.y + track.height / 2).shown());
+}
+
+// A text stopped at its load limit explains the row after its last line;
+// the lines above it and a text read whole explain nothing.
+TEST_F(PreviewCardTips, TheLoadLimitRowExplainsItself) {
+  const std::string notes = (dir.path() / "a" / "n.txt").string();
+  tab().cursor = notes;
+  preview::TextPreview text;
+  text.lines.assign(5, "x");
+  text.more = 1;
+  text.total_bytes = preview::kMaxPreviewBytes;
+  ui.preview.text_cache[preview::main_preview_key(notes)] = std::move(text);
+  preview::set_key_owner(ui.preview, preview::main_preview_key(notes), notes);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  const PaneRect& r = layout.rects.front();
+  const auto tooltip_at = [&](float y) {
+    const PanePoint p{.layout = layout, .rect = r, .window_width = 900, .x = card().x + 40 - r.rect.x, .y = y - r.rect.y};
+    return text_limit_tooltip(ui, pane(), p);
+  };
+  const float line = text_card_line_height(store::font_size());
+  const float limit_row = card().y + kCardPadding + 5 * line;
+  const auto tip = tooltip_at(limit_row + line / 2);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->lines, (std::vector<std::string>{"Preview load limit reached",
+                                                  "Loaded 64.0 MB · 5 lines; the rest of the file is not read",
+                                                  "Find, select all and copy cover loaded content only"}));
+  EXPECT_FLOAT_EQ(tip->anchor.y, limit_row);
+  EXPECT_FALSE(tooltip_at(limit_row - line / 2)) << "the last loaded line";
+  ui.preview.text_cache[preview::main_preview_key(notes)].more = 0;
+  EXPECT_FALSE(tooltip_at(limit_row + line / 2)) << "read whole";
 }
 
 }  // namespace
