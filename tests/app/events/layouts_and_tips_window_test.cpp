@@ -1,28 +1,7 @@
 // GoogleTest and the program's headers first: Xlib's macros (None, Bool)
 // would break them.
-#include <gtest/gtest.h>
-
-#include "app/events/sidebar_map.h"
-#include "fs/locations/location.h"
-#include "store/session/session_file.h"
-#include "ui/chrome/sidebar/sidebar_table.h"
-#include "ui/views/preview/preview_lookup.h"
-#include "ui/views/rename/item_name_rect.h"
-#include "ui/window/frame/window_relayout.h"
-#include "ui/window/pane_geometry.h"
-#include "ui/window/ui_state.h"
-#include "fs/english_texts.h"
-#include "store/config/config_ini.h"
-#include "store/settings/column_kind.h"
-#include "store/settings/settings_reset.h"
-#include "text/font_context.h"
-#include "ui/kit/overlay/tooltip_content.h"
-#include "ui/overlays/toplayer/top_layer_paint.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/window/hover/update_hover.h"
-#include "ui/window/tooltips/update_tooltips.h"
-
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -31,11 +10,30 @@
 #include <thread>
 #include <utility>
 
+#include "app/events/sidebar_map.h"
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "store/config/config_ini.h"
+#include "store/session/session_file.h"
+#include "store/settings/column_kind.h"
+#include "store/settings/settings_reset.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_pixels.h"
 #include "support/xdotool.h"
+#include "text/font_context.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/kit/overlay/tooltip_content.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/preview/preview_lookup.h"
+#include "ui/views/rename/item_name_rect.h"
+#include "ui/window/frame/window_relayout.h"
+#include "ui/window/hover/update_hover.h"
+#include "ui/window/pane_geometry.h"
+#include "ui/window/tooltips/update_tooltips.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 namespace {
@@ -143,8 +141,10 @@ class TipReplica {
   TipReplica(const std::string& folder, const std::string& config, int width, int height)
       : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
     store::apply_config_file(store::parse_config(config));
-    ui_ = ui::new_ui_state(ctx_, folder, [] {}, width_);
-    area_ = ui::pane_area_at(ui_, ui::SurfaceSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)});
+    ui_ = ui::new_ui_state(
+        ctx_, folder, [] {}, width_);
+    area_ =
+        ui::pane_area_at(ui_, ui::SurfaceSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)});
   }
   ~TipReplica() { store::reset_all_settings_for_tests(); }
   TipReplica(const TipReplica&) = delete;
@@ -260,15 +260,16 @@ TEST(LayoutsAndTipsWindow, RestingOnAFileAndOnAColumnHeaderShowsTheirTips) {
   });
   ASSERT_TRUE(on_file) << "the window shows the file's name somewhere";
   const auto on_size = replica.find([](const ui::UiState& ui) {
-    return ui.hover.tip.kind == ui::tip_kind::kColumn && ui.hover.tip.a == static_cast<std::uint8_t>(store::ColumnKind::Size);
+    return ui.hover.tip.kind == ui::tip_kind::kColumn &&
+           ui.hover.tip.a == static_cast<std::uint8_t>(store::ColumnKind::Size);
   });
   ASSERT_TRUE(on_size) << "the details header shows a Size column";
   const auto header_tip = replica.content_at(on_size->first, on_size->second);
   ASSERT_TRUE(header_tip);
   EXPECT_EQ(header_tip->lines.front(), "Size");
   const auto away = replica.find([&](const ui::UiState& ui) {
-    return ui.pointer_y > on_file->second + 60 && ui.pointer_x > on_file->first && !ui::choose_tooltip(ui, static_cast<float>(size->first),
-                                                                      static_cast<float>(size->second));
+    return ui.pointer_y > on_file->second + 60 && ui.pointer_x > on_file->first &&
+           !ui::choose_tooltip(ui, static_cast<float>(size->first), static_cast<float>(size->second));
   });
   ASSERT_TRUE(away) << "an empty part of the list";
 

@@ -12,13 +12,12 @@
 #include "base/file_time.h"
 #include "store/settings/tag_color.h"
 #include "text/editing/text_field.h"
-
-#include "ui/kit/geometry/rect.h"
 #include "ui/chrome/sidebar/sidebar_focus.h"
 #include "ui/chrome/sidebar/sidebar_press_drag_state.h"
 #include "ui/chrome/sidebar/sidebar_section.h"
 #include "ui/chrome/sidebar/sidebar_seen.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

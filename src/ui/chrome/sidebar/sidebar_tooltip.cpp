@@ -10,8 +10,8 @@
 #include "fs/rows/time_texts.h"
 #include "fs/rows/type_texts.h"
 #include "fs/search/index_availability.h"
-#include "store/settings/settings_table.h"
 #include "i18n/text_lookup.h"
+#include "store/settings/settings_table.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/row_menus.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
@@ -142,7 +142,7 @@ std::optional<TooltipContent> popup_item_tooltip(const SidebarFrame& f, std::siz
 }
 
 // Two spaces between a label and its value, as the file tips write them.
-std::string labelled(TextId label, std::string_view value) {
+std::string hit_fact_line(TextId label, std::string_view value) {
   std::string line(i18n::tr(label));
   line += "  ";
   line += value;
@@ -164,9 +164,9 @@ std::optional<TooltipContent> filter_hit_tooltip(const SidebarFrame& f, std::siz
                               .key(),
                    .anchor = *row};
   const std::string modified = hit.modified ? fs::format_timestamp(hit.modified) : "—";
-  c.lines = {fs::entry_kind_text(hit.path, hit.is_folder), labelled(TextId::header_date, modified),
-             labelled(TextId::tooltip_size, hit.is_folder ? "—" : fs::format_byte_size(hit.size)), hit.path};
-  if (hit.tag) c.lines.push_back(labelled(TextId::search_matched_tag, *hit.tag));
+  c.lines = {fs::entry_kind_text(hit.path, hit.is_folder), hit_fact_line(TextId::header_date, modified),
+             hit_fact_line(TextId::tooltip_size, hit.is_folder ? "—" : fs::format_byte_size(hit.size)), hit.path};
+  if (hit.tag) c.lines.push_back(hit_fact_line(TextId::search_matched_tag, *hit.tag));
   return c;
 }
 
@@ -215,7 +215,8 @@ std::optional<TooltipContent> sidebar_tooltip(const SidebarFrame& f, float point
     }
     case SidebarHit::SectionAction: return section_action_tooltip(f, h.first);
     case SidebarHit::PopupItem: return popup_item_tooltip(f, h.first);
-    case SidebarHit::FilterHit: return filter_hit_tooltip(f, h.first);
+    case SidebarHit::FilterHit:
+      return filter_hit_tooltip(f, h.first);
     default: return std::nullopt;
   }
 }

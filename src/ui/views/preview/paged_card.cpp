@@ -155,9 +155,11 @@ void draw_page_badge(gpu::DrawList& list, const Rect& card, std::uint32_t page, 
   if (!pill) return;
   const float size = labels.text_size;
   const float text = pill->width - size;
-  list.rects.push_back(gpu::rect_instance(kPageBadgeFill, pill->x, pill->y, pill->width, pill->height, pill->height / 2.0F));
-  paint_digit_string(list, std::to_string(page + 1U) + "/" + std::to_string(count), labels.digits, labels.slash, kCardWhite,
-                     frame_glyph_size(size), pill->x + (pill->width - text) / 2.0F, pill->y + pill->height / 2.0F + 0.34F * size);
+  list.rects.push_back(
+      gpu::rect_instance(kPageBadgeFill, pill->x, pill->y, pill->width, pill->height, pill->height / 2.0F));
+  paint_digit_string(list, std::to_string(page + 1U) + "/" + std::to_string(count), labels.digits, labels.slash,
+                     kCardWhite, frame_glyph_size(size), pill->x + (pill->width - text) / 2.0F,
+                     pill->y + pill->height / 2.0F + 0.34F * size);
 }
 
 void draw_page_mode_switcher(gpu::DrawList& list, const Rect& card, std::uint8_t page_layout) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fs/tabs/navigation.h"
 #include "fs/tabs/history_popup.h"
+#include "fs/tabs/navigation.h"
 #include "preview/requests/preview_keys.h"
 #include "preview/text/text_view_rows.h"
 #include "store/settings/settings_table.h"

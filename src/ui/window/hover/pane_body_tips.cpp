@@ -19,8 +19,8 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/card_metrics.h"
-#include "ui/views/preview/pane_preview_press.h"
 #include "ui/views/preview/paged_card.h"
+#include "ui/views/preview/pane_preview_press.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/hover/gallery_hover.h"
@@ -33,16 +33,16 @@ namespace k = tip_kind;
 
 constexpr float kPointerSquare = 16.0F;
 
-Rect in_window(const Rect& r, const PanePoint& p) {
+Rect body_rect_in_window(const Rect& r, const PanePoint& p) {
   return Rect{r.x + p.rect.rect.x, r.y + p.rect.rect.y, r.width, r.height};
 }
 
-HoverTip tip(std::uint8_t kind, const Rect& anchor, std::uint8_t a = 0) {
+HoverTip body_tip(std::uint8_t kind, const Rect& anchor, std::uint8_t a = 0) {
   return HoverTip{.kind = kind, .a = a, .anchor = anchor};
 }
 
 // The tips that follow the pointer sit on a small square centred on it.
-Rect around_pointer(const PanePoint& p) {
+Rect square_on_pointer(const PanePoint& p) {
   return Rect{p.rect.rect.x + p.x - kPointerSquare / 2, p.rect.rect.y + p.y - kPointerSquare / 2, kPointerSquare,
               kPointerSquare};
 }
@@ -67,14 +67,19 @@ HoverTip gallery_button_tip(const Pane& pane, const PanePoint& p) {
   if (!buttons) return {};
   const Tab& tab = active_tab(pane);
   const TabHoverMarks& marks = tab.hover_marks;
+  const Rect upper = body_rect_in_window(buttons->upper, p);
+  const Rect lower = body_rect_in_window(buttons->lower, p);
   switch (marks.side_chooser) {
     case SideChooserHover::StripButton:
-      return tip(k::kGalleryStrip, in_window(buttons->upper, p), tab.gallery_strip_sliding ? 1 : 0);
+      return body_tip(k::kGalleryStrip, upper, tab.gallery_strip_sliding ? 1 : 0);
     case SideChooserHover::InfoButton:
-      return tip(k::kGalleryInfo, in_window(buttons->lower, p), tab.gallery_details_hidden ? 1 : 0);
-    case SideChooserHover::StripSide: return tip(k::kDockSide, in_window(buttons->upper, p), marks.side_chooser_side);
-    case SideChooserHover::InfoSide: return tip(k::kDockSide, in_window(buttons->lower, p), marks.side_chooser_side);
-    case SideChooserHover::None: break;
+      return body_tip(k::kGalleryInfo, lower, tab.gallery_details_hidden ? 1 : 0);
+    case SideChooserHover::StripSide:
+      return body_tip(k::kDockSide, upper, marks.side_chooser_side);
+    case SideChooserHover::InfoSide:
+      return body_tip(k::kDockSide, lower, marks.side_chooser_side);
+    case SideChooserHover::None:
+      break;
   }
   return {};
 }
@@ -82,7 +87,8 @@ HoverTip gallery_button_tip(const Pane& pane, const PanePoint& p) {
 HoverTip dock_side_tip(const Pane& pane, const PanePoint& p) {
   if (pane.tabs.empty() || pane.dock_chooser_hot > 3) return {};
   const ToolbarLayout l = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
-  return tip(k::kDockSide, in_window(Rect{l.details_x, l.top, 22, l.row_height}, p), pane.dock_chooser_hot);
+  const Rect toggle = body_rect_in_window(Rect{l.details_x, l.top, 22, l.row_height}, p);
+  return body_tip(k::kDockSide, toggle, pane.dock_chooser_hot);
 }
 
 HoverTip preview_scrollbar_tip(const UiState& ui, const Pane& pane, const PanePoint& p) {
@@ -93,10 +99,9 @@ HoverTip preview_scrollbar_tip(const UiState& ui, const Pane& pane, const PanePo
       shown_scrollbars(PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory},
                        active_tab(pane), shown->item, shown->card);
   if (!bars) return {};
-  const std::optional<std::uint8_t> axis =
-      scrollbar_axis_at(*bars, p.rect.rect.x + p.x, p.rect.rect.y + p.y);
+  const std::optional<std::uint8_t> axis = scrollbar_axis_at(*bars, p.rect.rect.x + p.x, p.rect.rect.y + p.y);
   if (!axis) return {};
-  return tip(k::kTextScrollbar, bars->by_axis(*axis)->track, *axis);
+  return body_tip(k::kTextScrollbar, bars->by_axis(*axis)->track, *axis);
 }
 
 HoverTip column_header_tip(const UiState& ui, const Pane& pane, const PanePoint& p) {
@@ -105,12 +110,12 @@ HoverTip column_header_tip(const UiState& ui, const Pane& pane, const PanePoint&
   const DetailsListGeometry g = details_list_geometry(pane, p.rect.rect.width, p.rect.rect.height);
   const float left = pane_list_area(pane, p).left;
   const auto cell = [&](float x, float width) {
-    return in_window(Rect{left + x, g.header_top, width, g.header_height}, p);
+    return body_rect_in_window(Rect{left + x, g.header_top, width, g.header_height}, p);
   };
-  if (hover.column == kNameColumnHover) return tip(k::kNameColumn, cell(g.columns.margin, g.columns.name_width));
+  if (hover.column == kNameColumnHover) return body_tip(k::kNameColumn, cell(g.columns.margin, g.columns.name_width));
   for (const ColumnPosition& c : g.columns.columns) {
     if (static_cast<std::uint8_t>(c.kind) != hover.column) continue;
-    HoverTip t = tip(k::kColumn, cell(c.x, c.width), hover.column);
+    HoverTip t = body_tip(k::kColumn, cell(c.x, c.width), hover.column);
     t.b = static_cast<std::uint8_t>(location_class(active_tab(pane).location));
     return t;
   }
@@ -127,7 +132,7 @@ HoverTip page_pill_tip(const UiState& ui, const Pane& pane, const PanePoint& p) 
       .digits = ui.shared_labels.digits, .slash = ui.shared_labels.slash, .text_size = store::font_size()};
   const std::optional<Rect> pill = page_badge_rect(shown->card, active_tab(pane).current_page, pages, labels);
   if (!pill || !touches_point(*pill, p.rect.rect.x + p.x, p.rect.rect.y + p.y)) return {};
-  return tip(k::kPageJump, around_pointer(p));
+  return body_tip(k::kPageJump, square_on_pointer(p));
 }
 
 HoverTip row_icon_tip(const Pane& pane, const PanePoint& p) {
@@ -138,16 +143,17 @@ HoverTip row_icon_tip(const Pane& pane, const PanePoint& p) {
     if (!entry) return {};
     const ListArea list = pane_list_area(pane, p);
     const ColumnsBand band = columns_band(pane, list);
-    return columns_view_icon_hit(tab, entry->column, p.x - list.left, band.width) ? tip(k::kRowSelect, around_pointer(p))
-                                                                                  : HoverTip{};
+    const bool on_icon = columns_view_icon_hit(tab, entry->column, p.x - list.left, band.width);
+    return on_icon ? body_tip(k::kRowSelect, square_on_pointer(p)) : HoverTip{};
   }
   if (tab.view_mode != fs::ViewMode::Details || !tab.hovered_row || *tab.hovered_row >= tab.rows.size()) return {};
   const std::size_t row = *tab.hovered_row;
   const DetailsListGeometry g = details_list_geometry(pane, p.rect.rect.width, p.rect.rect.height);
   // Measured as a press on the row measures it, so the tip names what a
   // click there does.
-  const std::uint8_t part = details_row_part(tab.rows[row].depth, fs::can_expand_entry(tab, row), p.x - g.columns.margin);
-  return part == kRowPartCheckBox ? tip(k::kRowSelect, around_pointer(p)) : HoverTip{};
+  const std::uint8_t part =
+      details_row_part(tab.rows[row].depth, fs::can_expand_entry(tab, row), p.x - g.columns.margin);
+  return part == kRowPartCheckBox ? body_tip(k::kRowSelect, square_on_pointer(p)) : HoverTip{};
 }
 
 std::optional<HoverTooltip> text_limit_tooltip(const UiState& ui, const Pane& pane, const PanePoint& p) {
@@ -156,16 +162,16 @@ std::optional<HoverTooltip> text_limit_tooltip(const UiState& ui, const Pane& pa
   const WindowPreviewLookup previews(ui.preview);
   const preview::TextPreview* text = previews.text_preview(shown->item);
   if (text == nullptr || !preview::is_text_view_large(*text)) return std::nullopt;
-  const std::optional<TextCardLayout> l = shown_text_layout(
-      PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory}, active_tab(pane),
-      shown->item, shown->card);
+  const std::optional<TextCardLayout> l =
+      shown_text_layout(PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory},
+                        active_tab(pane), shown->item, shown->card);
   if (!l) return std::nullopt;
   // The limit's row follows the last loaded row.
   const std::uint64_t loaded = preview::text_view_row_count(*text) - 1;
   const Rect& card = shown->card;
-  const float top = l->lines_top - l->row_offset +
-                    static_cast<float>(static_cast<double>(loaded) - static_cast<double>(l->first_visible_row)) *
-                        l->line_height;
+  const float top =
+      l->lines_top - l->row_offset +
+      static_cast<float>(static_cast<double>(loaded) - static_cast<double>(l->first_visible_row)) * l->line_height;
   const Rect row{card.x, top, card.width, l->line_height};
   const float x = p.rect.rect.x + p.x;
   const float y = p.rect.rect.y + p.y;
@@ -185,10 +191,10 @@ HoverTip top_band_tip(const UiState& ui, float window_w) {
   const auto y = static_cast<float>(ui.pointer_y);
   const float row = quick_bar_row_height();
   if (const Rect activity = activity_button_rect(window_w, row); touches_point(activity, x, y)) {
-    return tip(k::kActivity, activity, ui.activity_panel_open ? 1 : 0);
+    return body_tip(k::kActivity, activity, ui.activity_panel_open ? 1 : 0);
   }
   if (ui.small_menus.main.open || ui.folder_picker.open) return {};
-  if (const Rect menu = main_menu_button_rect(row); touches_point(menu, x, y)) return tip(k::kMenu, menu);
+  if (const Rect menu = main_menu_button_rect(row); touches_point(menu, x, y)) return body_tip(k::kMenu, menu);
   return {};
 }
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_hover.h"
-#include "ui/window/hover/hover_marks.h"
+#include "ui/kit/scrollbars/scrollbar_key.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/preview_panel_split.h"
-#include "ui/kit/scrollbars/scrollbar_key.h"
+#include "ui/views/panes/tab_hover.h"
+#include "ui/window/hover/hover_marks.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,6 @@
 
 #include "fs/english_texts.h"
 #include "fs/rows/time_texts.h"
-
 #include "sidebar_fixture.h"
 #include "store/keys/key_map.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
@@ -169,8 +168,8 @@ TEST_F(SidebarTooltipTest, ASearchHitTellsWhatItFound) {
   ASSERT_TRUE(file && folder);
   EXPECT_EQ(file->lines, (std::vector<std::string>{"PDF File", "Date Modified  " + fs::format_timestamp(when),
                                                    "Size  2.0 KB", "/docs/notes.pdf"}));
-  EXPECT_EQ(folder->lines, (std::vector<std::string>{"Folder", "Date Modified  —", "Size  —", "/docs/notes",
-                                                     "Matched tag  Work"}));
+  EXPECT_EQ(folder->lines,
+            (std::vector<std::string>{"Folder", "Date Modified  —", "Size  —", "/docs/notes", "Matched tag  Work"}));
   EXPECT_FLOAT_EQ(folder->anchor.height, 32);
   EXPECT_FLOAT_EQ(folder->anchor.y - file->anchor.y, 32);
   EXPECT_NE(file->key, folder->key);

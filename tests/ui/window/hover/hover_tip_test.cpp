@@ -6,16 +6,16 @@
 
 #include "support/ui_window_fixture.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/window/hover/hover_tip_choice.h"
-#include "ui/window/hover/update_hover.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/chrome/topband/top_band.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/details_list_geometry.h"
+#include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/hover/chrome_tip_text.h"
 #include "ui/window/hover/gallery_hover.h"
+#include "ui/window/hover/hover_tip_choice.h"
+#include "ui/window/hover/update_hover.h"
 
 namespace quorin::ui {
 namespace {
@@ -150,8 +150,7 @@ TEST_F(HoverTipTest, HeaderCellsAndTheRowCheckBoxNameThemselves) {
   EXPECT_EQ(ui.hover.tip.kind, tip_kind::kColumn);
   EXPECT_EQ(ui.hover.tip.a, static_cast<std::uint8_t>(column.kind));
   EXPECT_FLOAT_EQ(ui.hover.tip.anchor.x, r.rect.x + column.x);
-  EXPECT_EQ(chrome_tip_label(ui.hover.tip),
-            column_title(column.kind, location_class(dir.path().string())));
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), column_title(column.kind, location_class(dir.path().string())));
 
   const float row_y = r.rect.y + g.list_top + g.row_height / 2;
   const float box_x = r.rect.x + g.columns.margin + 20;

@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_hash.h"
-#include "support/ui_window_fixture.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/preview/card_controls.h"
-#include "ui/views/preview/page_layouts.h"
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
 #include "preview/text/text_chunk_reader.h"
-#include "ui/views/preview/card_metrics.h"
-#include "ui/views/preview/text_card_layout.h"
 #include "store/settings/look_settings.h"
+#include "support/ui_window_fixture.h"
 #include "text/font_context.h"
 #include "ui/views/labels/shared_labels.h"
-#include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/card_controls.h"
+#include "ui/views/preview/card_metrics.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/paged_card.h"
+#include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/preview/text_card_layout.h"
 #include "ui/window/hover/chrome_tip_text.h"
 #include "ui/window/hover/pane_body_tips.h"
 
@@ -104,8 +104,9 @@ TEST_F(PreviewCardTips, ThePagePillAndATextScrollbarNameThemselves) {
   ui.preview.text_cache[preview::main_preview_key(notes)] = std::move(text);
   preview::set_key_owner(ui.preview, preview::main_preview_key(notes), notes);
   const WindowPreviewLookup previews(ui.preview);
-  const auto bars = shown_scrollbars(
-      PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory}, tab(), notes, card());
+  const auto bars =
+      shown_scrollbars(PreviewShown{.labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory},
+                       tab(), notes, card());
   ASSERT_TRUE(bars && bars->vertical);
   const Rect& track = bars->vertical->track;
   const HoverTip bar = body_tip(preview_scrollbar_tip, track.x + 2, track.y + track.height / 2);
@@ -129,7 +130,8 @@ TEST_F(PreviewCardTips, TheLoadLimitRowExplainsItself) {
   const PaneLayout layout = layout_panes(ui, area.content);
   const PaneRect& r = layout.rects.front();
   const auto tooltip_at = [&](float y) {
-    const PanePoint p{.layout = layout, .rect = r, .window_width = 900, .x = card().x + 40 - r.rect.x, .y = y - r.rect.y};
+    const PanePoint p{
+        .layout = layout, .rect = r, .window_width = 900, .x = card().x + 40 - r.rect.x, .y = y - r.rect.y};
     return text_limit_tooltip(ui, pane(), p);
   };
   const float line = text_card_line_height(store::font_size());
