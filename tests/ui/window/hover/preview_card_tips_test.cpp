@@ -91,7 +91,8 @@ TEST_F(PreviewCardTips, ThePagePillAndATextScrollbarNameThemselves) {
   EXPECT_FLOAT_EQ(jump.anchor.x, x - 8);
   EXPECT_FLOAT_EQ(jump.anchor.width, 16);
   EXPECT_FALSE(body_tip(page_pill_tip, x, pill->y - 6).shown()) << "above the pill";
-  ui.page_jump = PageJumpInput{.pane_id = pane().id};
+  ui.page_jump.emplace();
+  ui.page_jump->pane_id = pane().id;
   EXPECT_FALSE(body_tip(page_pill_tip, x, y).shown()) << "the field is open";
   ui.page_jump.reset();
   ui.preview.page_counts[fs::path_hash(doc)] = preview::PageCount{.path = doc, .count = 1};
