@@ -1,14 +1,6 @@
 // GoogleTest and the program's headers first: Xlib's macros (None, Bool)
 // would break them.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <optional>
-#include <string>
-#include <thread>
-#include <utility>
 
 #include "app/events/sidebar_map.h"
 #include "fs/english_texts.h"
@@ -17,11 +9,6 @@
 #include "store/session/session_file.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/settings_reset.h"
-#include "support/program_window.h"
-#include "support/run_program.h"
-#include "support/temp_dir.h"
-#include "support/x11_pixels.h"
-#include "support/xdotool.h"
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/kit/overlay/tooltip_content.h"
@@ -34,6 +21,21 @@
 #include "ui/window/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/ui_state.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "support/program_window.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/x11_pixels.h"
+#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
