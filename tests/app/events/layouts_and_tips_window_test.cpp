@@ -217,8 +217,7 @@ struct BoxRow {
 // Whether the tooltip's box has drawn over the row as it was: something
 // changed inside the box near each of its sides, nothing beyond them, so
 // the box is as wide as the text it was given.
-::testing::AssertionResult box_drawn(const BoxRow& at, const std::vector<unsigned long>& before,
-                                     const std::vector<unsigned long>& after) {
+::testing::AssertionResult box_drawn(const std::vector<unsigned long>& before, const std::vector<unsigned long>& after) {
   if (before.size() != after.size() || before.empty()) return ::testing::AssertionFailure() << "rows not read";
   const auto changed = [&](int from, int to) {
     for (int i = from; i < to; ++i) {
@@ -277,7 +276,7 @@ TEST(LayoutsAndTipsWindow, RestingOnAFileAndOnAColumnHeaderShowsTheirTips) {
 
   quorin::testing::WindowPicture picture(window);
   const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
-  for (const std::pair<int, int> rest : {*on_file, *on_size}) {
+  for (const std::pair<int, int>& rest : {*on_file, *on_size}) {
     const std::optional<ui::Rect> box = replica.box_at(rest.first, rest.second);
     ASSERT_TRUE(box);
     const BoxRow at(*box);
@@ -295,7 +294,7 @@ TEST(LayoutsAndTipsWindow, RestingOnAFileAndOnAColumnHeaderShowsTheirTips) {
     }
     std::this_thread::sleep_until(moved + std::chrono::milliseconds(1200));
     ASSERT_FALSE(picture.settled().empty());
-    EXPECT_TRUE(box_drawn(at, before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
+    EXPECT_TRUE(box_drawn(before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
   }
 
   EXPECT_TRUE(quorin::testing::quit_with_control_q(running, window));
