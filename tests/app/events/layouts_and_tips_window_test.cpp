@@ -3,18 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "app/events/sidebar_map.h"
+#include "fs/english_texts.h"
 #include "fs/locations/location.h"
+#include "store/config/config_ini.h"
 #include "store/session/session_file.h"
+#include "store/settings/column_kind.h"
+#include "store/settings/settings_reset.h"
+#include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/kit/overlay/tooltip_content.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
 #include "ui/window/frame/window_relayout.h"
+#include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
+#include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/ui_state.h"
 
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -122,6 +133,172 @@ TEST(LayoutsAndTipsWindow, TheTagsSectionDraggedOntoAPaneLivesThere) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(fs::parse_sidebar_section_location(shown.front()), ui::sidebar_section_slot(SidebarSectionKind::Tags))
       << shown.front();
+}
+
+// The window's own hover, tooltip choice and tooltip placement, run on a
+// copy of its state: the same folder, settings and size. It finds where
+// the pointer has to rest for a tip and which box that tip then takes.
+class TipReplica {
+ public:
+  TipReplica(const std::string& folder, const std::string& config, int width, int height)
+      : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
+    store::apply_config_file(store::parse_config(config));
+    ui_ = ui::new_ui_state(
+        ctx_, folder, [] {}, width_);
+    area_ =
+        ui::pane_area_at(ui_, ui::SurfaceSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)});
+  }
+  ~TipReplica() { store::reset_all_settings_for_tests(); }
+  TipReplica(const TipReplica&) = delete;
+  TipReplica& operator=(const TipReplica&) = delete;
+
+  // Rests the pointer at (x, y) as the window does on a move.
+  void move_to(float x, float y) {
+    ui_.pointer_x = x;
+    ui_.pointer_y = y;
+    ui::update_hover(ui_, area_, 0);
+  }
+  // The first point of the first pane, row by row, at which `found` holds
+  // once the hover has run there.
+  std::optional<std::pair<int, int>> find(const std::function<bool(const ui::UiState&)>& found) {
+    const ui::Rect pane = ui::layout_pane_area(ui_, width_, height_).rects.at(0).rect;
+    for (float y = pane.y; y < pane.y + pane.height; y += 3) {
+      for (float x = pane.x; x < pane.x + pane.width; x += 6) {
+        move_to(x, y);
+        if (found(ui_)) return std::pair{static_cast<int>(x), static_cast<int>(y)};
+      }
+    }
+    return std::nullopt;
+  }
+  // What the window's tooltip shows at (x, y), none when nothing.
+  std::optional<ui::TooltipContent> content_at(int x, int y) {
+    move_to(static_cast<float>(x), static_cast<float>(y));
+    return ui::choose_tooltip(ui_, width_, height_);
+  }
+  // The box it is drawn in once it has faded in.
+  std::optional<ui::Rect> box_at(int x, int y) {
+    const std::optional<ui::TooltipContent> content = content_at(x, y);
+    if (!content) return std::nullopt;
+    ui::Tooltip tip;
+    ui::show_tooltip_lines(tip, *content, width_, fonts_);
+    for (int i = 0; i < 40; ++i) ui::step_tooltip(tip, 0.05F);
+    const std::optional<ui::TooltipPlacement> placed = ui::place_tooltip(tip, width_, height_);
+    if (!placed) return std::nullopt;
+    return placed->rect;
+  }
+
+ private:
+  quorin::testing::EnglishTexts english_;
+  float width_;
+  float height_;
+  text::FontContext fonts_ = std::move(*text::FontContext::create());
+  ui::TabContext ctx_;
+  ui::UiState ui_;
+  ui::PaneArea area_{};
+};
+
+// One row of the window between x0 and x1 (x1 left out).
+using RowReader = std::function<std::vector<unsigned long>(int y, int x0, int x1)>;
+
+// What the window shows at the middle of `box` and a few pixels beyond
+// both its sides.
+struct BoxRow {
+  int y = 0;
+  int x0 = 0;
+  int x1 = 0;
+  static constexpr int kBeyond = 8;
+  explicit BoxRow(const ui::Rect& box)
+      : y(static_cast<int>(box.y + box.height / 2)),
+        x0(static_cast<int>(box.x) - kBeyond),
+        x1(static_cast<int>(box.x + box.width) + kBeyond) {}
+  std::vector<unsigned long> read(const RowReader& row) const { return row(y, x0, x1); }
+};
+
+// Whether the tooltip's box has drawn over the row as it was: something
+// changed inside the box near each of its sides, nothing beyond them, so
+// the box is as wide as the text it was given.
+::testing::AssertionResult box_drawn(const std::vector<unsigned long>& before, const std::vector<unsigned long>& after) {
+  if (before.size() != after.size() || before.empty()) return ::testing::AssertionFailure() << "rows not read";
+  const auto changed = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      if (before[static_cast<std::size_t>(i)] != after[static_cast<std::size_t>(i)]) return true;
+    }
+    return false;
+  };
+  const int n = static_cast<int>(before.size());
+  constexpr int k = BoxRow::kBeyond;
+  if (!changed(k + 1, k + 6)) return ::testing::AssertionFailure() << "nothing drawn at the box's left side";
+  if (!changed(n - k - 6, n - k - 1)) return ::testing::AssertionFailure() << "nothing drawn at the box's right side";
+  if (changed(0, k - 3) || changed(n - k + 3, n)) {
+    return ::testing::AssertionFailure() << "something drawn beyond the box";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Resting on a file's name shows its details, and resting on the Size
+// column's header names the column; each tip only once the pointer has
+// stayed. Where to rest and the box each tip takes come from the window's
+// own hit test and tooltip placement on a copy of its state.
+TEST(LayoutsAndTipsWindow, RestingOnAFileAndOnAColumnHeaderShowsTheirTips) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.write("files/notes.txt", "hello");
+  const std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
+  home.write("cfg/quorin/config.ini", config);
+  const std::string folder = (home.path() / "files").string();
+  const std::string notes = folder + "/notes.txt";
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  const auto size = quorin::testing::window_size(window);
+  ASSERT_TRUE(size);
+  TipReplica replica(folder, config, size->first, size->second);
+
+  const auto on_file = replica.find([&](const ui::UiState& ui) {
+    const auto c = ui::choose_tooltip(ui, static_cast<float>(size->first), static_cast<float>(size->second));
+    return c && c->lines.size() > 1 && c->lines[1] == notes;
+  });
+  ASSERT_TRUE(on_file) << "the window shows the file's name somewhere";
+  const auto on_size = replica.find([](const ui::UiState& ui) {
+    return ui.hover.tip.kind == ui::tip_kind::kColumn &&
+           ui.hover.tip.a == static_cast<std::uint8_t>(store::ColumnKind::Size);
+  });
+  ASSERT_TRUE(on_size) << "the details header shows a Size column";
+  const auto header_tip = replica.content_at(on_size->first, on_size->second);
+  ASSERT_TRUE(header_tip);
+  EXPECT_EQ(header_tip->lines.front(), "Size");
+  const auto away = replica.find([&](const ui::UiState& ui) {
+    return ui.pointer_y > on_file->second + 60 && ui.pointer_x > on_file->first &&
+           !ui::choose_tooltip(ui, static_cast<float>(size->first), static_cast<float>(size->second));
+  });
+  ASSERT_TRUE(away) << "an empty part of the list";
+
+  quorin::testing::WindowPicture picture(window);
+  const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
+  for (const std::pair<int, int>& rest : {*on_file, *on_size}) {
+    const std::optional<ui::Rect> box = replica.box_at(rest.first, rest.second);
+    ASSERT_TRUE(box);
+    const BoxRow at(*box);
+    xdotool({"mousemove", "--window", window, std::to_string(away->first), std::to_string(away->second)});
+    ASSERT_FALSE(picture.settled().empty());
+    const std::vector<unsigned long> before = at.read(row);
+
+    const auto moved = std::chrono::steady_clock::now();
+    xdotool({"mousemove", "--window", window, std::to_string(rest.first), std::to_string(rest.second)});
+    std::this_thread::sleep_until(moved + std::chrono::milliseconds(100));
+    const std::vector<unsigned long> early = at.read(row);
+    // A loaded machine may read too late to say anything about "before".
+    if (std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(300)) {
+      EXPECT_EQ(early, before) << "the tip showed before its delay";
+    }
+    std::this_thread::sleep_until(moved + std::chrono::milliseconds(1200));
+    ASSERT_FALSE(picture.settled().empty());
+    EXPECT_TRUE(box_drawn(before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
+  }
+
+  EXPECT_TRUE(quorin::testing::quit_with_control_q(running, window));
+  quorin::testing::finish_program(running);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ void take_sidebar_search_results(Sidebar& s, text::FontContext& fonts, SidebarSe
     filter.hits.push_back(SidebarFilterHit{.path = hit.path,
                                            .icon = fs::file_icon_key(hit.path, hit.is_folder),
                                            .label = text::shape_ui_label(fonts, hit.name),
-                                           .is_folder = hit.is_folder});
+                                           .is_folder = hit.is_folder,
+                                           .modified = hit.modified,
+                                           .size = hit.size,
+                                           .tag = hit.tag});
   }
   filter.hit_count = filter.hits.size();
   if (filter.hits.empty()) filter.hit_scroll = 0;

@@ -9,15 +9,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/file_time.h"
 #include "store/settings/tag_color.h"
 #include "text/editing/text_field.h"
-
-#include "ui/kit/geometry/rect.h"
 #include "ui/chrome/sidebar/sidebar_focus.h"
 #include "ui/chrome/sidebar/sidebar_press_drag_state.h"
 #include "ui/chrome/sidebar/sidebar_section.h"
 #include "ui/chrome/sidebar/sidebar_seen.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
@@ -196,6 +196,11 @@ struct SidebarFilterHit {
   std::optional<fs::IconKey> icon{};
   std::optional<text::TextLayout> label{};
   bool is_folder = false;
+  // What its tooltip tells: the modification time, the size and the tag
+  // the search matched through.
+  std::optional<base::FileTime> modified{};
+  std::uint64_t size = 0;
+  std::optional<std::string> tag{};
 };
 
 // The sidebar's filter: its query, the number of hits, the hit list's

@@ -558,6 +558,16 @@ bool shows_filter_hits(const SidebarFrame& f, std::size_t p) {
   return filter_active(*f.sidebar) && !f.spans.empty() && f.spans.front().panel == p;
 }
 
+std::optional<Rect> filter_hit_rect(const SidebarFrame& f, std::size_t hit) {
+  const SidebarFilter& filter = f.sidebar->filter;
+  if (f.spans.empty() || hit >= filter.hit_count) return std::nullopt;
+  const std::size_t p = f.spans.front().panel;
+  if (!shows_filter_hits(f, p)) return std::nullopt;
+  const float scroll = std::clamp(filter.hit_scroll, 0.0F, panel_vertical_overflow(f, p));
+  const float top = f.rect.y + hits_top(f, p) - scroll + kFilterHitHeight * static_cast<float>(hit);
+  return Rect{f.rect.x + 8, top, f.rect.width - 16, kFilterHitHeight};
+}
+
 namespace {
 
 std::optional<float>& overflow_slot(std::vector<std::optional<float>>& cache, const Sidebar& s, std::size_t p) {

@@ -141,6 +141,10 @@ Rect dragged_tab_rect(const SidebarFrame& f);
 float hits_top(const SidebarFrame& f, std::size_t p);
 // The panel lists the filter's search hits instead of its section.
 bool shows_filter_hits(const SidebarFrame& f, std::size_t p);
+// Search hit `hit`'s 32-px row as the hit list paints it: 8 px in from the
+// sidebar's left, its width less 16; none while no hit list shows or the
+// hit is past its end.
+std::optional<Rect> filter_hit_rect(const SidebarFrame& f, std::size_t hit);
 float panel_vertical_overflow(const SidebarFrame& f, std::size_t p);
 float panel_horizontal_overflow(const SidebarFrame& f, std::size_t p);
 float panel_scroll(const SidebarFrame& f, std::size_t p);

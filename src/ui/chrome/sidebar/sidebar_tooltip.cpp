@@ -6,13 +6,17 @@
 #include <string_view>
 
 #include "fs/locations/location.h"
+#include "fs/rows/size_texts.h"
+#include "fs/rows/time_texts.h"
+#include "fs/rows/type_texts.h"
 #include "fs/search/index_availability.h"
-#include "store/settings/settings_table.h"
 #include "i18n/text_lookup.h"
+#include "store/settings/settings_table.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/row_menus.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/topband/top_band.h"
+#include "ui/kit/overlay/tooltip_key_bytes.h"
 
 namespace quorin::ui {
 
@@ -137,6 +141,35 @@ std::optional<TooltipContent> popup_item_tooltip(const SidebarFrame& f, std::siz
   return one_line(TextId::layout_locked_menu_tip, anchor);
 }
 
+// Two spaces between a label and its value, as the file tips write them.
+std::string hit_fact_line(TextId label, std::string_view value) {
+  std::string line(i18n::tr(label));
+  line += "  ";
+  line += value;
+  return line;
+}
+
+std::optional<TooltipContent> filter_hit_tooltip(const SidebarFrame& f, std::size_t index) {
+  const SidebarFilter& filter = f.sidebar->filter;
+  if (index >= filter.hits.size()) return std::nullopt;
+  const std::optional<Rect> row = filter_hit_rect(f, index);
+  if (!row) return std::nullopt;
+  const SidebarFilterHit& hit = filter.hits[index];
+  TooltipContent c{.key = TooltipKeyBytes()
+                              .text(hit.path)
+                              .number(hit.size)
+                              .number(hit.is_folder ? 1 : 0)
+                              .time(hit.modified)
+                              .text(hit.tag.value_or(std::string{}))
+                              .key(),
+                   .anchor = *row};
+  const std::string modified = hit.modified ? fs::format_timestamp(hit.modified) : "—";
+  c.lines = {fs::entry_kind_text(hit.path, hit.is_folder), hit_fact_line(TextId::header_date, modified),
+             hit_fact_line(TextId::tooltip_size, hit.is_folder ? "—" : fs::format_byte_size(hit.size)), hit.path};
+  if (hit.tag) c.lines.push_back(hit_fact_line(TextId::search_matched_tag, *hit.tag));
+  return c;
+}
+
 }  // namespace
 
 std::vector<std::string> filter_field_tip_lines(const FilterIndexState& index) {
@@ -182,6 +215,8 @@ std::optional<TooltipContent> sidebar_tooltip(const SidebarFrame& f, float point
     }
     case SidebarHit::SectionAction: return section_action_tooltip(f, h.first);
     case SidebarHit::PopupItem: return popup_item_tooltip(f, h.first);
+    case SidebarHit::FilterHit:
+      return filter_hit_tooltip(f, h.first);
     default: return std::nullopt;
   }
 }

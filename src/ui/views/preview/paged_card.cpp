@@ -138,18 +138,28 @@ float page_badge_width(std::uint32_t page, std::uint32_t count, const DigitLabel
   return digit_string_width(std::to_string(page + 1U) + "/" + std::to_string(count), digits, slash);
 }
 
-void draw_page_badge(gpu::DrawList& list, const Rect& card, std::uint32_t page, std::uint32_t count,
-                     const CardNumberLabels& labels) {
+std::optional<Rect> page_badge_rect(const Rect& card, std::uint32_t page, std::uint32_t count,
+                                    const CardNumberLabels& labels) {
   const float text = page_badge_width(page, count, labels.digits, labels.slash);
-  if (!(text > 0.0F)) return;
+  if (!(text > 0.0F)) return std::nullopt;
   const float size = labels.text_size;
   const float height = 1.15F * size;
   const float width = text + size;
-  const float x = std::round(card.x + (card.width - width) / 2.0F);
-  const float top = std::round(card.y + card.height - height - 0.6F * size);
-  list.rects.push_back(gpu::rect_instance(kPageBadgeFill, x, top, width, height, height / 2.0F));
-  paint_digit_string(list, std::to_string(page + 1U) + "/" + std::to_string(count), labels.digits, labels.slash, kCardWhite,
-                     frame_glyph_size(size), x + (width - text) / 2.0F, top + height / 2.0F + 0.34F * size);
+  return Rect{std::round(card.x + (card.width - width) / 2.0F), std::round(card.y + card.height - height - 0.6F * size),
+              width, height};
+}
+
+void draw_page_badge(gpu::DrawList& list, const Rect& card, std::uint32_t page, std::uint32_t count,
+                     const CardNumberLabels& labels) {
+  const std::optional<Rect> pill = page_badge_rect(card, page, count, labels);
+  if (!pill) return;
+  const float size = labels.text_size;
+  const float text = pill->width - size;
+  list.rects.push_back(
+      gpu::rect_instance(kPageBadgeFill, pill->x, pill->y, pill->width, pill->height, pill->height / 2.0F));
+  paint_digit_string(list, std::to_string(page + 1U) + "/" + std::to_string(count), labels.digits, labels.slash,
+                     kCardWhite, frame_glyph_size(size), pill->x + (pill->width - text) / 2.0F,
+                     pill->y + pill->height / 2.0F + 0.34F * size);
 }
 
 void draw_page_mode_switcher(gpu::DrawList& list, const Rect& card, std::uint8_t page_layout) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "gpu/draw_list.h"
@@ -31,6 +32,11 @@ bool draw_paged_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& ca
 // The width of "page + 1 / count" drawn from the digit labels.
 float page_badge_width(std::uint32_t page, std::uint32_t count, const DigitLabels& digits,
                        const text::TextLayout& slash);
+
+// Where that pill sits: centred at the card's bottom, as wide as its text
+// and a font size more; none when the text takes no width.
+std::optional<Rect> page_badge_rect(const Rect& card, std::uint32_t page, std::uint32_t count,
+                                    const CardNumberLabels& labels);
 
 // "page + 1 / count" on a dark pill centred at the card's bottom; nothing
 // when the text takes no width.

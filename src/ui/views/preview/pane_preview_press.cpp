@@ -121,6 +121,15 @@ std::optional<PreviewScrollbars> shown_scrollbars(const ShownCards& window, cons
   return sheet_card_scrollbars(*layout);
 }
 
+std::optional<TextCardLayout> shown_text_layout(const ShownCards& shown, const Tab& tab, const std::string& item,
+                                                const Rect& card) {
+  const preview::TextPreview* text = shown.previews.text_preview(item);
+  if (text == nullptr) return std::nullopt;
+  const TextViewMemory view = text_view_of(shown.memory, tab, item);
+  return text_card_layout(card, *text, store::font_size(), widest_digit_width(shown.labels.digits), view.scroll_x,
+                          view.scroll);
+}
+
 std::optional<InspectorBar> shown_cell_bar(const ShownCards& window, const Tab& tab, std::uint32_t pane_id,
                                            const std::string& item, const Rect& card) {
   if (!preview::is_spreadsheet_file(item)) return std::nullopt;

@@ -75,6 +75,11 @@ SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab,
 std::optional<PreviewScrollbars> shown_scrollbars(const ShownCards& window, const Tab& tab, const std::string& item,
                                                   const Rect& card);
 
+// How the text card that shows `item` at `card` lays out its lines, as
+// painted; none while no text is loaded.
+std::optional<TextCardLayout> shown_text_layout(const ShownCards& shown, const Tab& tab, const std::string& item,
+                                                const Rect& card);
+
 // While the pointer holds one of those bars: the view scrolls to put the
 // thumb under the pointer (window point x, y). True when it moved by
 // 0.01 px or more.

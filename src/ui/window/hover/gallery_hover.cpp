@@ -1,6 +1,7 @@
 #include "ui/window/hover/gallery_hover.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
@@ -44,19 +45,42 @@ bool over_floating_strip(const Tab& tab, const GalleryPaneArea& at, const Rect& 
   }
 }
 
+// A gallery pane's area and how its tab splits it; none for a pane that
+// shows no gallery.
+struct GalleryShown {
+  const Tab& tab;
+  GalleryPaneArea at;
+  GallerySplit split;
+};
+std::optional<GalleryShown> gallery_shown(const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return std::nullopt;
+  const Tab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Gallery || tab.preview || tab.terminal) return std::nullopt;
+  const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
+  return GalleryShown{.tab = tab, .at = at, .split = gallery_split(tab, at.area, at.bottom)};
+}
+
+std::optional<StageButtons> buttons_of(const Rect& stage) {
+  if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return std::nullopt;
+  return stage_side_buttons(stage);
+}
+
 }  // namespace
+
+std::optional<StageButtons> gallery_stage_buttons_at(const Pane& pane, const PanePoint& p) {
+  const std::optional<GalleryShown> shown = gallery_shown(pane, p);
+  return shown ? buttons_of(shown->split.image) : std::nullopt;
+}
 
 GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   GalleryHover out;
-  if (pane.tabs.empty()) return out;
-  const Tab& tab = active_tab(pane);
-  if (tab.view_mode != fs::ViewMode::Gallery || tab.preview || tab.terminal) return out;
-  const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
-  const GallerySplit split = gallery_split(tab, at.area, at.bottom);
-  out.filmstrip = over_floating_strip(tab, at, split.strip, p.x, p.y);
-  const Rect& stage = split.image;
-  if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return out;
-  const StageButtons buttons = stage_side_buttons(stage);
+  const std::optional<GalleryShown> shown = gallery_shown(pane, p);
+  if (!shown) return out;
+  const Tab& tab = shown->tab;
+  out.filmstrip = over_floating_strip(tab, shown->at, shown->split.strip, p.x, p.y);
+  const std::optional<StageButtons> stage_buttons = buttons_of(shown->split.image);
+  if (!stage_buttons) return out;
+  const StageButtons& buttons = *stage_buttons;
   // The details chooser keeps no fan progress of its own: it never fans out.
   constexpr float kInfoFan = 0.0F;
   out.strip_button = gallery_side_button_hover(buttons.upper, tab.gallery_side_fan, p.x, p.y);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "ui/views/gallery/stage_controls.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/ui_state.h"
@@ -17,6 +20,10 @@ struct GalleryHover {
   bool operator==(const GalleryHover&) const = default;
 };
 GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p);
+
+// The stage's two side buttons of a gallery pane, pane-local; none when
+// the pane shows no gallery or its stage is too small for them.
+std::optional<StageButtons> gallery_stage_buttons_at(const Pane& pane, const PanePoint& p);
 
 // Stores the gallery hovers of the pane under the pointer (none when it
 // shows no gallery) and clears them on every other pane. True when one

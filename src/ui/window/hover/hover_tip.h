@@ -28,7 +28,9 @@ inline constexpr std::uint8_t kTabNew = 5, kTabClose = 6, kPaneBadge = 7;
 inline constexpr std::uint8_t kExpand = 8, kExpandBlocked = 9, kFolders = 10, kFiles = 11, kHiddenItems = 12;
 inline constexpr std::uint8_t kPlacement = 13, kSideDetails = 28, kFilter = 30, kFilterMode = 31;
 inline constexpr std::uint8_t kSort = 33, kGroup = 34, kLayout = 35;
-inline constexpr std::uint8_t kBreadcrumbChevron = 27;
+inline constexpr std::uint8_t kGalleryStrip = 14, kGalleryInfo = 15, kPageJump = 21, kMenu = 25, kActivity = 26;
+inline constexpr std::uint8_t kBreadcrumbChevron = 27, kDockSide = 29, kColumn = 32, kNameColumn = 36;
+inline constexpr std::uint8_t kRowSelect = 37, kTextScrollbar = 38;
 inline constexpr std::uint8_t kFindCase = 39, kFindWord = 40, kFindRegex = 41, kFindCount = 42, kPreviewChip = 43;
 }  // namespace tip_kind
 

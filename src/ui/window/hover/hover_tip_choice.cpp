@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fs/tabs/navigation.h"
 #include "fs/tabs/history_popup.h"
+#include "fs/tabs/navigation.h"
 #include "preview/requests/preview_keys.h"
 #include "preview/text/text_view_rows.h"
 #include "store/settings/settings_table.h"
@@ -15,6 +15,7 @@
 #include "ui/views/details/column_labels.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/find/find_bar_window.h"
+#include "ui/window/hover/pane_body_tips.h"
 #include "ui/window/hover/preview_card_tips.h"
 
 namespace quorin::ui {
@@ -235,20 +236,45 @@ std::optional<HoverTooltip> header_tooltip(const Pane& pane, const PanePoint& p)
 
 }  // namespace
 
-TipChoice choose_hover_tips(const UiState& ui, const Pane& pane, const PanePoint& p, float window_w, float window_h) {
+TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h) {
   TipChoice out;
-  if (pane.tabs.empty()) return out;
-  out.tip = toolbar_tip(pane, p);
-  if (!out.tip.shown()) out.tip = preview_card_tip(ui, pane, p);
-  if (!out.tip.shown()) out.tip = find_tip(ui, pane, p, window_w, window_h);
-  // The tab strip and the band run last and win over the toolbar.
-  if (HoverTip strip = tab_strip_tip(ui, pane, p); strip.shown()) {
-    out.tip = strip;
-  } else if (HoverTip header = header_tip(pane, p); header.shown() && !out.tip.shown()) {
-    out.tip = header;
+  const bool body = pane != nullptr && p != nullptr && !pane->tabs.empty();
+  // The first control that names itself wins; later tests run only while
+  // no tip is set.
+  const auto first = [&](const auto& choose) {
+    if (!out.tip.shown()) out.tip = choose();
+  };
+  if (body) {
+    first([&] { return toolbar_tip(*pane, *p); });
+    first([&] { return preview_card_tip(ui, *pane, *p); });
   }
-  out.tooltip = tab_tooltip(pane, p);
-  if (!out.tooltip) out.tooltip = header_tooltip(pane, p);
+  // The tab strip and the band win over the toolbar and the card only.
+  const bool strip_may_override = out.tip.shown();
+  if (body) {
+    first([&] { return find_tip(ui, *pane, *p, window_w, window_h); });
+    first([&] { return gallery_button_tip(*pane, *p); });
+    first([&] { return dock_side_tip(*pane, *p); });
+    first([&] { return preview_scrollbar_tip(ui, *pane, *p); });
+  }
+  first([&] { return top_band_tip(ui, window_w); });
+  if (body) {
+    first([&] { return column_header_tip(ui, *pane, *p); });
+    first([&] { return page_pill_tip(ui, *pane, *p); });
+  }
+  if (!body) return out;
+  if (!out.tip.shown() || strip_may_override) {
+    if (HoverTip strip = tab_strip_tip(ui, *pane, *p); strip.shown()) {
+      out.tip = strip;
+    } else if (HoverTip header = header_tip(*pane, *p); header.shown()) {
+      out.tip = header;
+    }
+  }
+  // The load limit's row says why the text ends there, unless the find
+  // bar's controls lie under the pointer.
+  if (!ui.find_bar || ui.find_bar->hovered == FindBarPart::None) out.tooltip = text_limit_tooltip(ui, *pane, *p);
+  if (!out.tooltip) out.tooltip = tab_tooltip(*pane, *p);
+  if (!out.tooltip) out.tooltip = header_tooltip(*pane, *p);
+  if (!out.tooltip) first([&] { return row_icon_tip(*pane, *p); });
   return out;
 }
 

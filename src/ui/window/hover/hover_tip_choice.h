@@ -13,11 +13,14 @@ struct TipChoice {
   std::optional<HoverTooltip> tooltip{};
 };
 
-// The tip and tooltip for the pointer at `p` over `pane`, read from the
-// hover the pane steps stored before: the toolbar, the preview card's
-// buttons, the find bar, then the tab strip and the navigation band (which
-// win over the toolbar). Window pixels in the anchors.
-TipChoice choose_hover_tips(const UiState& ui, const Pane& pane, const PanePoint& p, float window_w, float window_h);
+// The tip and tooltip for the pointer: over `pane` at `p` (both null when
+// no pane is under the pointer), read from the hover the pane steps stored
+// before. The toolbar, the preview card's buttons, the find bar, the
+// gallery's and the dock chooser's buttons, the preview's scrollbars, the
+// top band's buttons, the column header, the page pill, then the tab strip
+// and the navigation band (which win over the toolbar and the card), then a
+// row's icon. Window pixels in the anchors.
+TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h);
 
 // Stores the choice; true when the tip or the tooltip changed by the
 // change rule.

@@ -114,6 +114,13 @@ bool hover_dock_chooser(Pane& pane, const PanePoint& p) {
   return true;
 }
 
+ListArea pane_list_area(const Pane& pane, const PanePoint& p) {
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  return split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height), p.rect.rect.width,
+                             p.rect.rect.height, footer.band)
+      .list;
+}
+
 ListHover list_hover(const Pane& pane, const PanePoint& p) {
   ListHover out;
   if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
@@ -137,10 +144,7 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   }
   const float width = p.rect.rect.width;
   const float height = p.rect.rect.height;
-  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
-  const PanelSplit split =
-      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), width, height, footer.band);
-  const ListArea& list = split.list;
+  const ListArea list = pane_list_area(pane, p);
   if (tab.view_mode == fs::ViewMode::Columns) return columns_hover(pane, list, p);
   if (tab.view_mode != fs::ViewMode::Details) return out;
   const float x = p.x;

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_hover.h"
-#include "ui/window/hover/hover_marks.h"
+#include "ui/kit/scrollbars/scrollbar_key.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
-#include "ui/kit/scrollbars/scrollbar_key.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/tab_hover.h"
+#include "ui/window/hover/hover_marks.h"
 
 namespace quorin::ui {
 
@@ -56,5 +57,9 @@ struct ListHover {
   std::optional<std::size_t> columns_edge;
 };
 ListHover list_hover(const Pane& pane, const PanePoint& p);
+
+// Where the file list of the pane's active tab lies beside its docked
+// details panel, pane-local (the pane has tabs).
+ListArea pane_list_area(const Pane& pane, const PanePoint& p);
 
 }  // namespace quorin::ui

@@ -174,12 +174,15 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   changed |= hover_popups(ui, hit_pane, hit_rect, layout, area.window_width, x, y, capture);
   // The tips read the hover stored above (the tab under the pointer, the
   // badge, the band's element).
-  if (!capture && hit_pane != nullptr && hit_rect != nullptr) {
-    tips = choose_hover_tips(ui, *hit_pane, PanePoint{layout, *hit_rect, area.window_width, x - hit_rect->rect.x,
-                                                      y - hit_rect->rect.y},
-                             w, h);
+  if (!capture) {
+    if (hit_pane != nullptr && hit_rect != nullptr) {
+      const PanePoint p{layout, *hit_rect, area.window_width, x - hit_rect->rect.x, y - hit_rect->rect.y};
+      tips = choose_hover_tips(ui, hit_pane, &p, w, h);
+    } else {
+      tips = choose_hover_tips(ui, nullptr, nullptr, w, h);
+    }
+    changed |= store_hover_tips(ui, std::move(tips));
   }
-  if (!capture) changed |= store_hover_tips(ui, std::move(tips));
   return changed;
 }
 

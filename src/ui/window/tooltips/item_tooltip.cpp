@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "fs/locations/path_hash.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
+#include "ui/kit/overlay/tooltip_key_bytes.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/gallery/gallery_caption_cut.h"
 #include "ui/views/panes/row_shaping.h"
@@ -24,29 +24,7 @@ namespace {
 // named in the tip; while it opens there is no item tip at all.
 constexpr float kPeekTipSpread = 0.5F;
 
-// Bytes that feed an item's key: each field followed by a separator, so
-// two fields cannot run into each other.
-class KeyBytes {
- public:
-  KeyBytes& text(std::string_view s) {
-    bytes_.append(s);
-    bytes_.push_back('\x1f');
-    return *this;
-  }
-  KeyBytes& number(std::uint64_t n) {
-    bytes_.append(reinterpret_cast<const char*>(&n), sizeof n);
-    return *this;
-  }
-  KeyBytes& time(const std::optional<base::FileTime>& t) {
-    number(t ? 1 : 0);
-    if (t) number(static_cast<std::uint64_t>(t->seconds)).number(t->nanoseconds);
-    return *this;
-  }
-  std::uint64_t key() const { return fs::siphash13(bytes_); }
-
- private:
-  std::string bytes_;
-};
+using KeyBytes = TooltipKeyBytes;
 
 TooltipContent keyed(std::uint64_t key, const Rect& anchor) { return TooltipContent{.key = key, .anchor = anchor}; }
 

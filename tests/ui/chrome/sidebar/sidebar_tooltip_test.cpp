@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-
+#include "fs/rows/time_texts.h"
 #include "sidebar_fixture.h"
 #include "store/keys/key_map.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
@@ -144,6 +144,38 @@ TEST_F(SidebarTooltipTest, ALayoutLockExplainsItsState) {
   EXPECT_FLOAT_EQ(locked->anchor.width, kRowButtonWidth);
   s.scene_layout_row = 0;
   EXPECT_FALSE(tip_for(s, SidebarHit{SidebarHit::LayoutLock, 0, layouts, 0}, 200));
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+// A search hit tells its type, time, size and path, and the tag it matched
+// through; its key follows what it tells, and a hit past the list has none.
+TEST_F(SidebarTooltipTest, ASearchHitTellsWhatItFound) {
+  Sidebar s = plain_sidebar(3);
+  s.filter.query = "notes";
+  const base::FileTime when{.seconds = 1'700'000'000, .nanoseconds = 0};
+  s.filter.hits = {
+      SidebarFilterHit{.path = "/docs/notes.pdf", .modified = when, .size = 2048},
+      SidebarFilterHit{.path = "/docs/notes", .is_folder = true, .tag = std::string("Work")},
+  };
+  s.filter.hit_count = s.filter.hits.size();
+  const auto file = tip_for(s, SidebarHit{SidebarHit::FilterHit, 0, 0, 0}, 60);
+  const auto folder = tip_for(s, SidebarHit{SidebarHit::FilterHit, 0, 1, 0}, 60);
+  ASSERT_TRUE(file && folder);
+  EXPECT_EQ(file->lines, (std::vector<std::string>{"PDF File", "Date Modified  " + fs::format_timestamp(when),
+                                                   "Size  2.0 KB", "/docs/notes.pdf"}));
+  EXPECT_EQ(folder->lines,
+            (std::vector<std::string>{"Folder", "Date Modified  —", "Size  —", "/docs/notes", "Matched tag  Work"}));
+  EXPECT_FLOAT_EQ(folder->anchor.height, 32);
+  EXPECT_FLOAT_EQ(folder->anchor.y - file->anchor.y, 32);
+  EXPECT_NE(file->key, folder->key);
+  s.filter.hits[0].size = 4096;
+  EXPECT_NE(tip_for(s, SidebarHit{SidebarHit::FilterHit, 0, 0, 0}, 60)->key, file->key) << "a changed size";
+  EXPECT_FALSE(tip_for(s, SidebarHit{SidebarHit::FilterHit, 0, 2, 0}, 60));
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 
 #include "support/ui_window_fixture.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/chrome/topband/top_band.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/window/hover/chrome_tip_text.h"
+#include "ui/window/hover/gallery_hover.h"
 #include "ui/window/hover/hover_tip_choice.h"
 #include "ui/window/hover/update_hover.h"
 
@@ -116,7 +122,7 @@ TEST_F(HoverTipTest, SubfolderRowsOutsideTheShownTwelveGetNoTooltip) {
   const PanePoint p{layout, r, static_cast<std::uint32_t>(kTipWindowWidth), 100, 100};
   for (const std::size_t row : {std::size_t{7}, std::size_t{8}, std::size_t{19}}) {
     pane().header_hover = HeaderHover{.code = 8, .payload = row};
-    const TipChoice choice = choose_hover_tips(ui, pane(), p, kTipWindowWidth, kTipWindowHeight);
+    const TipChoice choice = choose_hover_tips(ui, &pane(), &p, kTipWindowWidth, kTipWindowHeight);
     EXPECT_EQ(choice.tooltip.has_value(), row >= 8) << row;
     if (choice.tooltip) {
       EXPECT_EQ(choice.tooltip->lines, std::vector<std::string>{"/folder/" + std::to_string(row)});
@@ -125,6 +131,81 @@ TEST_F(HoverTipTest, SubfolderRowsOutsideTheShownTwelveGetNoTooltip) {
       EXPECT_FLOAT_EQ(choice.tooltip->anchor.y - r.rect.y, top + 4 + 24 * static_cast<float>(row - 8));
     }
   }
+}
+
+// A header cell names its column (the name cell as "Name"), a row's check
+// box names what a click there does, and that tip follows the pointer
+// without asking for a repaint.
+TEST_F(HoverTipTest, HeaderCellsAndTheRowCheckBoxNameThemselves) {
+  tab().view_mode = fs::ViewMode::Details;
+  const PaneRect& r = rect();
+  const DetailsListGeometry g = details_list_geometry(pane(), r.rect.width, r.rect.height);
+  ASSERT_FALSE(g.columns.columns.empty());
+  const float header_y = r.rect.y + g.header_top + g.header_height / 2;
+  move_to(r.rect.x + g.columns.margin + 40, header_y);
+  EXPECT_EQ(ui.hover.tip.kind, tip_kind::kNameColumn);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Name");
+  const ColumnPosition& column = g.columns.columns.front();
+  move_to(r.rect.x + column.x + column.width / 2, header_y);
+  EXPECT_EQ(ui.hover.tip.kind, tip_kind::kColumn);
+  EXPECT_EQ(ui.hover.tip.a, static_cast<std::uint8_t>(column.kind));
+  EXPECT_FLOAT_EQ(ui.hover.tip.anchor.x, r.rect.x + column.x);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), column_title(column.kind, location_class(dir.path().string())));
+
+  const float row_y = r.rect.y + g.list_top + g.row_height / 2;
+  const float box_x = r.rect.x + g.columns.margin + 20;
+  move_to(box_x, row_y);
+  EXPECT_EQ(ui.hover.tip.kind, tip_kind::kRowSelect);
+  EXPECT_FLOAT_EQ(ui.hover.tip.anchor.x, box_x - 8);
+  EXPECT_FALSE(move_to(box_x + 3, row_y)) << "the tip only moved";
+  EXPECT_FLOAT_EQ(ui.hover.tip.anchor.x, box_x + 3 - 8);
+  move_to(box_x + 60, row_y);
+  EXPECT_FALSE(ui.hover.tip.shown()) << "the name names nothing";
+}
+
+// The gallery's side buttons name what a click does in the state they
+// show.
+TEST_F(HoverTipTest, GallerySideButtonsNameTheirState) {
+  tab().view_mode = fs::ViewMode::Gallery;
+  const PaneRect& r = rect();
+  // The stage grows when the strip floats: its buttons are found anew.
+  const auto centre = [&](bool upper) {
+    const PanePoint p{layout, r, static_cast<std::uint32_t>(kTipWindowWidth), 0, 0};
+    const std::optional<StageButtons> buttons = gallery_stage_buttons_at(pane(), p);
+    EXPECT_TRUE(buttons);
+    if (!buttons) return false;
+    const Rect& b = upper ? buttons->upper : buttons->lower;
+    return move_to(r.rect.x + b.x + b.width / 2, r.rect.y + b.y + b.height / 2);
+  };
+  centre(true);
+  EXPECT_EQ(ui.hover.tip.kind, tip_kind::kGalleryStrip);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Float filmstrip");
+  tab().gallery_strip_sliding = true;
+  EXPECT_TRUE(centre(true)) << "another state, another text";
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Dock filmstrip");
+  centre(false);
+  EXPECT_EQ(ui.hover.tip.kind, tip_kind::kGalleryInfo);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Close info");
+}
+
+// The top band's buttons lie outside every pane: the activity button
+// tells what a click does, the menu button names itself while its menu is
+// closed.
+TEST_F(HoverTipTest, TopBandButtonsNameThemselves) {
+  const float row = quick_bar_row_height();
+  area.content = Rect{0, row + 4, kTipWindowWidth, kTipWindowHeight - row - 4};
+  const Rect activity = activity_button_rect(kTipWindowWidth, row);
+  move_to(activity.x + 20, activity.y + row / 2);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Activity");
+  ui.activity_panel_open = true;
+  EXPECT_TRUE(move_to(activity.x + 21, activity.y + row / 2));
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Close activity");
+  const Rect menu = main_menu_button_rect(row);
+  move_to(menu.x + 20, menu.y + row / 2);
+  EXPECT_EQ(chrome_tip_label(ui.hover.tip), "Menu");
+  ui.small_menus.main.open = true;
+  move_to(menu.x + 21, menu.y + row / 2);
+  EXPECT_FALSE(ui.hover.tip.shown()) << "the open menu covers its button's tip";
 }
 
 }  // namespace
