@@ -12,6 +12,7 @@
 #include "support/env_guard.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
+#include "support/software_vulkan.h"
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
 
@@ -110,14 +111,15 @@ TEST(ViewPagesWindow, AGalleryLevelIsAddedAndAnOutOfRangeOneRefused) {
         open_settings_page(w, "View Configuration");
         picture.settled();
         const std::vector<unsigned long> quiet = toast_strip();
-        // Rows: ownership, its hint, "Clear Folder View Memory", the
-        // "Gallery" header, its levels 100, 115 and 130, "+ Add level".
-        click_in_window(w, 300, page_row_middle(7));
+        // Rows: ownership (each tab owns its view, so no "Clear Folder View
+        // Memory"), its hint, the "Gallery" header, its levels 100, 115 and
+        // 130, "+ Add level"; a new level's row pushes the last one down.
+        click_in_window(w, 300, page_row_middle(6));
         on_window(w, {"type", "--delay", "20", "150"});
         on_window(w, {"key", "Return"});
         within(std::chrono::seconds(10), [&] { return file_has(config, stored); });
         within(std::chrono::seconds(5), [&] { return toast_strip() == quiet; });
-        click_in_window(w, 300, page_row_middle(8));
+        click_in_window(w, 300, page_row_middle(7));
         on_window(w, {"type", "--delay", "20", "301"});
         on_window(w, {"key", "Return"});
         toast_shown = within(std::chrono::seconds(3), [&] { return toast_strip() != quiet; });
@@ -129,14 +131,15 @@ TEST(ViewPagesWindow, AGalleryLevelIsAddedAndAnOutOfRangeOneRefused) {
 }
 
 // A program pinned for ".txt" on the Open With page is the first entry of
-// a text file's Open With menu: Return on that menu's first entry starts it
-// on the file. No desktop entries are visible, so the system recommends
-// nothing that could stand above the pin.
+// a text file's Open With menu: Return on the menu's first entry starts it
+// on the file. No desktop entries are visible (the data folders are empty,
+// so the Vulkan driver is named outright) and the recommended programs are
+// off, so no default program stands above the pin.
 TEST(ViewPagesWindow, AProgramPinnedForTxtOpensFromTheMenusFirstEntry) {
   if (!windowed()) GTEST_SKIP() << "no display or xdotool";
   TempDir home;
   const std::string file = home.write("files/notes.txt", "n").string();
-  home.write("cfg/quorin/config.ini", "language = en\nquickbar_layout = off\n");
+  home.write("cfg/quorin/config.ini", "language = en\nquickbar_layout = off\nopenwith_show_assoc = false\n");
   home.mkdir("share");
   const std::filesystem::path program = home.write("bin/quorinpin", "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
   ::chmod(program.c_str(), 0755);
@@ -145,6 +148,7 @@ TEST(ViewPagesWindow, AProgramPinnedForTxtOpensFromTheMenusFirstEntry) {
   env.set("PATH", (home.path() / "bin").string() + ":" + std::getenv("PATH"));
   env.set("XDG_DATA_HOME", (home.path() / "share").string());
   env.set("XDG_DATA_DIRS", (home.path() / "share").string());
+  quorin::testing::use_software_vulkan(env);
   const std::filesystem::path config = home.path() / "cfg/quorin/config.ini";
   ASSERT_TRUE(quorin::testing::run_on_window(
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
@@ -153,13 +157,13 @@ TEST(ViewPagesWindow, AProgramPinnedForTxtOpensFromTheMenusFirstEntry) {
         click_in_window(w, 320, kPageRowTop + kPageRowHeight + kPageRowHeight / 2);
         on_window(w, {"type", "--delay", "20", "txt"});
         on_window(w, {"key", "Return"});
-        // Under the empty text, "+ Add a program"; then the picker's first
-        // program, filtered to ours, under the filter box.
-        click_in_window(w, 300, 300);
+        // "+ Add a program" under the two lines of the empty text; then the
+        // picker's first program, filtered to ours, under the filter box.
+        click_in_window(w, 300, 258);
         on_window(w, {"type", "--delay", "20", "quorinpin"});
         click_in_window(w, 300, 54 + 98 + 29);
         within(std::chrono::seconds(10), [&] { return file_has(config, "quorinpin"); });
-        on_window(w, {"key", "Escape", "Escape"});
+        on_window(w, {"key", "Escape", "Escape", "Escape"});
         on_window(w, {"mousemove", "--window", "%W", std::to_string(quorin::testing::kFirstRowX),
                       std::to_string(quorin::testing::kFirstRowY), "click", "3"});
         on_window(w, {"key", "slash"});
