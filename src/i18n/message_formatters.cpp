@@ -101,9 +101,13 @@ std::string msg_toast_extracted_skipped(std::uint64_t done, std::uint64_t total,
 std::string msg_toast_batch_renamed_partial(std::uint64_t succeeded, std::uint64_t failed) {
   return ok_fail(TextId::toast_batch_renamed_partial, succeeded, failed);
 }
+// Two counts: the sentence takes its form from the tag count, and the file
+// count comes in as its own counted phrase, so each noun agrees with its
+// number and every language keeps its word order.
 std::string msg_toast_finder_tags_imported(std::uint64_t tags, std::uint64_t files) {
-  return format_placeholders(tr(TextId::toast_finder_tags_imported),
-                             {{"tags", std::to_string(tags)}, {"files", std::to_string(files)}});
+  return format_placeholders(tr_plural(PluralTextId::toast_finder_tags_imported, tags),
+                             {{"tags", std::to_string(tags)},
+                              {"files", counted(PluralTextId::toast_finder_tags_files, files)}});
 }
 std::string msg_sidebar_storage_free(std::string_view size_text) {
   return fill(TextId::sidebar_storage_free, "size", size_text);

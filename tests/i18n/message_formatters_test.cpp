@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "i18n/current_language_guard.h"
 #include "i18n/language.h"
 #include "i18n/message_formatters.h"
@@ -40,6 +43,30 @@ TEST_F(I18nMessage, VariantsChosenByCountOrFlag) {
   EXPECT_EQ(msg_toast_usercmd_exit_failed("zip", 2), "“zip” failed (2 processes)");
   EXPECT_EQ(msg_toast_layout_deleted("Work", false), "Deleted layout \"Work\"");
   EXPECT_EQ(msg_toast_layout_deleted("Work", true), "Deleted \"Work\" — window kept, back to unnamed state");
+}
+
+// The tag import counts tags and files apart: each noun follows its own
+// number, and a language whose files come first keeps its order.
+TEST_F(I18nMessage, TagImportCountsTagsAndFilesApart) {
+  struct Case {
+    LanguageKind language;
+    std::uint64_t tags;
+    std::uint64_t files;
+    const char* text;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {LanguageKind::En, 1, 1, "Imported 1 tag across 1 file from file metadata"},
+           {LanguageKind::En, 1, 2, "Imported 1 tag across 2 files from file metadata"},
+           {LanguageKind::En, 2, 1, "Imported 2 tags across 1 file from file metadata"},
+           {LanguageKind::En, 0, 3, "Imported 0 tags across 3 files from file metadata"},
+           {LanguageKind::De, 1, 2, "1 Tag für 2 Dateien aus Dateimetadaten importiert"},
+           {LanguageKind::De, 2, 1, "2 Tags für 1 Datei aus Dateimetadaten importiert"},
+           {LanguageKind::Ja, 2, 1, "ファイルのメタデータから 1 個のファイルにわたる 2 個のタグを読み込みました"},
+           {LanguageKind::Zh, 1, 2, "已从文件元数据导入 2 个文件上的 1 个标签"},
+       }) {
+    set_language({c.language, 0});
+    EXPECT_EQ(msg_toast_finder_tags_imported(c.tags, c.files), c.text) << c.tags << " tags, " << c.files << " files";
+  }
 }
 
 TEST_F(I18nMessage, SmallLookups) {

@@ -21,7 +21,7 @@ std::set<std::string> placeholder_names(std::string_view text) {
 }
 
 TEST(I18nTextTable, KeysAreUniqueSnakeCaseInByteOrder) {
-  ASSERT_EQ(kTextKeys.size(), 1490u);
+  ASSERT_EQ(kTextKeys.size(), 1489u);
   for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
     std::string_view key = kTextKeys[i];
     EXPECT_TRUE(std::all_of(key.begin(), key.end(),
@@ -31,7 +31,7 @@ TEST(I18nTextTable, KeysAreUniqueSnakeCaseInByteOrder) {
       EXPECT_LT(kTextKeys[i - 1], key);
     }
   }
-  ASSERT_EQ(kPluralKeys.size(), 36u);
+  ASSERT_EQ(kPluralKeys.size(), 38u);
   EXPECT_TRUE(std::is_sorted(kPluralKeys.begin(), kPluralKeys.end()));
   for (std::string_view key : kPluralKeys) EXPECT_FALSE(find_text_id(key)) << key << " is also a text key";
 }

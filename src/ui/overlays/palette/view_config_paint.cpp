@@ -19,8 +19,12 @@ bool hovered_at(const PaletteState& s, EK kind, std::size_t row) { return palett
 
 void draw_ownership(const PaletteState& s, const PalettePainter& p, const ViewConfigPage& page, const Rect& r,
                     std::size_t index) {
-  p.text(page.rows[index].label, p.colors.text, r.x + 14, r.y + 21.76F);
   const auto chips = view_config_chip_rects(page, r);
+  // On a narrow panel the four chips reach into the caption: it stops 8 px
+  // short of the leftmost one.
+  const float chips_left = std::ranges::min(chips, {}, &Rect::x).x;
+  p.text_truncated(page.rows[index].label, p.colors.text, r.x + 14, std::max(chips_left - 8 - (r.x + 14), 0.0F),
+                   r.y + 21.76F);
   const std::uint8_t owner = store::view_ownership();
   for (std::size_t i = 0; i < chips.size(); ++i) {
     const bool hovered = s.hovered.kind == EK::ViewOwnershipSegment && s.hovered.a == i;
