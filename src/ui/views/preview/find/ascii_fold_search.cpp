@@ -44,9 +44,18 @@ std::size_t find_scalar(std::string_view line, std::string_view needle, std::siz
   return std::string_view::npos;
 }
 
+// `first_line_holding`'s rule for one line, one place at a time.
+bool may_hold_slowly(std::string_view line, std::string_view needle, bool fold) {
+  return find_scalar(line, needle, 0, fold) != std::string_view::npos || (fold && !is_ascii_text(line));
+}
+
 #if defined(__SSE2__)
 
 constexpr std::size_t kBlock = 16;
+// Each line's bytes sit behind a pointer of their own: waiting for each in
+// turn costs more than comparing them, so the bytes of a line this far
+// ahead are asked for while this one is compared.
+constexpr std::size_t kPrefetchAhead = 16;
 
 // A needle's two end bytes, ready to be compared with sixteen places of a
 // line at once: the line's bytes under the needle's first and under its
@@ -80,10 +89,18 @@ class EndProbe {
     return checked(line.data(), block, candidates(line.data() + block, seen) & ~((1U << (p - block)) - 1U));
   }
 
+  // Whether both ends match anywhere in `line`, which has at least sixteen
+  // places: every block is looked at without a branch, the last one
+  // overlapping the others. `seen` gathers the bytes as `find` does.
+  bool may_hold(std::string_view line, __m128i& seen) const {
+    const std::size_t last_start = line.size() - needle_.size();
+    unsigned any = candidates(line.data() + last_start + 1 - kBlock, seen);
+    for (std::size_t p = 0; p + kBlock <= last_start + 1; p += kBlock) any |= candidates(line.data() + p, seen);
+    return any != 0;
+  }
+
   // Whether the bytes loaded from 0 covered all of `line`.
   bool covered(std::string_view line) const { return line.size() + 2 >= 2 * needle_.size(); }
-
-  std::size_t size() const { return needle_.size(); }
 
  private:
   unsigned candidates(const char* at, __m128i& seen) const {
@@ -161,20 +178,19 @@ std::size_t first_line_holding(std::span<const std::string> lines, std::size_t f
   const EndProbe probe(needle, fold);
   for (std::size_t i = from; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    if (i + kPrefetchAhead < lines.size()) __builtin_prefetch(lines[i + kPrefetchAhead].data());
     if (line.size() < needle.size() + kBlock - 1) {
-      if (find_scalar(line, needle, 0, fold) != std::string_view::npos || (fold && !is_ascii_text(line))) return i;
+      if (may_hold_slowly(line, needle, fold)) return i;
       continue;
     }
     __m128i seen = _mm_setzero_si128();
-    if (probe.find(line, 0, seen) != std::string_view::npos) return i;
+    if (probe.may_hold(line, seen) && probe.find(line, 0, seen) != std::string_view::npos) return i;
     if (fold && (probe.covered(line) ? has_high_byte(seen) : !is_ascii_text(line))) return i;
   }
   return lines.size();
 #else
   for (std::size_t i = from; i < lines.size(); ++i) {
-    if (find_scalar(lines[i], needle, 0, fold) != std::string_view::npos || (fold && !is_ascii_text(lines[i]))) {
-      return i;
-    }
+    if (may_hold_slowly(lines[i], needle, fold)) return i;
   }
   return lines.size();
 #endif
