@@ -1,7 +1,8 @@
 // The find bar's search over a text preview of 1,000,000 lines, beside grep
 // counting the same matches in the same text read from a file: a rare
 // literal (grep -c -F), the same ignoring case (-F -i) and an expression
-// (-E). Goal: at most twice grep's time each. Then the tip choice of one
+// (-E). grep writes its count to a file: given /dev/null it would stop at
+// the first match instead of counting. Goal: at most twice grep's time each. Then the tip choice of one
 // pointer move over a pane's toolbar: under 20 µs. Run from a release build.
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,9 @@ constexpr std::size_t kLines = 1'000'000;
 // The text, in memory and in a file of the process's own for grep; a rare
 // word every 50,000 lines.
 struct Text {
-  Text() : path(std::filesystem::temp_directory_path() / ("quorin-find-bench-" + std::to_string(getpid()) + ".txt")) {
+  Text()
+      : path(std::filesystem::temp_directory_path() / ("quorin-find-bench-" + std::to_string(getpid()) + ".txt")),
+        count_path(path.string() + ".count") {
     lines.reserve(kLines);
     for (std::size_t i = 0; i < kLines; ++i) {
       std::string line = "line " + std::to_string(i) + ": lorem ipsum dolor sit amet, consectetur adipiscing elit";
@@ -44,8 +47,10 @@ struct Text {
   ~Text() {
     std::error_code ec;
     std::filesystem::remove(path, ec);
+    std::filesystem::remove(count_path, ec);
   }
   std::filesystem::path path;
+  std::filesystem::path count_path;
   std::vector<std::string> lines;
 };
 
@@ -71,18 +76,18 @@ const Variant kVariants[] = {
     {"Quagga[0-9]+", {.match_case = true, .regex = true}, {"-c", "-E"}},
 };
 
-// grep as an argument list, its output dropped.
-void run_grep(const Variant& v, const std::filesystem::path& file) {
+// grep as an argument list, its count written to the text's count file.
+void run_grep(const Variant& v, const Text& t) {
   std::vector<std::string> args{"grep"};
   args.insert(args.end(), v.grep_flags.begin(), v.grep_flags.end());
-  args.insert(args.end(), {"-e", v.query, "--", file.string()});
-  quorin::bench::run_quietly(std::move(args));
+  args.insert(args.end(), {"-e", v.query, "--", t.path.string()});
+  quorin::bench::run_quietly(std::move(args), t.count_path.string());
 }
 
 void BM_FindBesideGrep(benchmark::State& state) {
   const Text& t = text();
   const Variant& v = kVariants[state.range(0)];
-  run_grep(v, t.path);  // warms the page cache
+  run_grep(v, t);  // warms the page cache
   double ours = 0.0;
   double theirs = 0.0;
   std::size_t found = 0;
@@ -93,7 +98,7 @@ void BM_FindBesideGrep(benchmark::State& state) {
       found = results.text_matches.size();
       benchmark::DoNotOptimize(results);
     });
-    theirs += seconds_of([&] { run_grep(v, t.path); });
+    theirs += seconds_of([&] { run_grep(v, t); });
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["find_ms"] = ours * 1000.0 / n;

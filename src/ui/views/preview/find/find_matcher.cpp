@@ -192,6 +192,18 @@ void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64
   find_literal_in_line(line, matcher.chars, matcher.options, line_index, out, limit);
 }
 
+std::size_t next_line_to_search(const FindMatcher& matcher, std::span<const std::string> lines, std::size_t from) {
+  switch (matcher.kind) {
+    case FindMatcher::Kind::None: return lines.size();
+    case FindMatcher::Kind::Regex: return matcher.prefilter ? matcher.prefilter->next_line(lines, from) : from;
+    case FindMatcher::Kind::Literal: break;
+  }
+  if (matcher.chars.empty()) return lines.size();
+  // Other scripts' case folding needs the character walk on every line.
+  if (!matcher.options.match_case && !matcher.ascii) return from;
+  return first_line_holding(lines, from, matcher.bytes, !matcher.options.match_case);
+}
+
 bool find_in_cell(const FindMatcher& matcher, std::string_view text) {
   std::vector<TextFindMatch> found;
   find_in_line(matcher, text, 0, found, 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,11 @@ void find_literal_in_line(std::string_view line, std::u32string_view query, Find
 // expression's empty matches are skipped one character at a time.
 void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64_t line_index,
                   std::vector<TextFindMatch>& out, std::size_t limit);
+
+// The first of `lines` from `from` the matcher may find something in:
+// the lines it surely finds nothing in are passed over in one tight loop
+// instead of one search each. `lines.size()` when none is left.
+std::size_t next_line_to_search(const FindMatcher& matcher, std::span<const std::string> lines, std::size_t from);
 
 // Whether the matcher finds anything in a cell's text.
 bool find_in_cell(const FindMatcher& matcher, std::string_view text);

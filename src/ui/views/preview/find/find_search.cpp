@@ -53,8 +53,11 @@ bool search_text(FindResults& results, const TextFindInput& input) {
   } else {
     line = results.signature->lines_searched;
   }
-  for (; line < input.lines.size() && results.text_matches.size() < kFindMatchCap; ++line) {
+  while (results.text_matches.size() < kFindMatchCap) {
+    line = next_line_to_search(results.matcher, input.lines, line);
+    if (line >= input.lines.size()) break;
     find_in_line(results.matcher, input.lines[line], line, results.text_matches, kFindMatchCap);
+    ++line;
   }
   // Lines past the cap are never searched; counting them as searched keeps
   // the next frame from starting again.

@@ -29,6 +29,15 @@ bool RegexPrefilter::may_match(std::string_view line) const {
   return !possible.empty();
 }
 
+std::size_t RegexPrefilter::next_line(std::span<const std::string> lines, std::size_t from) const {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    // With one piece, the lines without it are passed over in one loop.
+    if (atoms_.size() == 1) i = first_line_holding(lines, i, atoms_.front(), true);
+    if (i == lines.size() || may_match(lines[i])) return i;
+  }
+  return lines.size();
+}
+
 std::shared_ptr<const RegexPrefilter> build_regex_prefilter(const std::string& expression,
                                                             const re2::RE2::Options& options) {
   re2::FilteredRE2 filter(kMinPieceLength);

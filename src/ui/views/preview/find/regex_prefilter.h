@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,10 @@ class RegexPrefilter {
   // False only when the line cannot match. Lines with characters beyond
   // ASCII always may: their case folding is not the pieces' byte folding.
   bool may_match(std::string_view line) const;
+
+  // The first of `lines` from `from` that may match; `lines.size()` when
+  // none.
+  std::size_t next_line(std::span<const std::string> lines, std::size_t from) const;
 
  private:
   re2::FilteredRE2 filter_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/views/preview/find/find_matcher.h"
@@ -125,6 +127,66 @@ TEST(FindSearch, LinesFedInChunksKeepTheCurrentMatchAndExtendTheCount) {
   in.lines = std::span(lines).first(100);
   EXPECT_TRUE(search_text(r, in));
   EXPECT_EQ(r.text_matches.size(), 0U);
+}
+
+// A text search passes over the lines it surely finds nothing in without
+// searching each; what it finds must be what each line's own search finds,
+// and for a literal what the walk over each line's characters finds:
+// matches on the first and the last line, at line ends, in lines shorter and
+// longer than the blocks the byte search reads, characters of other scripts
+// that fold onto ASCII letters, and the lines fed in chunks of every size.
+TEST(FindSearch, PassingOverLinesFindsWhatEachLineFinds) {
+  const std::vector<std::string> lines = {
+      "Kelvin at the start",
+      "short",
+      "kElViN",
+      "a much longer line, its match at the very end: KELVIN",
+      "\u212Aelvin with the Kelvin sign, which folds to k",
+      "\u0130stanbul and kelvin",
+      "nothing to find here, long enough for two blocks of bytes",
+      "kelvins and skelvin",
+      "x",
+      "",
+      "\u00FCber k\u00E9lvin",
+      "ends with kelvin",
+  };
+  const std::string_view queries[] = {"kelvin", "Kelvin", "n", "lvin at", "istanbul", "\u212Aelvin",
+                                      "k\u00C9lvin", "k[a-z]+n", "kelvin|start", "with (the|kelvin)"};
+  for (const std::string_view query : queries) {
+    for (int flags = 0; flags < 8; ++flags) {
+      const FindOptions options{.match_case = (flags & 1) != 0, .whole_word = (flags & 2) != 0, .regex = (flags & 4) != 0};
+      const FindMatcher matcher = build_find_matcher(query, options);
+      FindMatcher plain = matcher;
+      plain.prefilter = nullptr;
+      std::vector<TextFindMatch> expected;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (options.regex) {
+          find_in_line(plain, lines[i], i, expected, kFindMatchCap);
+        } else {
+          find_literal_in_line(lines[i], matcher.chars, options, i, expected, kFindMatchCap);
+        }
+      }
+      const auto key = [](const TextFindMatch& m) { return std::tuple(m.line, m.start, m.end); };
+      for (std::size_t chunk = 1; chunk <= lines.size(); ++chunk) {
+        FindResults r;
+        TextFindInput in{.query = query, .options = options, .lines = {}};
+        for (std::size_t loaded = chunk;; loaded = std::min(loaded + chunk, lines.size())) {
+          in.lines = std::span(lines).first(loaded);
+          search_text(r, in);
+          if (loaded == lines.size()) break;
+        }
+        ASSERT_TRUE(std::ranges::equal(r.text_matches, expected, {}, key, key))
+            << query << " flags " << flags << " chunk " << chunk;
+      }
+    }
+  }
+  // The folded search reaches both ends of the text and the Kelvin sign.
+  FindResults r;
+  search_text(r, TextFindInput{.query = "kelvin", .lines = lines});
+  ASSERT_FALSE(r.text_matches.empty());
+  EXPECT_EQ(r.text_matches.front().line, 0U);
+  EXPECT_EQ(r.text_matches.back().line, lines.size() - 1);
+  EXPECT_TRUE(std::ranges::any_of(r.text_matches, [](const TextFindMatch& m) { return m.line == 4 && m.start == 0; }));
 }
 
 TEST(FindSearch, CountStopsAtTheCapAndStepsWrapBothWays) {
