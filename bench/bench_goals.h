@@ -6,8 +6,10 @@
 // with an error or filtered out), so no goal drops out of the table unseen.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +31,8 @@ struct BenchGoal {
 
 class GoalReporter final : public benchmark::ConsoleReporter {
  public:
-  explicit GoalReporter(std::vector<BenchGoal> goals) : goals_(std::move(goals)), reported_(goals_.size(), false) {}
+  explicit GoalReporter(std::vector<BenchGoal> goals)
+      : ConsoleReporter(colour_on_terminal()), goals_(std::move(goals)), reported_(goals_.size(), false) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -60,6 +63,13 @@ class GoalReporter final : public benchmark::ConsoleReporter {
   }
 
  private:
+  // The library leaves a reporter given to it as it was made, colours and
+  // all, whatever its flags say; and it ends a coloured row with the reset
+  // code after the line feed, in front of the next line: a BENCH line that
+  // begins so is lost to scripts/bench. Colour is for a terminal only.
+  static OutputOptions colour_on_terminal() {
+    return ::isatty(STDOUT_FILENO) != 0 && std::getenv("NO_COLOR") == nullptr ? OO_Defaults : OO_Tabular;
+  }
   static Goal kind(const BenchGoal& goal) { return goal.at_least != 0 ? Goal::AtLeast : Goal::AtMost; }
   static double target(const BenchGoal& goal) { return goal.at_least != 0 ? goal.at_least : goal.at_most; }
 
