@@ -1,10 +1,10 @@
 // Frame time of the details view over a 100,000-entry folder, scrolled a
 // page per frame: row shaping of the newly visible rows, composition and
 // the offscreen draw on the GPU (with the wait for it). Reports the median
-// and the 99th percentile. Run from a release build; on lavapipe this
-// measures the CPU rasteriser.
+// and the 99th percentile (goal: p99 within one 60 Hz frame, 16.7 ms). Run
+// from a release build; on lavapipe this measures the CPU rasteriser.
 
-#include <benchmark/benchmark.h>
+#include "bench_goals.h"
 
 #include "software_gpu.h"
 
@@ -152,4 +152,9 @@ BENCHMARK(BM_DetailsViewScroll)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "details_view_scroll_frame_p99_ms", .benchmark = "BM_DetailsViewScroll", .at_most = 16.7,
+        .aggregate = "p99"}});
+}

@@ -2,10 +2,9 @@
 // files in 100 folders. Each run also times `cp -r` of the same source into
 // the same kind of fresh folder (the anchor), with `sync` before every timed
 // copy so neither pays for the other's write-back, the two taking turns at
-// going first, and reports cp's time
-// divided by ours as `vs_cp` (above 1: faster than cp) and as one line
-//   BENCH <work> ours=<ms> anchor=<ms> ratio=<anchor/ours> goal=1.0 met=<yes|no>
-// per case. The trees live under $QUORIN_BENCH_DIR, else the system temp
+// going first, and reports cp's time divided by ours as `vs_cp` (above 1:
+// faster than cp) and one line per case (bench_line.h) with our time over
+// cp's (goal: at most 1.0). The trees live under $QUORIN_BENCH_DIR, else the system temp
 // folder, and are removed at the end.
 
 #include <benchmark/benchmark.h>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "ops/jobs/file_job_list.h"
+#include "bench_line.h"
 #include "ops/transfer/transfer_batch.h"
 #include "time_in_turns.h"
 
@@ -112,15 +111,6 @@ double time_cp(const sfs::path& item, const sfs::path& destination) {
   return seconds_since(start);
 }
 
-constexpr double kGoal = 1.0;
-
-void print_bench_line(const char* work, double ours_ms, double anchor_ms) {
-  const double ratio = anchor_ms / ours_ms;
-  std::printf("BENCH %s ours=%.1f anchor=%.1f ratio=%.2f goal=%.1f met=%s\n", work, ours_ms, anchor_ms, ratio, kGoal,
-              ratio >= kGoal ? "yes" : "no");
-  std::fflush(stdout);
-}
-
 void run_copies(benchmark::State& state, const char* work, const sfs::path& item, std::uint64_t bytes,
                 std::uint64_t files) {
   double ours_total = 0;
@@ -145,7 +135,7 @@ void run_copies(benchmark::State& state, const char* work, const sfs::path& item
       benchmark::Counter(static_cast<double>(files * state.iterations()) / ours_total);
   state.counters["vs_cp"] = benchmark::Counter(cp_total / ours_total);
   const double runs = static_cast<double>(state.iterations());
-  print_bench_line(work, ours_total * 1000 / runs, cp_total * 1000 / runs);
+  quorin::bench::print_bench_ratio_line(work, ours_total * 1000 / runs, cp_total * 1000 / runs, 1.0);
 }
 
 void BM_CopyOneBigFile(benchmark::State& state) { run_copies(state, "copy_one_1GiB_file", trees().big(), kBigSize, 1); }

@@ -7,8 +7,6 @@
 # the binary's build).
 #
 #   bench/frames_hold_down.sh [quorin binary] [frames]
-#
-# Takes DISPLAY_NUM like frames_big_dir.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCENARIO=hold-down WINDOW_SIZE="${WINDOW_SIZE:-1280x800}" BENCH_P99_GOAL_MS=16 BENCH_P50_VS_PRESENT=1.5 exec bench/frames_big_dir.sh "$@"

@@ -111,9 +111,7 @@ BENCHMARK(BM_OpenWithFirstFillOfType)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  quorin::bench::GoalReporter reporter({{"open_with_first_fill_process", "BM_OpenWithFirstFillOfProcess", 50.0},
-                                        {"open_with_first_fill_type", "BM_OpenWithFirstFillOfType", 50.0}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  return quorin::bench::run_benchmarks_with_goals(argc, argv,
+                                                  {{"open_with_first_fill_process", "BM_OpenWithFirstFillOfProcess", 50.0},
+                                                   {"open_with_first_fill_type", "BM_OpenWithFirstFillOfType", 50.0}});
 }

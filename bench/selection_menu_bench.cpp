@@ -81,8 +81,6 @@ BENCHMARK(BM_SelectionMenu1000Files)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  quorin::bench::GoalReporter reporter({{"selection_menu_1000_files", "BM_SelectionMenu1000Files", 5.0}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  return quorin::bench::run_benchmarks_with_goals(argc, argv,
+                                                  {{"selection_menu_1000_files", "BM_SelectionMenu1000Files", 5.0}});
 }

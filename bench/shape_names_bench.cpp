@@ -1,8 +1,9 @@
 // How fast file names are shaped into labels: cold (the shaping cache empty,
 // the faces already loaded, as after a font change) and cached (a folder shown
-// again). Reported as names per second.
+// again). Reported as names per second; the goals are per name: 40 µs cold,
+// 4 µs cached.
 
-#include <benchmark/benchmark.h>
+#include "bench_goals.h"
 
 #include <array>
 #include <cstdint>
@@ -98,4 +99,11 @@ BENCHMARK(BM_ShapeNamesCached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The time is in ms per NAME_COUNT names: × 1000 / NAME_COUNT gives µs per name.
+  constexpr double us_per_name = 1000.0 / NAME_COUNT;
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "shape_name_cold_us", .benchmark = "BM_ShapeNamesCold", .at_most = 40, .scale = us_per_name},
+       {.work = "shape_name_cached_us", .benchmark = "BM_ShapeNamesCached", .at_most = 4, .scale = us_per_name}});
+}

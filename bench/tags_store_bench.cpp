@@ -1,9 +1,11 @@
 // The tag store at the size of a heavy user: a tags.ini of 100,000 "f"
 // lines. How long loading it takes, re-keying a folder holding 10,000 of the
 // tagged items (a rename or a move of that folder), and saving it (format
-// and the atomic write). Reported per operation in ms.
+// and the atomic write). Reported per operation in ms. Goals: loading and
+// saving under 100 ms each (the UI thread at start, the exit sequence), the
+// move within a frame, 16 ms.
 
-#include <benchmark/benchmark.h>
+#include "bench_goals.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -99,4 +101,10 @@ BENCHMARK(BM_SaveTags)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "tags_load_100000_ms", .benchmark = "BM_LoadTagsIni", .at_most = 100},
+       {.work = "tags_move_folder_10000_ms", .benchmark = "BM_MoveFolderTags", .at_most = 16},
+       {.work = "tags_save_100000_ms", .benchmark = "BM_SaveTags", .at_most = 100}});
+}

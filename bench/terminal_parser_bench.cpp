@@ -1,6 +1,7 @@
 // Parser and grid throughput for three kinds of shell output: plain ASCII,
-// colour-heavy (an SGR change every few characters) and CJK text.
-#include <benchmark/benchmark.h>
+// colour-heavy (an SGR change every few characters) and CJK text. Goals in
+// MB/s of shell output: at least 100 for plain ASCII, 50 for the others.
+#include "bench_goals.h"
 
 #include <string>
 
@@ -61,4 +62,14 @@ BENCHMARK(BM_ParseCjk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  constexpr double mb_per_byte = 1e-6;
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "terminal_parse_ascii_MBps", .benchmark = "BM_ParseAscii", .counter = "bytes_per_second",
+        .scale = mb_per_byte, .at_least = 100},
+       {.work = "terminal_parse_sgr_heavy_MBps", .benchmark = "BM_ParseSgrHeavy", .counter = "bytes_per_second",
+        .scale = mb_per_byte, .at_least = 50},
+       {.work = "terminal_parse_cjk_MBps", .benchmark = "BM_ParseCjk", .counter = "bytes_per_second",
+        .scale = mb_per_byte, .at_least = 50}});
+}

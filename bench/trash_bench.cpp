@@ -1,11 +1,12 @@
 // How fast a Trash job moves 10,000 files into the home Trash (one record
 // file and one rename per item), against `mv` of the same files into one
 // folder on the same file system. Reports `vs_mv`: mv's time divided by
-// ours (above 1: faster than mv). The files live under $QUORIN_BENCH_DIR,
-// else the system temp folder, which also holds the Trash for the run; all
-// of it is removed at the end.
+// ours (above 1: faster than mv); the goal is at least a third of mv's speed
+// (a Trash move also writes a record file per item). The files live under
+// $QUORIN_BENCH_DIR, else the system temp folder, which also holds the Trash
+// for the run; all of it is removed at the end.
 
-#include <benchmark/benchmark.h>
+#include "bench_goals.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,7 @@ void BM_TrashTenThousandFiles(benchmark::State& state) {
     mv_total += mv;
   }
   state.counters["files_per_s"] = benchmark::Counter(static_cast<double>(kFiles) * state.iterations() / ours_total);
+  state.counters["mv_files_per_s"] = benchmark::Counter(static_cast<double>(kFiles) * state.iterations() / mv_total);
   state.counters["vs_mv"] = benchmark::Counter(mv_total / ours_total);
 }
 
@@ -125,4 +127,9 @@ BENCHMARK(BM_TrashTenThousandFiles)->Iterations(3)->UseManualTime()->Unit(benchm
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "trash_10000_files_per_s_vs_mv", .benchmark = "BM_TrashTenThousandFiles",
+        .counter = "files_per_s", .anchor_counter = "mv_files_per_s", .at_least = 1.0 / 3}});
+}

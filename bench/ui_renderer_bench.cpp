@@ -1,8 +1,9 @@
 // Frame time of the UI renderer at 1920 × 1080 offscreen: 20,000 rounded
 // rectangles and 20,000 glyphs, uploads, passes and the wait for the GPU.
 // Run from a release build; on lavapipe this measures the CPU rasteriser.
+// Goal: the median frame within one 60 Hz frame, 16.7 ms.
 
-#include <benchmark/benchmark.h>
+#include "bench_goals.h"
 
 #include "software_gpu.h"
 
@@ -92,4 +93,9 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {{.work = "ui_renderer_frame_median_ms", .benchmark = "BM_RenderFrame", .at_most = 16.7,
+        .aggregate = "median"}});
+}
