@@ -13,7 +13,7 @@ namespace {
 using quorin::testing::mono_layout;
 
 constexpr std::uint32_t kPane = 7;
-constexpr float kFont = 10.0F;  // the bar is 26 px high at its least
+constexpr float kCellBarFont = 10.0F;  // the bar is 26 px high at its least
 
 fs::SheetSelection one_cell(std::size_t row, std::size_t column) {
   return {.first_row = row, .first_column = column, .last_row = row, .last_column = column, .set = true};
@@ -57,7 +57,7 @@ TEST(SheetCellBar, ShowsOverItsOwnSheetWithRoomAndSitsBelowTheFindBar) {
       {"too low", {0, 0, 400, 77}, &b3, one_cell(2, 1), kPane, 1, false, std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<InspectorBar> bar = sheet_cell_bar(c.card, c.bar, c.selection, c.pane, c.sheet, c.find_bar, kFont);
+    const std::optional<InspectorBar> bar = sheet_cell_bar(c.card, c.bar, c.selection, c.pane, c.sheet, c.find_bar, kCellBarFont);
     ASSERT_EQ(bar.has_value(), c.shown.has_value()) << c.what;
     if (!bar) continue;
     EXPECT_EQ(bar->bar, *c.shown) << c.what;
@@ -70,7 +70,7 @@ TEST(SheetCellBar, ShowsOverItsOwnSheetWithRoomAndSitsBelowTheFindBar) {
 // nothing, a press beside the bar is not the bar's.
 TEST(SheetCellBar, PressesMarkFromTheByteUnderThePointerAndDragsMarkToIt) {
   const SheetSelectionBar b3 = named_b3();
-  const InspectorBar bar = *sheet_cell_bar({0, 0, 400, 300}, &b3, one_cell(2, 1), kPane, 1, false, kFont);
+  const InspectorBar bar = *sheet_cell_bar({0, 0, 400, 300}, &b3, one_cell(2, 1), kPane, 1, false, kCellBarFont);
   const float v = bar.value_x;  // 44
   const float mid = bar.bar.y + 13;
   struct Case {
@@ -126,7 +126,7 @@ TEST(SheetCellBar, PressesMarkFromTheByteUnderThePointerAndDragsMarkToIt) {
 TEST(SheetCellBar, AnEmptyCellHasNothingToMark) {
   SheetSelectionBar b3 = named_b3();
   b3.cell_label = mono_layout("");
-  const InspectorBar bar = *sheet_cell_bar({0, 0, 400, 300}, &b3, one_cell(2, 1), kPane, 1, false, kFont);
+  const InspectorBar bar = *sheet_cell_bar({0, 0, 400, 300}, &b3, one_cell(2, 1), kPane, 1, false, kCellBarFont);
   Tab tab;
   DragCapture capture;
   EXPECT_TRUE(press_cell_bar(tab, capture, kPane, bar, b3.cell_label, bar.value_x + 5, bar.bar.y + 5));
