@@ -49,8 +49,15 @@ struct PickerFixture {
     state.open_with_page->input = ui::OpenWithInput::picker;
     ui::filter_program_picker(state, bench::bench_fonts(), programs);
   }
-  ~PickerFixture() { std::filesystem::remove(file); }
+  ~PickerFixture() {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::filesystem::remove(count_file, ec);
+  }
   std::filesystem::path file;
+  // grep counts into a file: with its output on /dev/null it would stop at
+  // the first match.
+  std::filesystem::path count_file{file.string() + ".count"};
   ui::PaletteState state;
 };
 
@@ -60,14 +67,14 @@ double seconds_of(auto&& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// grep as an argument list, its output dropped.
-void run_grep(const std::string& query, const std::filesystem::path& file) {
-  bench::run_quietly({"grep", "-c", "-i", "-F", "-e", query, "--", file.string()});
+// grep as an argument list, counting every line that matches.
+void run_grep(const std::string& query, const PickerFixture& f) {
+  bench::run_quietly({"grep", "-c", "-i", "-F", "-e", query, "--", f.file.string()}, f.count_file.string());
 }
 
 void BM_PickerKeystroke(benchmark::State& state) {
   PickerFixture f;
-  run_grep("python", f.file);  // warms the page cache
+  run_grep("python", f);  // warms the page cache
   double ours = 0.0;
   double theirs = 0.0;
   std::size_t keystrokes = 0;
@@ -80,7 +87,7 @@ void BM_PickerKeystroke(benchmark::State& state) {
         ui::filter_program_picker(f.state, bench::bench_fonts());
         benchmark::DoNotOptimize(f.state.open_with_page->filtered.data());
       });
-      theirs += seconds_of([&] { run_grep(query, f.file); });
+      theirs += seconds_of([&] { run_grep(query, f); });
       ++keystrokes;
     }
     listed = f.state.open_with_page->filtered.size();
