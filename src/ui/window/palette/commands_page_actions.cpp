@@ -14,6 +14,7 @@
 #include "store/commands/shared_commands.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_signals.h"
+#include "store/settings/settings_table.h"
 #include "store/settings/text_rules.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/commands/command_templates.h"
