@@ -256,7 +256,9 @@ TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint
     first([&] { return dock_side_tip(*pane, *p); });
     first([&] { return preview_scrollbar_tip(ui, *pane, *p); });
   }
-  first([&] { return top_band_tip(ui, window_w); });
+  // Where the top band's buttons share the tab strip's row, a tab under
+  // the pointer claims it.
+  if (!body || (!pane->hovered_tab && !pane->new_tab_hovered)) first([&] { return top_band_tip(ui, window_w); });
   if (body) {
     first([&] { return column_header_tip(ui, *pane, *p); });
     first([&] { return page_pill_tip(ui, *pane, *p); });

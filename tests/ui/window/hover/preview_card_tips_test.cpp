@@ -118,12 +118,13 @@ TEST_F(PreviewCardTips, ThePagePillAndATextScrollbarNameThemselves) {
 }
 
 // A text stopped at its load limit explains the row after its last line;
-// the lines above it and a text read whole explain nothing.
+// the lines above it and a text read whole explain nothing. The docked
+// card holds about four rows, so two lines keep that row in view.
 TEST_F(PreviewCardTips, TheLoadLimitRowExplainsItself) {
   const std::string notes = (dir.path() / "a" / "n.txt").string();
   tab().cursor = notes;
   preview::TextPreview text;
-  text.lines.assign(5, "x");
+  text.lines.assign(2, "x");
   text.more = 1;
   text.total_bytes = preview::kMaxPreviewBytes;
   ui.preview.text_cache[preview::main_preview_key(notes)] = std::move(text);
@@ -136,11 +137,12 @@ TEST_F(PreviewCardTips, TheLoadLimitRowExplainsItself) {
     return text_limit_tooltip(ui, pane(), p);
   };
   const float line = text_card_line_height(store::font_size());
-  const float limit_row = card().y + kCardPadding + 5 * line;
+  const float limit_row = card().y + kCardPadding + 2 * line;
+  ASSERT_LE(limit_row + line, card().y + card().height - kCardPadding) << "the row fits the card";
   const auto tip = tooltip_at(limit_row + line / 2);
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->lines, (std::vector<std::string>{"Preview load limit reached",
-                                                  "Loaded 64.0 MB · 5 lines; the rest of the file is not read",
+                                                  "Loaded 64.0 MB · 2 lines; the rest of the file is not read",
                                                   "Find, select all and copy cover loaded content only"}));
   EXPECT_FLOAT_EQ(tip->anchor.y, limit_row);
   EXPECT_FALSE(tooltip_at(limit_row - line / 2)) << "the last loaded line";
