@@ -7,6 +7,7 @@
 #include "store/app_data.h"
 #include "store/locales/language_templates.h"
 #include "ui/window/palette/palette_openers.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
