@@ -234,6 +234,9 @@ std::string pdf_of_pages(const std::vector<std::string>& colours) {
   return pdf;
 }
 
+// The page-number pill under the gallery's stage (window point).
+constexpr int kPagePillX = 460, kPagePillY = 415;
+
 // A picture of one colour, w x h.
 void write_picture(const std::filesystem::path& path, std::uint32_t w, std::uint32_t h, std::uint32_t rgb) {
   std::filesystem::create_directories(path.parent_path());
@@ -503,6 +506,40 @@ TEST(WheelWindow, ABreadcrumbsFolderListScrollsAndItsRowsOpenWhatTheyShow) {
   });
   ASSERT_TRUE(pane && pane->tabs.size() == 1);
   EXPECT_EQ(folder_number(pane->tabs.front().location), 5) << pane->tabs.front().location;
+}
+
+// A press on the page-number pill of a twelve-page document opens the
+// go-to-page field; "12" and Enter show the last page, and a page of 0
+// typed there changes nothing.
+TEST(PagePillWindow, ThePagePillJumpsToTheTypedPage) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  std::vector<std::string> colours(11, "1 0 0");
+  colours.emplace_back("0 0 1");
+  home.write("files/pages.pdf", pdf_of_pages(colours));
+  const std::string folder = (home.path() / "files").string();
+  run_on_window(
+      home, folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        const auto shows = [&](bool (*colour)(unsigned long)) {
+          return quorin::testing::within(std::chrono::seconds(10),
+                                         [&] { return colour(pixel_at(picture, kStageX, kStageY)); });
+        };
+        on_window(w, {"windowfocus", "--sync", "%W"});
+        ASSERT_TRUE(shows(reddish)) << "page 1";
+        const std::vector<std::string> press_pill = {"mousemove", "--window", "%W", std::to_string(kPagePillX),
+                                                     std::to_string(kPagePillY), "click", "1"};
+        on_window(w, press_pill);
+        on_window(w, {"type", "12"});
+        on_window(w, {"key", "Return"});
+        EXPECT_TRUE(shows(blueish)) << "page 12, the last";
+        on_window(w, press_pill);
+        on_window(w, {"type", "0"});
+        on_window(w, {"key", "Return"});
+        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "a page of 0 goes nowhere";
+      },
+      view_config(home, folder, "gallery"));
 }
 
 }  // namespace

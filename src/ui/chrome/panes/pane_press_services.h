@@ -51,6 +51,9 @@ struct PanePressServices {
   std::function<void(float x, float y)> find_field_click;
   // The caret of a preview's password box goes to the window point.
   std::function<void(float x, float y)> password_field_click;
+  // A press at the window point on the pane's page-number pill opens the
+  // go-to-page field (or places its caret); false when it missed the pill.
+  std::function<bool(std::uint32_t pane_id, float x, float y)> press_page_pill;
   std::function<bool(std::uint32_t pane_id)> rename_bar_open;
   std::function<std::optional<bool>(const RenameBarPress&)> rename_bar_press;
   std::function<std::optional<std::uint8_t>(const WelcomeCardQuery&)> welcome_card_at;

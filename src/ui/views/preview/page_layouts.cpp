@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/slot_range.h"
+
 namespace quorin::ui {
 
 namespace {
@@ -78,6 +80,20 @@ PageIndicator page_indicator(const DigitLabels& digits, const text::TextLayout& 
   const float x = std::round(card.x + card.width / 2.0F - box_width / 2.0F);
   const float y = std::round(card.y + card.height - height - 0.5F * font_size);
   return PageIndicator{.box = Rect{x, y, box_width, height}, .field = Rect{x + 10.0F, y, field, height}};
+}
+
+Rect page_pill_rect(const Rect& card, float font_size) {
+  const float width = std::clamp(0.45F * card.width, 72.0F, 180.0F);
+  const float height = 1.15F * font_size + 10.0F;
+  const float y = card.y + card.height - 1.15F * font_size - 0.6F * font_size - 5.0F;
+  return Rect{card.x + (card.width - width) / 2.0F, y, width, height};
+}
+
+std::uint32_t shown_page(const Tab& tab, std::size_t count, const Rect& card, float aspect) {
+  if (tab.page_layout != 1) return tab.current_page;
+  const PageStripLayout strip = page_strip_layout(count, card.width, card.height, aspect, tab.zoom);
+  const float scroll = std::clamp(tab.page_scroll, 0.0F, strip.max_scroll);
+  return static_cast<std::uint32_t>(base::slot_index_at(count, strip.page_height, kPageStripGap, scroll));
 }
 
 std::optional<Rect> card_overlay_bar_rect(const Rect& card) {

@@ -9,6 +9,7 @@
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/labels/digit_string.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {
@@ -56,6 +57,15 @@ struct PageIndicator {
 };
 PageIndicator page_indicator(const DigitLabels& digits, const text::TextLayout& slash, const Rect& card,
                              std::uint16_t page_count, float font_size);
+
+// The page-number pill a press opens the go-to-page field from: 0.45 of
+// the card's width kept within 72..180, centred over the card's bottom.
+Rect page_pill_rect(const Rect& card, float font_size);
+
+// The page (from 0) a card of `count` pages shows in the tab's layout: in
+// the continuous strip the page at the scroll offset, otherwise the tab's
+// current page.
+std::uint32_t shown_page(const Tab& tab, std::size_t count, const Rect& card, float aspect);
 
 // The find bar over a preview card; none on cards of 80 px or less either way.
 std::optional<Rect> card_overlay_bar_rect(const Rect& card);

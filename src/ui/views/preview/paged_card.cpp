@@ -77,9 +77,7 @@ void draw_page_strip(const PagedCard& c, std::uint16_t count, const CardNumberLa
     c.list().rects.push_back(gpu::rect_instance(store::theme_palette()[kCardScrollThumb], card.x + card.width - 3.0F - 2.0F,
                                                 card.y + (card.height - thumb) * at, 3.0F, thumb, 1.5F));
   }
-  draw_page_badge(c.list(), card,
-                  static_cast<std::uint32_t>(base::slot_index_at(count, strip.page_height, kPageStripGap, scroll)),
-                  count, labels);
+  draw_page_badge(c.list(), card, shown_page(c.tab, count, card, page_aspect(c.lookup, c.path)), count, labels);
 }
 
 void draw_page_spread(const PagedCard& c, std::uint16_t count, const CardNumberLabels& labels) {

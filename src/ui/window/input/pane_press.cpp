@@ -141,6 +141,7 @@ bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea
   changed |= settle_preview_overlays(ui, *pane, overlay);
   if (const auto taken = press_find_bar(ui, *pane, overlay, services.find_field_click)) return changed || *taken;
   if (press_password_field(ui, overlay, services.password_field_click)) return true;
+  if (services.press_page_pill && services.press_page_pill(pane->id, x, y)) return true;
   if (const auto taken = press_on_tab_strip(ui, *pane, ctx, layout, *rect, area.window_width, lx, ly)) {
     return changed || *taken;
   }

@@ -52,6 +52,7 @@
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/input_method.h"
+#include "ui/window/input/page_pill_press.h"
 #include "ui/window/input/pointer_dispatch.h"
 #include "ui/window/input/plugin_suggestion_press.h"
 #include "ui/window/input/pointer_press.h"
@@ -162,6 +163,22 @@ PanePressServices pane_press_services(const WindowContext& w) {
     text_field_click(input.routing(), TextFocusKind::PreviewPassword, window_pane_area(w), x, y);
     sync_ime_allowed(w);
     sync_ime_area(w);
+  };
+  services.press_page_pill = [w](std::uint32_t pane_id, float x, float y) {
+    const Pane* pane = find_pane_cached(w.ui, pane_id);
+    const PaneArea area = window_pane_area(w);
+    const PreviewOverlayPress press{.x = x,
+                                    .y = y,
+                                    .window_w = static_cast<float>(area.window_width),
+                                    .window_h = static_cast<float>(area.window_height)};
+    const auto field_click = [w](float cx, float cy) {
+      WindowTextInput input(w.ui, w.fonts, w.tabs);
+      text_field_click(input.routing(), TextFocusKind::PageJump, window_pane_area(w), cx, cy);
+    };
+    if (pane == nullptr || !press_page_pill(w.ui, w.fonts, *pane, press, field_click)) return false;
+    sync_ime_allowed(w);
+    sync_ime_area(w);
+    return true;
   };
   services.welcome_card_at = welcome_card_at;
   services.focus_sidebar_search = [w] { focus_sidebar_filter(w.ui); };
