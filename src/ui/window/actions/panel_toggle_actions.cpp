@@ -11,9 +11,7 @@ bool toggle_preview_panel(UiState& ui, std::uint32_t pane_id) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane) return false;
   Tab& tab = active_tab(*pane);
-  // A panel a preview tab stood in for comes back rather than closing.
-  tab.preview_hidden = tab.preview_feed_mark == 0 && !tab.preview_hidden;
-  tab.preview_feed_mark = 0;
+  tab.preview_hidden = !tab.preview_hidden;
   fs::remember_folder_view(tab);
   return true;
 }
