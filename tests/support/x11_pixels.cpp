@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <thread>
@@ -32,6 +33,13 @@ Pixels settled(Display* display, ::Window window) {
 }
 
 std::vector<unsigned long> pixel_row(Display* display, ::Window window, int y, int x0, int x1) {
+  // The server refuses (and Xlib aborts on) a read reaching outside the
+  // window, so the row is cut to the window first.
+  XWindowAttributes a;
+  if (XGetWindowAttributes(display, window, &a) == 0) return {};
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, a.width);
+  if (y < 0 || y >= a.height || x1 <= x0) return {};
   XImage* image = XGetImage(display, window, x0, y, static_cast<unsigned>(x1 - x0), 1, AllPlanes, ZPixmap);
   if (image == nullptr) return {};
   std::vector<unsigned long> row;

@@ -20,8 +20,8 @@ Pixels window_pixels(Display* display, ::Window window);
 // it, or none after five seconds. Bounded waiting on another process.
 Pixels settled(Display* display, ::Window window);
 
-// One pixel row of the window, x0 … x1, as the X server holds it; empty
-// when it cannot be read.
+// One pixel row of the window, x0 … x1 cut to the window, as the X server
+// holds it; empty when it cannot be read or lies outside the window.
 std::vector<unsigned long> pixel_row(Display* display, ::Window window, int y, int x0, int x1);
 
 }  // namespace quorin::testing
