@@ -235,52 +235,64 @@ struct BoxRow {
   return ::testing::AssertionSuccess();
 }
 
-// Resting on a file's name shows its details, and resting on the Size
-// column's header names the column; each tip only once the pointer has
-// stayed. Where to rest and the box each tip takes come from the window's
-// own hit test and tooltip placement on a copy of its state.
-TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileAndOnAColumnHeaderShowsTheirTips) {
-  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+// The program on a folder holding notes.txt, and a copy of its state on
+// which the window's own hit test and tooltip placement say where to rest
+// and the box each tip takes.
+struct TipWindow {
   TempDir home;
-  home.write("files/notes.txt", "hello");
-  const std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
-  home.write("cfg/quorin/config.ini", config);
-  const std::string folder = (home.path() / "files").string();
-  const std::string notes = folder + "/notes.txt";
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  const auto size = quorin::testing::window_size(window);
-  ASSERT_TRUE(size);
-  TipReplica replica(folder, config, size->first, size->second);
+  std::string folder;
+  std::string notes;
+  quorin::testing::RunningProgram running;
+  std::string window;
+  std::pair<int, int> size{0, 0};
+  std::optional<TipReplica> replica;
 
-  const auto on_file = replica.find([&](const ui::UiState& ui) {
-    const auto c = ui::choose_tooltip(ui, static_cast<float>(size->first), static_cast<float>(size->second));
-    return c && c->lines.size() > 1 && c->lines[1] == notes;
-  });
-  ASSERT_TRUE(on_file) << "the window shows the file's name somewhere";
-  const auto on_size = replica.find([](const ui::UiState& ui) {
-    return ui.hover.tip.kind == ui::tip_kind::kColumn &&
-           ui.hover.tip.a == static_cast<std::uint8_t>(store::ColumnKind::Size);
-  });
-  ASSERT_TRUE(on_size) << "the details header shows a Size column";
-  const auto header_tip = replica.content_at(on_size->first, on_size->second);
-  ASSERT_TRUE(header_tip);
-  EXPECT_EQ(header_tip->lines.front(), "Size");
-  const auto away = replica.find([&](const ui::UiState& ui) {
-    return ui.pointer_y > on_file->second + 60 && ui.pointer_x > on_file->first &&
-           !ui::choose_tooltip(ui, static_cast<float>(size->first), static_cast<float>(size->second));
-  });
-  ASSERT_TRUE(away) << "an empty part of the list";
+  TipWindow() {
+    home.write("files/notes.txt", "hello");
+    const std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
+    home.write("cfg/quorin/config.ini", config);
+    folder = (home.path() / "files").string();
+    notes = folder + "/notes.txt";
+    running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
+                                             quorin::testing::program_home_env(home.path().string()));
+    window = quorin::testing::window_of(running.pid);
+    if (window.empty()) return;
+    const auto measured = quorin::testing::window_size(window);
+    if (!measured) return;
+    size = *measured;
+    replica.emplace(folder, config, size.first, size.second);
+  }
+  ~TipWindow() {
+    if (!window.empty()) quorin::testing::quit_with_control_q(running, window);
+    quorin::testing::finish_program(running);
+  }
+  TipWindow(const TipWindow&) = delete;
+  TipWindow& operator=(const TipWindow&) = delete;
 
-  quorin::testing::WindowPicture picture(window);
-  const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
-  for (const std::pair<int, int>& rest : {*on_file, *on_size}) {
-    const std::optional<ui::Rect> box = replica.box_at(rest.first, rest.second);
+  std::optional<ui::TooltipContent> tip_here(const ui::UiState& ui) const {
+    return ui::choose_tooltip(ui, static_cast<float>(size.first), static_cast<float>(size.second));
+  }
+  std::optional<std::pair<int, int>> on_file() {
+    return replica->find([&](const ui::UiState& ui) {
+      const auto c = tip_here(ui);
+      return c && c->lines.size() > 1 && c->lines[1] == notes;
+    });
+  }
+  // A point of the list well below `near` where nothing has a tip.
+  std::optional<std::pair<int, int>> away_from(std::pair<int, int> near) {
+    return replica->find([&](const ui::UiState& ui) {
+      return ui.pointer_y > near.second + 60 && ui.pointer_x > near.first && !tip_here(ui);
+    });
+  }
+  // Moves away, then rests at `rest`: nothing in the tip's box before its
+  // delay, the box drawn once the pointer has stayed.
+  void expect_tip_after_rest(std::pair<int, int> away, std::pair<int, int> rest) {
+    const std::optional<ui::Rect> box = replica->box_at(rest.first, rest.second);
     ASSERT_TRUE(box);
     const BoxRow at(*box);
-    xdotool({"mousemove", "--window", window, std::to_string(away->first), std::to_string(away->second)});
+    quorin::testing::WindowPicture picture(window);
+    const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
+    xdotool({"mousemove", "--window", window, std::to_string(away.first), std::to_string(away.second)});
     ASSERT_FALSE(picture.settled().empty());
     const std::vector<unsigned long> before = at.read(row);
 
@@ -296,9 +308,41 @@ TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileAndOnAColumnHeaderShowsTheirTi
     ASSERT_FALSE(picture.settled().empty());
     EXPECT_TRUE(box_drawn(before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
   }
+};
 
-  EXPECT_TRUE(quorin::testing::quit_with_control_q(running, window));
-  quorin::testing::finish_program(running);
+// Resting on a file's name shows its details, only once the pointer has
+// stayed.
+TEST(LayoutsAndTipsWindow, RestingOnAFileShowsItsTip) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TipWindow w;
+  ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
+  const auto on_file = w.on_file();
+  ASSERT_TRUE(on_file) << "the window shows the file's name somewhere";
+  const auto away = w.away_from(*on_file);
+  ASSERT_TRUE(away) << "an empty part of the list";
+  w.expect_tip_after_rest(*away, *on_file);
+}
+
+// Resting on the Size column's header names the column. The copy of the
+// state finds the header's tip only at the pane's right edge, where the
+// window shows none, while the window shows it in the middle of the cell.
+TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAColumnHeaderShowsItsTip) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TipWindow w;
+  ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
+  const auto on_size = w.replica->find([](const ui::UiState& ui) {
+    return ui.hover.tip.kind == ui::tip_kind::kColumn &&
+           ui.hover.tip.a == static_cast<std::uint8_t>(store::ColumnKind::Size);
+  });
+  ASSERT_TRUE(on_size) << "the details header shows a Size column";
+  const auto header_tip = w.replica->content_at(on_size->first, on_size->second);
+  ASSERT_TRUE(header_tip);
+  EXPECT_EQ(header_tip->lines.front(), "Size");
+  const auto on_file = w.on_file();
+  ASSERT_TRUE(on_file);
+  const auto away = w.away_from(*on_file);
+  ASSERT_TRUE(away);
+  w.expect_tip_after_rest(*away, *on_size);
 }
 
 }  // namespace
