@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,5 +46,11 @@ class WindowPicture {
 
 // Whether a row of pixels is all one colour (nothing drawn across it).
 bool all_one_colour(const std::vector<unsigned long>& pixels);
+
+// Whether `holds` comes true within `limit`, asked every 100 ms. A window
+// draws a listing or ends an animation when it gets to it, and a loaded
+// machine can hold a picture still for longer than `settled` waits before
+// that frame comes.
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds limit);
 
 }  // namespace quorin::testing

@@ -1,6 +1,8 @@
 // GoogleTest first: Xlib's macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "support/program_window.h"
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -89,7 +91,9 @@ TEST(PaneWalksWindow, AfterAnItemGoesTheNextGlidesIntoItsSlot) {
     for (const int left : lefts) between |= left > *first + 20 && left < *first + 190;
     EXPECT_TRUE(between) << "no frame drew the next item on its way";
     w.settle();
-    EXPECT_EQ(first_mark(w.row(kIconRowY, 4, 780), 4), first) << "it arrived in the first slot";
+    EXPECT_TRUE(quorin::testing::eventually([&] { return first_mark(w.row(kIconRowY, 4, 780), 4) == first; },
+                                            std::chrono::seconds(5)))
+        << "it arrived in the first slot";
     EXPECT_FALSE(std::filesystem::exists(home.path() / "files/a.txt"));
   });
 }

@@ -1,9 +1,12 @@
 // GoogleTest first: Xlib's macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "support/program_window.h"
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -89,7 +92,12 @@ std::optional<DotsSeen> dots_seen(const std::string& view, const std::function<v
     xdotool({"windowfocus", "--sync", window});
     drive(window);
     if (XGetWindowAttributes(display, id, &attributes) != 0 && !settled(display, id).empty()) {
-      seen = find_dots(display, id, x0, std::min(x1, attributes.width), attributes.height);
+      quorin::testing::eventually(
+          [&] {
+            seen = find_dots(display, id, x0, std::min(x1, attributes.width), attributes.height);
+            return seen.has_value();
+          },
+          std::chrono::seconds(5));
     }
     XCloseDisplay(display);
   }

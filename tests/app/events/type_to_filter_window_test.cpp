@@ -34,7 +34,9 @@ TEST(TypeToFilterWindow, LettersTypedFastAllReachTheFilter) {
   picture.settled();
   constexpr int kSecondRowY = quorin::testing::kFirstRowY + 22;
   const int x = quorin::testing::kFirstRowX;
-  ASSERT_FALSE(all_one_colour(picture.row(kSecondRowY, x, x + 120))) << "three rows before typing";
+  ASSERT_TRUE(quorin::testing::eventually([&] { return !all_one_colour(picture.row(kSecondRowY, x, x + 120)); },
+                                          std::chrono::seconds(10)))
+      << "three rows before typing";
 
   xdotool({"windowfocus", "--sync", window});
   xdotool({"type", "--delay", "1", "fi"});
