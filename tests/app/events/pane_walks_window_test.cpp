@@ -91,9 +91,13 @@ TEST(PaneWalksWindow, AfterAnItemGoesTheNextGlidesIntoItsSlot) {
     for (const int left : lefts) between |= left > *first + 20 && left < *first + 190;
     EXPECT_TRUE(between) << "no frame drew the next item on its way";
     w.settle();
-    EXPECT_TRUE(quorin::testing::eventually([&] { return first_mark(w.row(kIconRowY, 4, 780), 4) == first; },
-                                            std::chrono::seconds(5)))
-        << "it arrived in the first slot";
+    // Slots are 210 px apart; whether the arrived item is outlined as the
+    // current one moves its first mark by a few pixels.
+    const auto in_first_slot = [&] {
+      const std::optional<int> left = first_mark(w.row(kIconRowY, 4, 780), 4);
+      return left && std::abs(*left - *first) <= 20;
+    };
+    EXPECT_TRUE(quorin::testing::eventually(in_first_slot, std::chrono::seconds(5))) << "it arrived in the first slot";
     EXPECT_FALSE(std::filesystem::exists(home.path() / "files/a.txt"));
   });
 }
