@@ -24,6 +24,24 @@ quorin::testing::ProgramWindow start(const TempDir& home) {
   return quorin::testing::start_on_files(QUORIN_BINARY, home);
 }
 
+// Opens the Keyboard Shortcuts page from the palette.
+void open_shortcuts_page(const std::string& window) {
+  xdotool({"windowfocus", "--sync", window});
+  xdotool({"key", "--delay", "200", "ctrl+comma"});
+  xdotool({"type", "--delay", "30", "Keyboard Shortcuts"});
+  xdotool({"key", "--delay", "200", "Return"});
+}
+
+// On that page: filters to the action named `action`, starts recording
+// for it with Enter, then presses `keys`.
+void record_for(const std::string& action, std::vector<std::string> keys) {
+  xdotool({"key", "--delay", "200", "ctrl+a", "BackSpace"});
+  xdotool({"type", "--delay", "30", action});
+  std::vector<std::string> args = {"key", "--delay", "200", "Return"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  xdotool(args);
+}
+
 // On the Keyboard Shortcuts page, Enter on "Delete Permanently" waits for
 // a key and F7 becomes its shortcut: config.ini keeps it, and after a
 // restart F7 asks to delete the selected file and Enter deletes it.
@@ -35,12 +53,8 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
   {
     quorin::testing::ProgramWindow p = start(home);
     ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
-    xdotool({"windowfocus", "--sync", p.window});
-    xdotool({"key", "--delay", "200", "ctrl+comma"});
-    xdotool({"type", "--delay", "30", "Keyboard Shortcuts"});
-    xdotool({"key", "--delay", "200", "Return", "ctrl+a", "BackSpace"});
-    xdotool({"type", "--delay", "30", "Delete Permanently"});
-    xdotool({"key", "--delay", "200", "Return", "shift", "F7", "Escape", "Escape"});
+    open_shortcuts_page(p.window);
+    record_for("Delete Permanently", {"shift", "F7", "Escape", "Escape"});
     const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
     const auto result = quorin::testing::finish_program(p.running);
     ASSERT_TRUE(ended) << result.err;
@@ -90,14 +104,9 @@ TEST(ShortcutRecordingWindow, DeleteKeysRecordedByPressingThemActAfterARestart) 
   {
     quorin::testing::ProgramWindow p = start(home);
     ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
-    xdotool({"windowfocus", "--sync", p.window});
-    xdotool({"key", "--delay", "200", "ctrl+comma"});
-    xdotool({"type", "--delay", "30", "Keyboard Shortcuts"});
-    xdotool({"key", "--delay", "200", "Return", "ctrl+a", "BackSpace"});
-    xdotool({"type", "--delay", "30", "Delete Permanently"});
-    xdotool({"key", "--delay", "200", "Return", "shift+Delete", "ctrl+a", "BackSpace"});
-    xdotool({"type", "--delay", "30", "Delete to Trash"});
-    xdotool({"key", "--delay", "200", "Return", "Delete"});
+    open_shortcuts_page(p.window);
+    record_for("Delete Permanently", {"shift+Delete"});
+    record_for("Delete to Trash", {"Delete"});
     const std::string config = file_text_when(config_file, "keybind.", false);
     EXPECT_EQ(config.find("keybind."), std::string::npos) << config;
     xdotool({"key", "--delay", "200", "Escape", "Escape"});
