@@ -40,9 +40,16 @@ TEST(TypeToFilterWindow, LettersTypedFastAllReachTheFilter) {
 
   xdotool({"windowfocus", "--sync", window});
   xdotool({"type", "--delay", "1", "fi"});
-  picture.settled();
+  // A loaded machine may draw the filtered listing after the picture first
+  // holds still; a lost letter leaves "f", whose three rows never go.
+  EXPECT_TRUE(quorin::testing::eventually(
+      [&] {
+        picture.settled();
+        return all_one_colour(picture.row(kSecondRowY, x, x + 120));
+      },
+      std::chrono::seconds(10)))
+      << "a typed letter was lost";
   EXPECT_FALSE(all_one_colour(picture.row(quorin::testing::kFirstRowY, x, x + 120))) << "fi.txt is shown";
-  EXPECT_TRUE(all_one_colour(picture.row(kSecondRowY, x, x + 120))) << "a typed letter was lost";
 
   const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
