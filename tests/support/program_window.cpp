@@ -9,6 +9,7 @@
 
 #include "fs/locations/location_token.h"
 #include "support/run_program.h"
+#include "support/wait_until.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
@@ -56,13 +57,6 @@ bool all_one_colour(const std::vector<unsigned long>& pixels) {
   return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
 }
 
-bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!holds()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return true;
-}
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds limit) { return within(limit, holds); }
 
 }  // namespace quorin::testing

@@ -47,7 +47,7 @@ class WindowPicture {
 // Whether a row of pixels is all one colour (nothing drawn across it).
 bool all_one_colour(const std::vector<unsigned long>& pixels);
 
-// Whether `holds` comes true within `limit`, asked every 100 ms. A window
+// `within` with the limit last, for waits on a window: a window
 // draws a listing or ends an animation when it gets to it, and a loaded
 // machine can hold a picture still for longer than `settled` waits before
 // that frame comes.

@@ -13,6 +13,7 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
@@ -64,6 +65,14 @@ struct Gate {
     XGetWindowAttributes(connection.get(), static_cast<::Window>(std::stoul(window)), &attributes);
     geometry = gate_geometry(attributes.width, attributes.height);
     quorin::testing::settled(connection.get(), static_cast<::Window>(std::stoul(window)));
+    // A loaded machine may hold an earlier frame still before the gate's
+    // buttons are drawn; presses read positions off them.
+    quorin::testing::within(std::chrono::seconds(15), [&] {
+          const auto row = quorin::testing::pixel_row(connection.get(), static_cast<::Window>(std::stoul(window)),
+                                                      geometry.button_top + 4, geometry.text.x,
+                                                      geometry.accept_right - 8);
+          return std::ranges::any_of(row, [&](unsigned long p) { return p != row.front(); });
+        });
   }
   Point accept() const { return {geometry.accept_right - 20, geometry.button_top + 16}; }
   // The decline button sits 10 px left of "Agree & Continue" and is at

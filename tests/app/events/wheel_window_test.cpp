@@ -188,6 +188,10 @@ Row stretch(quorin::testing::WindowPicture& picture, int y, int x0, int x1) {
 
 bool uniform(const Row& row) { return !row.empty() && std::ranges::all_of(row, [&](auto p) { return p == row.front(); }); }
 
+// Whether the picture comes to hold `holds` after an input: a loaded
+// machine can hold the earlier frame still for longer than `settled` waits.
+bool soon(const std::function<bool()>& holds) { return quorin::testing::within(std::chrono::seconds(10), holds); }
+
 std::vector<std::string> wheel_at(int x, int y, int button, int notches) {
   std::vector<std::string> args = {"mousemove", "--window", "%W", std::to_string(x), std::to_string(y)};
   const std::vector<std::string> clicks = wheel_clicks(button, notches);
@@ -267,9 +271,9 @@ TEST(WheelWindow, TheWheelScrollsTheColumnsViewAndTheGalleryStrip) {
         on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kColumnX), "300"});
         const Row first = stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1);
         on_window(w, wheel_at(kColumnX, 300, 5, 5));
-        EXPECT_NE(stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1), first) << "the column scrolled";
+        EXPECT_TRUE(soon([&] { return stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1) != first; })) << "the column scrolled";
         on_window(w, wheel_at(kColumnX, 300, 4, 5));
-        EXPECT_EQ(stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1), first) << "and came back";
+        EXPECT_TRUE(soon([&] { return stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1) == first; })) << "and came back";
       },
       view_config(columns_home, columns_folder, "columns"));
 
@@ -286,11 +290,11 @@ TEST(WheelWindow, TheWheelScrollsTheColumnsViewAndTheGalleryStrip) {
         quorin::testing::WindowPicture picture(w);
         on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStripPointX),
                       std::to_string(kStripPointY)});
-        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "the first picture shows";
+        EXPECT_TRUE(soon([&] { return reddish(pixel_at(picture, kStageX, kStageY)); })) << "the first picture shows";
         on_window(w, wheel_at(kStripPointX, kStripPointY, 5, 2));
-        EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kStageY))) << "a later picture shows";
+        EXPECT_TRUE(soon([&] { return !reddish(pixel_at(picture, kStageX, kStageY)); })) << "a later picture shows";
         on_window(w, wheel_at(kStripPointX, kStripPointY, 4, 2));
-        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "the first one again";
+        EXPECT_TRUE(soon([&] { return reddish(pixel_at(picture, kStageX, kStageY)); })) << "the first one again";
       },
       view_config(gallery_home, gallery_folder, "gallery"));
 }
@@ -314,9 +318,9 @@ TEST(WheelWindow, TheWheelScrollsATextCard) {
     const Row first = stretch(picture, y, kFirstRowX, kFirstRowX + 200);
     EXPECT_FALSE(uniform(first)) << "lines show on the card";
     on_window(w, wheel_at(kFirstRowX, y, 5, 3));
-    EXPECT_NE(stretch(picture, y, kFirstRowX, kFirstRowX + 200), first) << "the lines moved";
+    EXPECT_TRUE(soon([&] { return stretch(picture, y, kFirstRowX, kFirstRowX + 200) != first; })) << "the lines moved";
     on_window(w, wheel_at(kFirstRowX, y, 4, 3));
-    EXPECT_EQ(stretch(picture, y, kFirstRowX, kFirstRowX + 200), first) << "and came back";
+    EXPECT_TRUE(soon([&] { return stretch(picture, y, kFirstRowX, kFirstRowX + 200) == first; })) << "and came back";
   });
 }
 
@@ -347,7 +351,7 @@ TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
         EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "still page 3, the last";
         on_window(w, wheel_at(kStageX, kStageY, 4, 2));
-        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "back on page 1";
+        EXPECT_TRUE(soon([&] { return reddish(pixel_at(picture, kStageX, kStageY)); })) << "back on page 1";
       },
       view_config(pdf_home, pdf_folder, "gallery"));
 
@@ -363,9 +367,9 @@ TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
         EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY)));
         EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "fitted";
         on_window(w, wheel_at(kStageX, kStageY, 4, 2));
-        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "zoomed in";
+        EXPECT_TRUE(soon([&] { return reddish(pixel_at(picture, kStageX, kAboveStageY)); })) << "zoomed in";
         on_window(w, wheel_at(kStageX, kStageY, 5, 2));
-        EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "zoomed out";
+        EXPECT_TRUE(soon([&] { return !reddish(pixel_at(picture, kStageX, kAboveStageY)); })) << "zoomed out";
       },
       view_config(picture_home, picture_folder, "gallery"));
 }
@@ -442,9 +446,9 @@ TEST(WheelWindow, TheWheelOverTheExpandAllButtonExpandsAndFoldsTheList) {
                   std::to_string(kExpandAllY)});
     EXPECT_TRUE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "three rows only";
     on_window(w, wheel_at(kExpandAllX, kExpandAllY, 4, 1));
-    EXPECT_FALSE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "the files show";
+    EXPECT_TRUE(soon([&] { return !uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1)); })) << "the files show";
     on_window(w, wheel_at(kExpandAllX, kExpandAllY, 5, 1));
-    EXPECT_TRUE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "folded again";
+    EXPECT_TRUE(soon([&] { return uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1)); })) << "folded again";
   });
 }
 
@@ -459,7 +463,7 @@ TEST(WheelWindow, ControlShiftWheelStepsTheUiScale) {
     on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "600", "300"});
     const Row band = stretch(picture, kBandY, 0, 900);
     on_window(w, {"keydown", "ctrl+shift", "click", "--repeat", "2", "--delay", "50", "4", "keyup", "ctrl+shift"});
-    EXPECT_NE(stretch(picture, kBandY, 0, 900), band) << "the band is drawn larger";
+    EXPECT_TRUE(soon([&] { return stretch(picture, kBandY, 0, 900) != band; })) << "the band is drawn larger";
   });
   const std::string config = quorin::testing::read_file(home.path() / "cfg/quorin/config.ini");
   const auto at = config.find("\nui_scale = ");
@@ -501,7 +505,7 @@ TEST(WheelWindow, ABreadcrumbsFolderListScrollsAndItsRowsOpenWhatTheyShow) {
     // 76 px down the window, its sixth 200 px.
     const Row rows = stretch(picture, 200, crumb, crumb + 100);
     on_window(w, wheel_at(crumb + 40, 200, 5, 5));
-    EXPECT_NE(stretch(picture, 200, crumb, crumb + 100), rows) << "the list scrolled";
+    EXPECT_TRUE(soon([&] { return stretch(picture, 200, crumb, crumb + 100) != rows; })) << "the list scrolled";
     on_window(w, {"mousemove", "--window", "%W", std::to_string(crumb + 40), "76", "click", "1"});
   });
   ASSERT_TRUE(pane && pane->tabs.size() == 1);
