@@ -546,5 +546,56 @@ TEST(PagePillWindow, ThePagePillJumpsToTheTypedPage) {
       view_config(home, folder, "gallery"));
 }
 
+// The gallery stage's card, as the continuous strip lays twelve landscape
+// pages on it: its top 80 px down the window, its bottom 432; the strip's
+// layout button at its bottom left.
+constexpr int kStripCardTopY = 80;
+constexpr int kStripLayoutButtonX = 307, kStripLayoutButtonY = 414;
+
+// In the continuous strip of a twelve-page document the wheel scrolls
+// the pages under the card; "7" in the go-to-page field scrolls page 7's
+// top to the card's top, and the wheel goes on from there, stopping with
+// the last page at the card's bottom.
+TEST(PagePillWindow, TheContinuousStripScrollsUnderTheWheelAndToTheTypedPage) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  std::vector<std::string> colours(12, "1 0 0");
+  colours[1] = "0 1 0";
+  colours[6] = "0 0 1";
+  colours[11] = "0 1 0";
+  home.write("files/pages.pdf", pdf_of_pages(colours));
+  const std::string folder = (home.path() / "files").string();
+  run_on_window(
+      home, folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        const auto shows = [&](bool (*colour)(unsigned long), int y) {
+          return quorin::testing::within(std::chrono::seconds(10),
+                                         [&] { return colour(pixel_at(picture, kStageX, y)); });
+        };
+        on_window(w, {"windowfocus", "--sync", "%W"});
+        ASSERT_TRUE(shows(reddish, kStageY)) << "page 1";
+        on_window(w, {"mousemove", "--window", "%W", std::to_string(kStripLayoutButtonX),
+                      std::to_string(kStripLayoutButtonY), "click", "1"});
+        const int near_top = kStripCardTopY + 5;
+        const int lower = kStripCardTopY + 80;
+        ASSERT_TRUE(shows(reddish, near_top)) << "the strip starts at page 1";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 4));
+        EXPECT_TRUE(shows(greenish, lower)) << "the wheel brought page 2 up";
+        on_window(w, {"mousemove", "--window", "%W", std::to_string(kPagePillX), std::to_string(kPagePillY), "click",
+                      "1"});
+        on_window(w, {"type", "7"});
+        on_window(w, {"key", "Return"});
+        EXPECT_TRUE(shows(blueish, near_top)) << "page 7's top at the card's top";
+        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStripCardTopY + 260))) << "page 7 fills the view";
+        on_window(w, wheel_at(kStageX, kStageY, 4, 1));
+        EXPECT_TRUE(shows(reddish, near_top)) << "one notch up shows page 6's end";
+        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, lower))) << "above page 7";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 60));
+        EXPECT_TRUE(shows(greenish, kStripCardTopY + 200)) << "the last page at the card's bottom";
+      },
+      view_config(home, folder, "gallery"));
+}
+
 }  // namespace
 }  // namespace quorin::app

@@ -92,8 +92,42 @@ Rect page_pill_rect(const Rect& card, float font_size) {
 std::uint32_t shown_page(const Tab& tab, std::size_t count, const Rect& card, float aspect) {
   if (tab.page_layout != 1) return tab.current_page;
   const PageStripLayout strip = page_strip_layout(count, card.width, card.height, aspect, tab.zoom);
-  const float scroll = std::clamp(tab.page_scroll, 0.0F, strip.max_scroll);
-  return static_cast<std::uint32_t>(base::slot_index_at(count, strip.page_height, kPageStripGap, scroll));
+  const float scroll = std::isfinite(tab.page_scroll) ? std::clamp(tab.page_scroll, 0.0F, strip.max_scroll) : 0.0F;
+  const auto at = static_cast<std::uint32_t>(base::slot_index_at(count, strip.page_height, kPageStripGap, scroll));
+  // At the strip's end the last pages share the view; a page gone to
+  // among them is the one named.
+  const bool at_end = strip.max_scroll > 0.0F && scroll >= strip.max_scroll - 0.5F;
+  if (at_end && tab.current_page > at && tab.current_page < count) return tab.current_page;
+  return at;
+}
+
+float page_strip_scroll_to(std::size_t count, std::uint32_t page, const Rect& card, float aspect, float zoom) {
+  const PageStripLayout strip = page_strip_layout(count, card.width, card.height, aspect, zoom);
+  const float top = static_cast<float>(page) * (strip.page_height + kPageStripGap);
+  return std::clamp(top, 0.0F, strip.max_scroll);
+}
+
+bool scroll_page_strip(Tab& tab, std::size_t count, const Rect& card, float aspect, float dy) {
+  const PageStripLayout strip = page_strip_layout(count, card.width, card.height, aspect, tab.zoom);
+  const float from = std::isfinite(tab.page_scroll) ? std::clamp(tab.page_scroll, 0.0F, strip.max_scroll) : 0.0F;
+  const float to = std::clamp(from - (std::isfinite(dy) ? dy : 0.0F), 0.0F, strip.max_scroll);
+  tab.page_scroll = to;
+  return std::fabs(to - from) > 0.01F;
+}
+
+void go_to_page(Tab& tab, std::uint32_t page, std::size_t count, const Rect& card, float aspect) {
+  const std::size_t last = std::min<std::size_t>(std::max<std::size_t>(count, 1) - 1, 0xFFFF);
+  tab.current_page = static_cast<std::uint16_t>(std::min<std::size_t>(page, last));
+  tab.page_scroll = page_strip_scroll_to(count, tab.current_page, card, aspect, tab.zoom);
+}
+
+bool set_page_layout(Tab& tab, std::uint8_t layout, std::size_t count, const Rect& card, float aspect) {
+  if (tab.page_layout == layout) return false;
+  const std::uint32_t page = shown_page(tab, count, card, aspect);
+  tab.page_layout = layout;
+  go_to_page(tab, page, count, card, aspect);
+  if (layout != 1) tab.page_scroll = 0.0F;
+  return true;
 }
 
 std::optional<Rect> card_overlay_bar_rect(const Rect& card) {

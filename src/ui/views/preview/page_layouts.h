@@ -63,9 +63,29 @@ PageIndicator page_indicator(const DigitLabels& digits, const text::TextLayout& 
 Rect page_pill_rect(const Rect& card, float font_size);
 
 // The page (from 0) a card of `count` pages shows in the tab's layout: in
-// the continuous strip the page at the scroll offset, otherwise the tab's
+// the continuous strip the page at the scroll offset (at the strip's end,
+// the current page when it lies further down in view), otherwise the tab's
 // current page.
 std::uint32_t shown_page(const Tab& tab, std::size_t count, const Rect& card, float aspect);
+
+// Where the continuous strip of a card of `count` pages lies so that the
+// top of `page` (from 0) meets the card's top, within the strip's extent.
+float page_strip_scroll_to(std::size_t count, std::uint32_t page, const Rect& card, float aspect, float zoom);
+
+// A wheel's vertical step over the tab's continuous strip (pixels, positive
+// towards the first page): the strip scrolls within its extent. True when
+// it moved by more than 0.01 px.
+bool scroll_page_strip(Tab& tab, std::size_t count, const Rect& card, float aspect, float dy);
+
+// Goes to `page` (from 0; the last page at most): it becomes the tab's
+// current page and the strip scrolls to put its top at the card's top.
+void go_to_page(Tab& tab, std::uint32_t page, std::size_t count, const Rect& card, float aspect);
+
+// Lays the tab's pages out another way (0 one page, 1 the strip, 2 two
+// side by side); the page shown so far stays (in the strip, the page at
+// its scroll), and the strip starts at that page's top. False when the
+// tab already has that layout.
+bool set_page_layout(Tab& tab, std::uint8_t layout, std::size_t count, const Rect& card, float aspect);
 
 // The find bar over a preview card; none on cards of 80 px or less either way.
 std::optional<Rect> card_overlay_bar_rect(const Rect& card);

@@ -190,7 +190,12 @@ bool draw_paged_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& ca
     draw_single_page(c, count, labels);
   }
   if (count >= 2) draw_page_mode_switcher(c.list(), card, tab.page_layout);
-  if (tab.pending_seconds >= kPageSpinnerWait && !lookup.page_texture(path, tab.current_page)) {
+  // The strip waits for the page in view, the other layouts for the
+  // current page.
+  const std::uint32_t awaited = tab.page_layout == kStrip && count >= 2
+                                    ? shown_page(tab, count, card, page_aspect(lookup, path))
+                                    : tab.current_page;
+  if (tab.pending_seconds >= kPageSpinnerWait && !lookup.page_texture(path, page_index_of(awaited))) {
     draw_spinner(c.list(), store::theme_palette()[kCardText], card.x + card.width / 2.0F, card.y + card.height / 2.0F,
                  tab.spinner_phase);
     return true;

@@ -164,15 +164,16 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
                           .muted = store::preview_muted()};
   std::unique_ptr<plugins::TabMedia>& media = window.memory.tabs[tab.tab_id].media;
   facts.media = media.get();
-  // The page-layout switcher of a document of two pages or more.
-  if (facts.item && facts.panel && window.previews.page_count(*facts.item).value_or(0) >= 2) {
+  // The page-layout switcher of a document of two pages or more; the page
+  // shown so far stays in view.
+  if (const std::uint16_t pages = facts.item ? window.previews.page_count(*facts.item).value_or(0) : 0;
+      facts.panel && pages >= 2) {
     if (const auto buttons = page_mode_buttons(*facts.panel)) {
       for (std::size_t i = 0; i < buttons->size(); ++i) {
         if (!rect_contains((*buttons)[i], x, y)) continue;
-        if (tab.page_layout == i) return PreviewPress::Unchanged;
-        tab.page_layout = static_cast<std::uint8_t>(i);
-        tab.page_scroll = 0.0F;
-        return PreviewPress::Repaint;
+        const bool changed = set_page_layout(tab, static_cast<std::uint8_t>(i), pages, *facts.panel,
+                                             page_aspect(window.previews, *facts.item));
+        return changed ? PreviewPress::Repaint : PreviewPress::Unchanged;
       }
     }
   }

@@ -21,12 +21,20 @@ bool leans_sideways(bool sideways, float dx, float dy) {
 }  // namespace
 
 bool text_card_wheel(TextViewMemory& view, const preview::TextPreview& text, const Rect& card, float font_size,
-                     bool sideways, float dx, float dy) {
-  if (leans_sideways(sideways, dx, dy)) return false;
+                     float digit_width, bool sideways, float dx, float dy) {
+  dx = finite_or_zero(dx);
+  dy = finite_or_zero(dy);
+  if (leans_sideways(sideways, dx, dy)) {
+    const float most_x = text_max_scroll_x(text.lines.size(), card.width, text.shaped_width, digit_width);
+    if (!(most_x > kMinOverflow)) return false;
+    const float step = std::fabs(dx) > std::fabs(dy) ? dx : -dy;
+    view.scroll_x = std::clamp(finite_or_zero(view.scroll_x) + step, 0.0F, most_x);
+    return true;
+  }
   const auto rows = static_cast<float>(preview::text_view_row_count(text));
   const float most = text_card_line_height(font_size) * rows - std::max(card.height - 16.0F, 0.0F);
   if (!(most > kMinOverflow)) return false;
-  view.scroll = std::clamp(finite_or_zero(view.scroll) - finite_or_zero(dy), 0.0F, most);
+  view.scroll = std::clamp(finite_or_zero(view.scroll) - dy, 0.0F, most);
   return true;
 }
 

@@ -9,10 +9,13 @@ namespace quorin::ui {
 
 // A wheel step over a text card laid out in `card`: the view scrolls down
 // for a negative dy, within the rows the text takes less the card's room.
-// False (the step goes on elsewhere) when the text fits or the step is
-// sideways (`sideways`: the wheel's chord asks for sideways scrolling).
+// A step that leans sideways (or any vertical step while `sideways`, the
+// wheel's chord asking for sideways scrolling) moves the view sideways
+// instead, by dx or else by -dy, within the widest line less the room
+// right of the line numbers (`digit_width`: their widest digit). False
+// (the step goes on elsewhere) when the text fits that way.
 bool text_card_wheel(TextViewMemory& view, const preview::TextPreview& text, const Rect& card, float font_size,
-                     bool sideways, float dx, float dy);
+                     float digit_width, bool sideways, float dx, float dy);
 
 // A wheel step over a spreadsheet card laid out as `layout`: sideways when
 // the grid is wider than its room and the step leans sideways (or the

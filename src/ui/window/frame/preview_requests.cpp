@@ -22,7 +22,10 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/preview/page_layouts.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/gallery_request_timing.h"
 #include "ui/window/frame/preview_walks.h"
 
@@ -42,10 +45,11 @@ const fs::DirEntry* entry_at_row(const Tab& tab, std::size_t row) {
 
 class Builder {
  public:
-  Builder(const UiState& ui, const PreviewFrameMemory& memory, FramePreviewRequests& out)
-      : ui_(ui), memory_(memory), out_(out) {}
+  Builder(const UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout, FramePreviewRequests& out)
+      : ui_(ui), memory_(memory), layout_(layout), out_(out) {}
 
   void pane(const Pane& pane, const Rect& rect) {
+    pane_ = &pane;
     const Tab& tab = active_tab(pane);
     if (tab.preview) {
       preview_tab(tab);
@@ -125,19 +129,36 @@ class Builder {
   // from (a link's target), as the painters and steps name it.
   void shown(const Tab& tab, const std::string& path, const preview::FileStamp& stamp, bool with_thumbnail) {
     std::vector<std::uint32_t> pages;
-    if (preview::is_pdf_or_previewable(path)) {
-      const bool pdf = preview::is_pdf_file(path);
-      const auto count = preview::cached_page_count(ui_.preview, path);
-      pages = preview::pages_to_request(preview::PageViewMode::Single, tab.current_page,
-                                        count ? std::optional<std::uint32_t>(*count) : std::nullopt, pdf, {}, 0.0F,
-                                        0.0F);
-    }
+    if (preview::is_pdf_or_previewable(path)) pages = shown_pages(tab, path);
     preview::request_shown_item(out_.requests,
                                 preview::ShownItem{.path = path,
                                                    .stamp = stamp,
                                                    .sheet = shown_sheet(tab, path),
                                                    .with_thumbnail = with_thumbnail},
                                 pages);
+  }
+
+  // The pages of a paged file worth decoding: in the continuous strip those
+  // in view of the card as it is painted, else the current page and its
+  // neighbours.
+  std::vector<std::uint32_t> shown_pages(const Tab& tab, const std::string& path) const {
+    const auto count = preview::cached_page_count(ui_.preview, path);
+    const std::optional<std::uint32_t> known = count ? std::optional<std::uint32_t>(*count) : std::nullopt;
+    auto mode = tab.page_layout == 2 ? preview::PageViewMode::Spread : preview::PageViewMode::Single;
+    preview::PageStrip strip;
+    float view_height = 0.0F;
+    const std::optional<Rect> card =
+        tab.page_layout == 1 && count && *count > 1 && pane_ != nullptr ? info_panel_rect_in_window(*pane_, layout_)
+                                                                        : std::nullopt;
+    if (card) {
+      const PageStripLayout l = page_strip_layout(*count, card->width, card->height,
+                                                  page_aspect(WindowPreviewLookup(ui_.preview), path), tab.zoom);
+      mode = preview::PageViewMode::Strip;
+      strip = preview::PageStrip{.pitch = l.page_height + kPageStripGap, .max_scroll = l.max_scroll};
+      view_height = card->height;
+    }
+    return preview::pages_to_request(mode, tab.current_page, known, preview::is_pdf_file(path), strip,
+                                     std::isfinite(tab.page_scroll) ? tab.page_scroll : 0.0F, view_height);
   }
 
   // The sheet the tab's sheet view is on, while it shows this file.
@@ -148,7 +169,9 @@ class Builder {
 
   const UiState& ui_;
   const PreviewFrameMemory& memory_;
+  const PaneLayout& layout_;
   FramePreviewRequests& out_;
+  const Pane* pane_ = nullptr;
 };
 
 }  // namespace
@@ -156,7 +179,7 @@ class Builder {
 FramePreviewRequests build_preview_requests(const UiState& ui, const PreviewFrameMemory& memory,
                                             const PaneLayout& layout) {
   FramePreviewRequests out;
-  Builder builder(ui, memory, out);
+  Builder builder(ui, memory, layout, out);
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;

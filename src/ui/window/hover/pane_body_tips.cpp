@@ -19,6 +19,7 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/card_metrics.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/pane_preview_press.h"
 #include "ui/views/preview/preview_lookup.h"
@@ -126,11 +127,14 @@ HoverTip page_pill_tip(const UiState& ui, const Pane& pane, const PanePoint& p) 
   if (ui.page_jump) return {};
   const std::optional<ShownCard> shown = shown_card(ui, pane, p);
   if (!shown) return {};
-  const std::uint16_t pages = WindowPreviewLookup(ui.preview).page_count(shown->item).value_or(0);
+  const WindowPreviewLookup previews(ui.preview);
+  const std::uint16_t pages = previews.page_count(shown->item).value_or(0);
   if (pages < 2) return {};
   const CardNumberLabels labels{
       .digits = ui.shared_labels.digits, .slash = ui.shared_labels.slash, .text_size = store::font_size()};
-  const std::optional<Rect> pill = page_badge_rect(shown->card, active_tab(pane).current_page, pages, labels);
+  // The pill is as wide as the number it shows: the page in view.
+  const std::uint32_t page = shown_page(active_tab(pane), pages, shown->card, page_aspect(previews, shown->item));
+  const std::optional<Rect> pill = page_badge_rect(shown->card, page, pages, labels);
   if (!pill || !touches_point(*pill, p.rect.rect.x + p.x, p.rect.rect.y + p.y)) return {};
   return body_tip(k::kPageJump, square_on_pointer(p));
 }

@@ -28,7 +28,8 @@ bool preview_card_wheel(UiState& ui, const Pane& pane, const PaneLayout& layout,
   TabPreviewMemory& kept = ui.preview_memory.tabs[tab.tab_id];
   if (const preview::TextPreview* text = lookup.text_preview(*path)) {
     if (kept.text_view.path != *path) kept.text_view = TextViewMemory{.path = *path, .scroll = 0.0F};
-    return text_card_wheel(kept.text_view, *text, *card, font_size, at.horizontal_flag, dx, dy);
+    return text_card_wheel(kept.text_view, *text, *card, font_size, widest_digit_width(ui.shared_labels.digits),
+                           at.horizontal_flag, dx, dy);
   }
   if (!preview::is_spreadsheet_file(*path)) return false;
   if (kept.sheet_view.path != *path) kept.sheet_view = SheetViewMemory{.path = *path};

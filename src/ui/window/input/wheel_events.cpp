@@ -1,6 +1,8 @@
 #include "ui/window/input/wheel_events.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "ui/window/palette/shortcut_capture.h"
 #include "term/terminal_grid.h"
@@ -15,8 +17,10 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/preview/card_controls.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/zoomable_preview.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/kit/input/drag_capture.h"
@@ -129,8 +133,9 @@ class WindowWheelServices : public WheelServices {
     ui::step_ui_scale(w_.ui, direction, fine, w_.fonts);
     repaint();
   }
-  // A document of several pages under the pointer turns one page a notch,
-  // back for wheel up.
+  // A document of several pages under the pointer: its continuous strip
+  // scrolls by the wheel's pixels; other layouts turn one page a notch
+  // (two side by side), back for wheel up.
   bool multipage_preview_wheel(const WheelAt& at, const NotchCounter& notches) override {
     const std::optional<PointedPane> p = pointed_pane(at.x, at.y);
     if (!p) return false;
@@ -138,7 +143,17 @@ class WindowWheelServices : public WheelServices {
     const std::optional<std::uint16_t> pages = multipage_preview_at(*p->pane, p->g, previews, at.x, at.y);
     if (!pages) return false;
     Tab& tab = active_tab(*p->pane);
-    const std::int64_t page = std::max<std::int64_t>(std::int64_t{tab.current_page} - notches(), 0);
+    if (tab.page_layout == 1) {
+      const std::optional<Rect> card = info_panel_rect(tab, p->g);
+      const std::optional<std::string> path = current_preview_path(tab);
+      if (card && path &&
+          scroll_page_strip(tab, *pages, *card, page_aspect(previews, *path), static_cast<float>(at.dy))) {
+        repaint();
+      }
+      return true;
+    }
+    const std::int64_t step = tab.page_layout == 2 ? 2 : 1;
+    const std::int64_t page = std::max<std::int64_t>(std::int64_t{tab.current_page} - step * notches(), 0);
     const std::uint16_t before = tab.current_page;
     set_preview_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
     if (tab.current_page != before) repaint();

@@ -31,6 +31,9 @@
 #include "ops/archivers/check_archive_password.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/input/card_field_anchor.h"
+#include "ui/views/preview/page_layouts.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "preview/requests/image_records.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/actions/hide_pattern_actions.h"
@@ -372,7 +375,19 @@ void WindowKeyServices::page_jump_key(const platform::KeyInput& key) {
     const bool number = !typed.empty() && typed.size() <= 9 &&
                         std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; });
     if (number) n = std::stoull(typed);
-    if (pages && n >= 1) set_preview_page(tab, static_cast<std::uint32_t>(std::min<std::uint64_t>(n, *pages) - 1), *pages);
+    if (pages && n >= 1) {
+      const auto page = static_cast<std::uint32_t>(std::min<std::uint64_t>(n, *pages) - 1);
+      // The card places the page: the strip scrolls to put its top at
+      // the card's top.
+      const auto [width, height] = logical_window_size(w_);
+      const std::optional<CardFieldAnchor> anchor =
+          card_field_anchor(ui, pane_id, static_cast<float>(width), static_cast<float>(height));
+      if (anchor) {
+        go_to_page(tab, page, *pages, anchor->panel, page_aspect(WindowPreviewLookup(ui.preview), *item));
+      } else {
+        set_preview_page(tab, page, *pages);
+      }
+    }
   }
   ui::sync_ime_allowed(w_);
   repaint();

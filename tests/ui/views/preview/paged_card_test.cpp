@@ -118,6 +118,15 @@ TEST(PageCard, TheSpinnerWaitsAThirdOfASecond) {
   EXPECT_EQ(d.frame.layers[0].rects.size(), 1U + 8U);  // the placeholder and eight dots
   t.page(kPdf, 0, {10, 10});
   EXPECT_FALSE(paint(t, tab, Rect{0, 0, 400, 300}).spinner) << "a ready page needs no spinner";
+  // The strip waits for the page in view, whichever page is current.
+  t.pages(kPdf, 12);
+  tab.page_layout = 1;
+  go_to_page(tab, 5, 12, Rect{0, 0, 400, 300}, 1.0F);
+  tab.current_page = 0;
+  EXPECT_TRUE(paint(t, tab, Rect{0, 0, 400, 300}).spinner) << "page 6 is not decoded";
+  t.page(kPdf, 5, {10, 10});
+  tab.current_page = 7;
+  EXPECT_FALSE(paint(t, tab, Rect{0, 0, 400, 300}).spinner) << "page 6 is";
 }
 
 TEST(PageCard, BadSizesDrawNothing) {

@@ -34,19 +34,59 @@ TEST(PreviewCardWheel, ATextCardScrollsDownWithinItsRows) {
       {"down", 0, 0, -60, true, 60},
       {"up past the top", 20, 0, 60, true, 0},
       {"past the end", 0, 0, -1e6F, true, most},
-      {"sideways", 0, -80, -5, false, 0},
       {"non-finite scroll", NAN, 0, -10, true, 10},
   };
   for (const Case& c : cases) {
     TextViewMemory view{.path = "/t.txt", .scroll = c.start};
-    EXPECT_EQ(text_card_wheel(view, long_text, card, font, false, c.dx, c.dy), c.handled) << c.what;
+    EXPECT_EQ(text_card_wheel(view, long_text, card, font, 8, false, c.dx, c.dy), c.handled) << c.what;
     if (c.handled) {
       EXPECT_FLOAT_EQ(view.scroll, c.want) << c.what;
     }
   }
   TextViewMemory view{.path = "/t.txt", .scroll = 0};
-  EXPECT_FALSE(text_card_wheel(view, lines_of(3), card, font, false, 0, -60)) << "three lines fit";
-  EXPECT_FALSE(text_card_wheel(view, long_text, card, font, true, 0, -60)) << "the sideways chord";
+  EXPECT_FALSE(text_card_wheel(view, lines_of(3), card, font, 8, false, 0, -60)) << "three lines fit";
+  EXPECT_FALSE(text_card_wheel(view, long_text, card, font, 8, true, 0, -60)) << "the sideways chord, short lines";
+  EXPECT_FALSE(text_card_wheel(view, long_text, card, font, 8, false, -80, -5)) << "a sideways lean, short lines";
+  EXPECT_FLOAT_EQ(view.scroll, 0) << "nothing moved down";
+}
+
+// Unwrapped lines wider than the card: a step leaning sideways moves the
+// text by dx, the sideways chord by -dy, within the widest line less the
+// room right of the line numbers (400 - 8 - 3 digits of 8 - 8 - 8 = 352).
+TEST(PreviewCardWheel, ATextCardWithLongLinesScrollsSideways) {
+  const Rect card{0, 0, 400, 216};
+  preview::TextPreview text = lines_of(100);
+  text.shaped_width = 1000;
+  const float most = 1000 - 352;
+  struct Case {
+    const char* what;
+    float start;
+    bool chord;
+    float dx, dy;
+    float want_x;
+  };
+  const Case cases[] = {
+      {"right by dx", 0, false, 50, 5, 50},
+      {"left by dx", 100, false, -40, 0, 60},
+      {"the chord turns wheel down into right", 0, true, 0, -30, 30},
+      {"the chord turns wheel up into left", 100, true, 0, 30, 70},
+      {"stops at the right edge", 600, false, 1e6F, 0, most},
+      {"stops at the left edge", 10, true, 0, 1e6F, 0},
+      {"a non-finite start", NAN, false, 20, 0, 20},
+  };
+  for (const Case& c : cases) {
+    TextViewMemory view{.path = "/t.txt", .scroll = 40, .scroll_x = c.start};
+    EXPECT_TRUE(text_card_wheel(view, text, card, 14, 8, c.chord, c.dx, c.dy)) << c.what;
+    EXPECT_FLOAT_EQ(view.scroll_x, c.want_x) << c.what;
+    EXPECT_FLOAT_EQ(view.scroll, 40) << c.what << ": nothing moved down";
+  }
+  // A plain wheel still scrolls down; lines that just fit take no sideways step.
+  TextViewMemory view{.path = "/t.txt"};
+  EXPECT_TRUE(text_card_wheel(view, text, card, 14, 8, false, 0, -60));
+  EXPECT_FLOAT_EQ(view.scroll, 60);
+  text.shaped_width = 352.4F;
+  EXPECT_FALSE(text_card_wheel(view, text, card, 14, 8, false, 80, 0));
+  EXPECT_FLOAT_EQ(view.scroll_x, 0);
 }
 
 // A sheet goes sideways when it is wider than its room and the step leans

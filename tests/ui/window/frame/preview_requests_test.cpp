@@ -18,7 +18,9 @@
 #include "store/settings/view_levels.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/frame/preview_view_steps.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_build.h"
@@ -129,6 +131,37 @@ TEST_F(FramePreviewRequestsTest, TheDetailsPanelShowsTheCursorsItem) {
   EXPECT_EQ(build().requests.size(), 1U);
   tab().cursor = "/d/sub";
   EXPECT_TRUE(build().requests.empty());
+}
+
+// The pages a document asks for follow its layout: the continuous strip
+// those in view of its scroll (and one before), not the current page's;
+// two side by side the current one, one before and three after.
+TEST_F(FramePreviewRequestsTest, ADocumentAsksForThePagesItsLayoutShows) {
+  tab().cursor = "/d/b.pdf";
+  tab().preview_hidden = false;
+  ui.preview.page_counts[fs::path_hash("/d/b.pdf")] = preview::PageCount{.path = "/d/b.pdf", .count = 40};
+  const auto pages_asked = [&] {
+    std::vector<std::uint32_t> pages;
+    for (const preview::PreviewRequest& r : build().requests) {
+      for (std::uint32_t p = 0; p < 40; ++p) {
+        if (r.key == preview::preview_page_key("/d/b.pdf", p, true)) pages.push_back(p);
+      }
+    }
+    return pages;
+  };
+  tab().current_page = 10;
+  tab().page_layout = 2;
+  EXPECT_EQ(pages_asked(), (std::vector<std::uint32_t>{9, 10, 11, 12, 13}));
+  tab().page_layout = 1;
+  const std::optional<Rect> card = info_panel_rect_in_window(focused_pane(ui), layout());
+  ASSERT_TRUE(card);
+  go_to_page(tab(), 30, 40, *card, 1.414F);
+  tab().current_page = 0;
+  const std::vector<std::uint32_t> strip = pages_asked();
+  ASSERT_GE(strip.size(), 2U);
+  EXPECT_EQ(strip.front(), 29U) << "one page before the one at the top";
+  EXPECT_EQ(strip[1], 30U);
+  EXPECT_LT(strip.size(), 10U) << "only what the card shows";
 }
 
 TEST_F(FramePreviewRequestsTest, TheGalleryAsksOnlyOnceSettled) {

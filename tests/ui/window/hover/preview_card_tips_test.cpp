@@ -97,6 +97,18 @@ TEST_F(PreviewCardTips, ThePagePillAndATextScrollbarNameThemselves) {
   ui.page_jump.reset();
   ui.preview.page_counts[fs::path_hash(doc)] = preview::PageCount{.path = doc, .count = 1};
   EXPECT_FALSE(body_tip(page_pill_tip, x, y).shown()) << "one page shows no pill";
+  // The strip scrolled to page 10 of 12: the pill, as wide as "10/12",
+  // offers the jump out to its edge, past where "1/12" would end.
+  ui.preview.page_counts[fs::path_hash(doc)] = preview::PageCount{.path = doc, .count = 12};
+  tab().page_layout = 1;
+  go_to_page(tab(), 9, 12, card(), page_aspect(WindowPreviewLookup(ui.preview), doc));
+  tab().current_page = 0;
+  const std::optional<Rect> first = page_badge_rect(card(), 0, 12, labels);
+  const std::optional<Rect> tenth = page_badge_rect(card(), 9, 12, labels);
+  ASSERT_TRUE(first && tenth);
+  ASSERT_GT(tenth->x + tenth->width, first->x + first->width + 2);
+  const float edge = tenth->x + tenth->width - 1;
+  EXPECT_EQ(body_tip(page_pill_tip, edge, y).kind, tip_kind::kPageJump) << "the page shown is 10";
 
   const std::string notes = (dir.path() / "a" / "n.txt").string();
   tab().cursor = notes;
