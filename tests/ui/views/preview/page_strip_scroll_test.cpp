@@ -11,7 +11,7 @@ namespace {
 // Twelve pages half as high as wide on a 400 x 300 card: 400 x 200 pages,
 // 208 px from one top to the next, 11 x 8 + 12 x 200 = 2488 px in all, so
 // the strip scrolls at most 2188 px.
-const Rect kCard{30, 40, 400, 300};
+const Rect kStripCard{30, 40, 400, 300};
 constexpr std::size_t kPages = 12;
 constexpr float kAspect = 0.5F;
 constexpr float kMostScroll = 2188.0F;
@@ -44,10 +44,10 @@ TEST(PageStripScroll, GoingToAPagePutsItsTopAtTheTop) {
     Tab tab = strip_tab();
     tab.zoom = c.zoom;
     tab.page_scroll = 123;
-    go_to_page(tab, c.page, kPages, kCard, kAspect);
+    go_to_page(tab, c.page, kPages, kStripCard, kAspect);
     EXPECT_EQ(tab.current_page, c.want_page) << c.what;
     EXPECT_FLOAT_EQ(tab.page_scroll, c.want_scroll) << c.what;
-    EXPECT_EQ(shown_page(tab, kPages, kCard, kAspect), c.want_page) << c.what << ": the pill names it";
+    EXPECT_EQ(shown_page(tab, kPages, kStripCard, kAspect), c.want_page) << c.what << ": the pill names it";
   }
 }
 
@@ -56,24 +56,24 @@ TEST(PageStripScroll, GoingToAPagePutsItsTopAtTheTop) {
 // at the top.
 TEST(PageStripScroll, TheWheelScrollsTheStripWithinItsExtent) {
   Tab tab = strip_tab();
-  EXPECT_TRUE(scroll_page_strip(tab, kPages, kCard, kAspect, -500));
+  EXPECT_TRUE(scroll_page_strip(tab, kPages, kStripCard, kAspect, -500));
   EXPECT_FLOAT_EQ(tab.page_scroll, 500);
-  EXPECT_EQ(shown_page(tab, kPages, kCard, kAspect), 2U) << "500 + a quarter page lies on page 3";
-  EXPECT_TRUE(scroll_page_strip(tab, kPages, kCard, kAspect, 200));
+  EXPECT_EQ(shown_page(tab, kPages, kStripCard, kAspect), 2U) << "500 + a quarter page lies on page 3";
+  EXPECT_TRUE(scroll_page_strip(tab, kPages, kStripCard, kAspect, 200));
   EXPECT_FLOAT_EQ(tab.page_scroll, 300);
-  EXPECT_EQ(shown_page(tab, kPages, kCard, kAspect), 1U);
-  EXPECT_TRUE(scroll_page_strip(tab, kPages, kCard, kAspect, 1e6F));
+  EXPECT_EQ(shown_page(tab, kPages, kStripCard, kAspect), 1U);
+  EXPECT_TRUE(scroll_page_strip(tab, kPages, kStripCard, kAspect, 1e6F));
   EXPECT_FLOAT_EQ(tab.page_scroll, 0) << "not above the first page";
-  EXPECT_FALSE(scroll_page_strip(tab, kPages, kCard, kAspect, 60)) << "already at the top";
-  EXPECT_FALSE(scroll_page_strip(tab, kPages, kCard, kAspect, -0.005F)) << "too little to redraw for";
-  EXPECT_FALSE(scroll_page_strip(tab, kPages, kCard, kAspect, NAN));
-  EXPECT_TRUE(scroll_page_strip(tab, kPages, kCard, kAspect, -1e6F));
+  EXPECT_FALSE(scroll_page_strip(tab, kPages, kStripCard, kAspect, 60)) << "already at the top";
+  EXPECT_FALSE(scroll_page_strip(tab, kPages, kStripCard, kAspect, -0.005F)) << "too little to redraw for";
+  EXPECT_FALSE(scroll_page_strip(tab, kPages, kStripCard, kAspect, NAN));
+  EXPECT_TRUE(scroll_page_strip(tab, kPages, kStripCard, kAspect, -1e6F));
   EXPECT_FLOAT_EQ(tab.page_scroll, kMostScroll) << "not below the last page";
-  EXPECT_EQ(shown_page(tab, kPages, kCard, kAspect), 10U) << "the page at the top of the end";
+  EXPECT_EQ(shown_page(tab, kPages, kStripCard, kAspect), 10U) << "the page at the top of the end";
   // A scroll left beyond the end (the card grew shorter pages) counts
   // from the end.
   tab.page_scroll = 1e9F;
-  EXPECT_TRUE(scroll_page_strip(tab, kPages, kCard, kAspect, 100));
+  EXPECT_TRUE(scroll_page_strip(tab, kPages, kStripCard, kAspect, 100));
   EXPECT_FLOAT_EQ(tab.page_scroll, kMostScroll - 100);
   // Pages that all fit never scroll.
   Tab two = strip_tab();
@@ -87,17 +87,17 @@ TEST(PageStripScroll, TheWheelScrollsTheStripWithinItsExtent) {
 TEST(PageStripScroll, SwitchingLayoutsKeepsThePageInView) {
   Tab tab = strip_tab();
   tab.page_scroll = 5 * 208.0F + 20;
-  EXPECT_TRUE(set_page_layout(tab, 0, kPages, kCard, kAspect));
+  EXPECT_TRUE(set_page_layout(tab, 0, kPages, kStripCard, kAspect));
   EXPECT_EQ(tab.page_layout, 0);
   EXPECT_EQ(tab.current_page, 5);
   EXPECT_FLOAT_EQ(tab.page_scroll, 0);
   tab.current_page = 7;
-  EXPECT_TRUE(set_page_layout(tab, 1, kPages, kCard, kAspect));
+  EXPECT_TRUE(set_page_layout(tab, 1, kPages, kStripCard, kAspect));
   EXPECT_FLOAT_EQ(tab.page_scroll, 7 * 208.0F);
-  EXPECT_EQ(shown_page(tab, kPages, kCard, kAspect), 7U);
-  EXPECT_FALSE(set_page_layout(tab, 1, kPages, kCard, kAspect)) << "already the strip";
+  EXPECT_EQ(shown_page(tab, kPages, kStripCard, kAspect), 7U);
+  EXPECT_FALSE(set_page_layout(tab, 1, kPages, kStripCard, kAspect)) << "already the strip";
   EXPECT_FLOAT_EQ(tab.page_scroll, 7 * 208.0F);
-  EXPECT_TRUE(set_page_layout(tab, 2, kPages, kCard, kAspect));
+  EXPECT_TRUE(set_page_layout(tab, 2, kPages, kStripCard, kAspect));
   EXPECT_EQ(tab.current_page, 7);
   EXPECT_FLOAT_EQ(tab.page_scroll, 0);
 }
