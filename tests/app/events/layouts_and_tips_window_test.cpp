@@ -16,6 +16,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
+#include "ui/window/frame/refit_pane_columns.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
@@ -25,6 +26,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -147,6 +149,10 @@ class TipReplica {
         ctx_, folder, [] {}, width_);
     area_ =
         ui::pane_area_at(ui_, ui::SurfaceSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)});
+    // Each frame of the window fits the detail columns to its list before
+    // anything is drawn or hit; a copy that skipped it would lay the columns
+    // out for the whole window and find them further right.
+    ui::refit_pane_columns(ui_, ui::layout_pane_area(ui_, width_, height_));
   }
   ~TipReplica() { store::reset_all_settings_for_tests(); }
   TipReplica(const TipReplica&) = delete;
@@ -212,6 +218,14 @@ struct BoxRow {
         x0(std::max(static_cast<int>(box.x) - kBeyond, 0)),
         x1(static_cast<int>(box.x + box.width) + kBeyond) {}
   std::vector<unsigned long> read(const RowReader& row) const { return row(y, x0, x1); }
+  // The pixels of a row read so just inside the box's left and right sides.
+  std::vector<unsigned long> sides(const std::vector<unsigned long>& read) const {
+    const auto n = static_cast<std::ptrdiff_t>(read.size());
+    if (n < 2 * (kBeyond + 6)) return read;
+    std::vector<unsigned long> out(read.begin() + kBeyond + 1, read.begin() + kBeyond + 6);
+    out.insert(out.end(), read.end() - kBeyond - 6, read.end() - kBeyond - 1);
+    return out;
+  }
 };
 
 // Whether the tooltip's box has drawn over the row as it was: something
@@ -285,36 +299,67 @@ struct TipWindow {
     });
   }
   // Moves away, then rests at `rest`: nothing in the tip's box before its
-  // delay, the box drawn once the pointer has stayed.
+  // delay, the box drawn once the pointer has stayed. Each picture is
+  // compared with the one taken once the pointer has left again and the
+  // tip is gone, which the test waits for, so neither a window slow to
+  // follow the pointer nor a tip left from where the pointer was at the
+  // start is taken for the box.
   void expect_tip_after_rest(std::pair<int, int> away, std::pair<int, int> rest) {
     const std::optional<ui::Rect> box = replica->box_at(rest.first, rest.second);
     ASSERT_TRUE(box);
     const BoxRow at(*box);
     quorin::testing::WindowPicture picture(window);
     const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
-    xdotool({"mousemove", "--window", window, std::to_string(away.first), std::to_string(away.second)});
+    const auto move_to = [&](std::pair<int, int> point) {
+      xdotool({"mousemove", "--window", window, std::to_string(point.first), std::to_string(point.second)});
+    };
+    move_to(away);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_FALSE(picture.settled().empty());
-    const std::vector<unsigned long> before = at.read(row);
+    const std::vector<unsigned long> away_first = at.read(row);
 
     const auto moved = std::chrono::steady_clock::now();
-    xdotool({"mousemove", "--window", window, std::to_string(rest.first), std::to_string(rest.second)});
+    move_to(rest);
     std::this_thread::sleep_until(moved + std::chrono::milliseconds(100));
     const std::vector<unsigned long> early = at.read(row);
-    // A loaded machine may read too late to say anything about "before".
-    if (std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(300)) {
-      EXPECT_EQ(early, before) << "the tip showed before its delay";
-    }
+    const bool early_in_time = std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(300);
     std::this_thread::sleep_until(moved + std::chrono::milliseconds(1200));
+    std::vector<unsigned long> shown;
+    const bool showed = quorin::testing::eventually(
+        [&] {
+          if (picture.settled().empty()) return false;
+          shown = at.read(row);
+          return at.sides(shown) != at.sides(away_first);
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(showed) << "no tip while resting at " << rest.first << ", " << rest.second;
+
+    move_to(away);
+    std::vector<unsigned long> gone;
+    const bool hid = quorin::testing::eventually(
+        [&] {
+          if (picture.settled().empty()) return false;
+          gone = at.read(row);
+          return at.sides(gone) != at.sides(shown);
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(hid) << "the tip stayed after the pointer left";
+    // Its fade out ends before the picture settles again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_FALSE(picture.settled().empty());
-    EXPECT_TRUE(box_drawn(before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
+    gone = at.read(row);
+
+    // A loaded machine may read too late to say anything about "before".
+    if (early_in_time) {
+      EXPECT_EQ(at.sides(early), at.sides(gone)) << "the tip showed before its delay";
+    }
+    EXPECT_TRUE(box_drawn(gone, shown)) << "resting at " << rest.first << ", " << rest.second;
   }
 };
 
 // Resting on a file's name shows its details, only once the pointer has
-// stayed. Off for now: under the full parallel suite the row read through
-// the box sometimes changes beyond the box's sides too (the rested row's
-// own hover is the likely cause), so the width check fails now and then.
-TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileShowsItsTip) {
+// stayed.
+TEST(LayoutsAndTipsWindow, RestingOnAFileShowsItsTip) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TipWindow w;
   ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
@@ -325,10 +370,8 @@ TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileShowsItsTip) {
   w.expect_tip_after_rest(*away, *on_file);
 }
 
-// Resting on the Size column's header names the column. The copy of the
-// state finds the header's tip only at the pane's right edge, where the
-// window shows none, while the window shows it in the middle of the cell.
-TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAColumnHeaderShowsItsTip) {
+// Resting on the Size column's header names the column.
+TEST(LayoutsAndTipsWindow, RestingOnAColumnHeaderShowsItsTip) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TipWindow w;
   ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
