@@ -6,6 +6,7 @@
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/config/config_ini.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "store/session/session_file.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/settings_reset.h"
@@ -33,6 +34,7 @@
 #include <thread>
 #include <utility>
 
+#include "support/env_guard.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -142,9 +144,17 @@ TEST(LayoutsAndTipsWindow, TheTagsSectionDraggedOntoAPaneLivesThere) {
 // the pointer has to rest for a tip and which box that tip then takes.
 class TipReplica {
  public:
-  TipReplica(const std::string& folder, const std::string& config, int width, int height)
+  // `config_home` holds the program's stores, of which the copy reads
+  // config.ini's text `config` and the views remembered for folders.
+  TipReplica(const std::string& config_home, const std::string& folder, const std::string& config, int width,
+             int height)
       : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
     store::apply_config_file(store::parse_config(config));
+    {
+      quorin::testing::EnvGuard env;
+      env.set("XDG_CONFIG_HOME", config_home);
+      store::load_folder_views();
+    }
     ui_ = ui::new_ui_state(
         ctx_, folder, [] {}, width_);
     area_ =
@@ -154,7 +164,10 @@ class TipReplica {
     // out for the whole window and find them further right.
     ui::refit_pane_columns(ui_, ui::layout_pane_area(ui_, width_, height_));
   }
-  ~TipReplica() { store::reset_all_settings_for_tests(); }
+  ~TipReplica() {
+    store::reset_folder_views_for_tests();
+    store::reset_all_settings_for_tests();
+  }
   TipReplica(const TipReplica&) = delete;
   TipReplica& operator=(const TipReplica&) = delete;
 
@@ -180,6 +193,13 @@ class TipReplica {
   std::optional<ui::TooltipContent> content_at(int x, int y) {
     move_to(static_cast<float>(x), static_cast<float>(y));
     return ui::choose_tooltip(ui_, width_, height_);
+  }
+  // Where the item at `path` shows its name, in window pixels.
+  std::optional<ui::Rect> name_rect(const std::string& path) {
+    const ui::PaneRect r = ui::layout_pane_area(ui_, width_, height_).rects.at(0);
+    const ui::Pane* pane = ui::find_pane_cached(ui_, r.pane_id);
+    if (pane == nullptr) return std::nullopt;
+    return ui::item_name_rect(ui::WindowPreviewLookup(ui_.preview), *pane, r.rect, path);
   }
   // The box it is drawn in once it has faded in.
   std::optional<ui::Rect> box_at(int x, int y) {
@@ -249,9 +269,11 @@ struct BoxRow {
   return ::testing::AssertionSuccess();
 }
 
-// The program on a folder holding notes.txt, and a copy of its state on
-// which the window's own hit test and tooltip placement say where to rest
-// and the box each tip takes.
+// The program on a folder holding notes.txt, shown in the details view or
+// the view `view` names (its mode and fields as the folder's remembered
+// view writes them, "icons,ipx:96"), and a copy of its state on which the
+// window's own hit test and tooltip placement say where to rest and the
+// box each tip takes.
 struct TipWindow {
   TempDir home;
   std::string folder;
@@ -261,11 +283,15 @@ struct TipWindow {
   std::pair<int, int> size{0, 0};
   std::optional<TipReplica> replica;
 
-  TipWindow() {
+  explicit TipWindow(const std::string& view = "") {
     home.write("files/notes.txt", "hello");
-    const std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
-    home.write("cfg/quorin/config.ini", config);
     folder = (home.path() / "files").string();
+    std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
+    if (!view.empty()) {
+      config += "view_ownership = 3\n";
+      home.write("cfg/quorin/folder-views.ini", "v = 9 m:" + view + " " + folder + "\n");
+    }
+    home.write("cfg/quorin/config.ini", config);
     notes = folder + "/notes.txt";
     running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
                                              quorin::testing::program_home_env(home.path().string()));
@@ -274,7 +300,7 @@ struct TipWindow {
     const auto measured = quorin::testing::window_size(window);
     if (!measured) return;
     size = *measured;
-    replica.emplace(folder, config, size.first, size.second);
+    replica.emplace((home.path() / "cfg").string(), folder, config, size.first, size.second);
   }
   ~TipWindow() {
     if (!window.empty()) quorin::testing::quit_with_control_q(running, window);
@@ -388,6 +414,24 @@ TEST(LayoutsAndTipsWindow, RestingOnAColumnHeaderShowsItsTip) {
   const auto away = w.away_from(*on_file);
   ASSERT_TRUE(away);
   w.expect_tip_after_rest(*away, *on_size);
+}
+
+// In the icons view, resting on a file's icon shows the file's details
+// below its caption, as resting on its name does in the details view.
+TEST(LayoutsAndTipsWindow, RestingOnAFilesIconShowsItsTip) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TipWindow w("icons,ipx:96");
+  ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
+  const std::optional<ui::Rect> caption = w.replica->name_rect(w.notes);
+  ASSERT_TRUE(caption) << "the window shows the file in the icons view";
+  const auto on_icon = w.replica->find([&](const ui::UiState& ui) {
+    const auto c = w.tip_here(ui);
+    return ui.pointer_y < caption->y - 20 && c && c->lines.size() > 1 && c->lines[1] == w.notes;
+  });
+  ASSERT_TRUE(on_icon) << "the file's icon above its caption";
+  const auto away = w.away_from(*on_icon);
+  ASSERT_TRUE(away) << "an empty part of the view";
+  w.expect_tip_after_rest(*away, *on_icon);
 }
 
 }  // namespace
