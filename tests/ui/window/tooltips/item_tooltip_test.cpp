@@ -115,8 +115,11 @@ TEST_F(ItemTooltipTest, AnIconsViewItemShowsItsDetailsOnItsIconAndCaption) {
     const Rect cell = *icons_item_rect(pane(), pane_rect.width, pane_rect.height, row);
     const Rect caption = name_rect("notes.txt");
     const IconCellMetrics metrics = icon_cell_metrics(level);
+    // A grid cell's icon sits 12 px below its top, centred; a list-style
+    // cell's at its start.
     const float icon_x = pane_rect.x + (metrics.shows_icon ? cell.x + cell.width / 2 : cell.x + 13);
-    const float icon_y = pane_rect.y + (metrics.shows_icon ? cell.y + 12 + metrics.icon_size / 2 : cell.y + cell.height / 2);
+    const float icon_y =
+        pane_rect.y + (metrics.shows_icon ? cell.y + 12 + metrics.icon_size / 2 : cell.y + cell.height / 2);
     const auto on_icon = rest(icon_x, icon_y);
     ASSERT_TRUE(on_icon) << "resting on the icon";
     ASSERT_EQ(on_icon->lines.size(), 4u);
