@@ -6,6 +6,7 @@
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/config/config_ini.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "store/session/session_file.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/settings_reset.h"
@@ -16,6 +17,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
+#include "ui/window/frame/refit_pane_columns.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
@@ -25,12 +27,14 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "support/env_guard.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -140,15 +144,30 @@ TEST(LayoutsAndTipsWindow, TheTagsSectionDraggedOntoAPaneLivesThere) {
 // the pointer has to rest for a tip and which box that tip then takes.
 class TipReplica {
  public:
-  TipReplica(const std::string& folder, const std::string& config, int width, int height)
+  // `config_home` holds the program's stores, of which the copy reads
+  // config.ini's text `config` and the views remembered for folders.
+  TipReplica(const std::string& config_home, const std::string& folder, const std::string& config, int width,
+             int height)
       : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
     store::apply_config_file(store::parse_config(config));
+    {
+      quorin::testing::EnvGuard env;
+      env.set("XDG_CONFIG_HOME", config_home);
+      store::load_folder_views();
+    }
     ui_ = ui::new_ui_state(
         ctx_, folder, [] {}, width_);
     area_ =
         ui::pane_area_at(ui_, ui::SurfaceSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)});
+    // Each frame of the window fits the detail columns to its list before
+    // anything is drawn or hit; a copy that skipped it would lay the columns
+    // out for the whole window and find them further right.
+    ui::refit_pane_columns(ui_, ui::layout_pane_area(ui_, width_, height_));
   }
-  ~TipReplica() { store::reset_all_settings_for_tests(); }
+  ~TipReplica() {
+    store::reset_folder_views_for_tests();
+    store::reset_all_settings_for_tests();
+  }
   TipReplica(const TipReplica&) = delete;
   TipReplica& operator=(const TipReplica&) = delete;
 
@@ -174,6 +193,13 @@ class TipReplica {
   std::optional<ui::TooltipContent> content_at(int x, int y) {
     move_to(static_cast<float>(x), static_cast<float>(y));
     return ui::choose_tooltip(ui_, width_, height_);
+  }
+  // Where the item at `path` shows its name, in window pixels.
+  std::optional<ui::Rect> name_rect(const std::string& path) {
+    const ui::PaneRect r = ui::layout_pane_area(ui_, width_, height_).rects.at(0);
+    const ui::Pane* pane = ui::find_pane_cached(ui_, r.pane_id);
+    if (pane == nullptr) return std::nullopt;
+    return ui::item_name_rect(ui::WindowPreviewLookup(ui_.preview), *pane, r.rect, path);
   }
   // The box it is drawn in once it has faded in.
   std::optional<ui::Rect> box_at(int x, int y) {
@@ -212,6 +238,14 @@ struct BoxRow {
         x0(std::max(static_cast<int>(box.x) - kBeyond, 0)),
         x1(static_cast<int>(box.x + box.width) + kBeyond) {}
   std::vector<unsigned long> read(const RowReader& row) const { return row(y, x0, x1); }
+  // The pixels of a row read so just inside the box's left and right sides.
+  std::vector<unsigned long> sides(const std::vector<unsigned long>& read) const {
+    const auto n = static_cast<std::ptrdiff_t>(read.size());
+    if (n < 2 * (kBeyond + 6)) return read;
+    std::vector<unsigned long> out(read.begin() + kBeyond + 1, read.begin() + kBeyond + 6);
+    out.insert(out.end(), read.end() - kBeyond - 6, read.end() - kBeyond - 1);
+    return out;
+  }
 };
 
 // Whether the tooltip's box has drawn over the row as it was: something
@@ -235,9 +269,11 @@ struct BoxRow {
   return ::testing::AssertionSuccess();
 }
 
-// The program on a folder holding notes.txt, and a copy of its state on
-// which the window's own hit test and tooltip placement say where to rest
-// and the box each tip takes.
+// The program on a folder holding notes.txt, shown in the details view or
+// the view `view` names (its mode and fields as the folder's remembered
+// view writes them, "icons,ipx:96"), and a copy of its state on which the
+// window's own hit test and tooltip placement say where to rest and the
+// box each tip takes.
 struct TipWindow {
   TempDir home;
   std::string folder;
@@ -247,11 +283,15 @@ struct TipWindow {
   std::pair<int, int> size{0, 0};
   std::optional<TipReplica> replica;
 
-  TipWindow() {
+  explicit TipWindow(const std::string& view = "") {
     home.write("files/notes.txt", "hello");
-    const std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
-    home.write("cfg/quorin/config.ini", config);
     folder = (home.path() / "files").string();
+    std::string config = "language = en\n" + config_showing({SidebarSectionKind::Layouts});
+    if (!view.empty()) {
+      config += "view_ownership = 3\n";
+      home.write("cfg/quorin/folder-views.ini", "v = 9 m:" + view + " " + folder + "\n");
+    }
+    home.write("cfg/quorin/config.ini", config);
     notes = folder + "/notes.txt";
     running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
                                              quorin::testing::program_home_env(home.path().string()));
@@ -260,7 +300,7 @@ struct TipWindow {
     const auto measured = quorin::testing::window_size(window);
     if (!measured) return;
     size = *measured;
-    replica.emplace(folder, config, size.first, size.second);
+    replica.emplace((home.path() / "cfg").string(), folder, config, size.first, size.second);
   }
   ~TipWindow() {
     if (!window.empty()) quorin::testing::quit_with_control_q(running, window);
@@ -285,36 +325,67 @@ struct TipWindow {
     });
   }
   // Moves away, then rests at `rest`: nothing in the tip's box before its
-  // delay, the box drawn once the pointer has stayed.
+  // delay, the box drawn once the pointer has stayed. Each picture is
+  // compared with the one taken once the pointer has left again and the
+  // tip is gone, which the test waits for, so neither a window slow to
+  // follow the pointer nor a tip left from where the pointer was at the
+  // start is taken for the box.
   void expect_tip_after_rest(std::pair<int, int> away, std::pair<int, int> rest) {
     const std::optional<ui::Rect> box = replica->box_at(rest.first, rest.second);
     ASSERT_TRUE(box);
     const BoxRow at(*box);
     quorin::testing::WindowPicture picture(window);
     const RowReader row = [&](int y, int x0, int x1) { return picture.row(y, x0, x1); };
-    xdotool({"mousemove", "--window", window, std::to_string(away.first), std::to_string(away.second)});
+    const auto move_to = [&](std::pair<int, int> point) {
+      xdotool({"mousemove", "--window", window, std::to_string(point.first), std::to_string(point.second)});
+    };
+    move_to(away);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_FALSE(picture.settled().empty());
-    const std::vector<unsigned long> before = at.read(row);
+    const std::vector<unsigned long> away_first = at.read(row);
 
     const auto moved = std::chrono::steady_clock::now();
-    xdotool({"mousemove", "--window", window, std::to_string(rest.first), std::to_string(rest.second)});
+    move_to(rest);
     std::this_thread::sleep_until(moved + std::chrono::milliseconds(100));
     const std::vector<unsigned long> early = at.read(row);
-    // A loaded machine may read too late to say anything about "before".
-    if (std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(300)) {
-      EXPECT_EQ(early, before) << "the tip showed before its delay";
-    }
+    const bool early_in_time = std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(300);
     std::this_thread::sleep_until(moved + std::chrono::milliseconds(1200));
+    std::vector<unsigned long> shown;
+    const bool showed = quorin::testing::eventually(
+        [&] {
+          if (picture.settled().empty()) return false;
+          shown = at.read(row);
+          return at.sides(shown) != at.sides(away_first);
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(showed) << "no tip while resting at " << rest.first << ", " << rest.second;
+
+    move_to(away);
+    std::vector<unsigned long> gone;
+    const bool hid = quorin::testing::eventually(
+        [&] {
+          if (picture.settled().empty()) return false;
+          gone = at.read(row);
+          return at.sides(gone) != at.sides(shown);
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(hid) << "the tip stayed after the pointer left";
+    // Its fade out ends before the picture settles again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_FALSE(picture.settled().empty());
-    EXPECT_TRUE(box_drawn(before, at.read(row))) << "resting at " << rest.first << ", " << rest.second;
+    gone = at.read(row);
+
+    // A loaded machine may read too late to say anything about "before".
+    if (early_in_time) {
+      EXPECT_EQ(at.sides(early), at.sides(gone)) << "the tip showed before its delay";
+    }
+    EXPECT_TRUE(box_drawn(gone, shown)) << "resting at " << rest.first << ", " << rest.second;
   }
 };
 
 // Resting on a file's name shows its details, only once the pointer has
-// stayed. Off for now: under the full parallel suite the row read through
-// the box sometimes changes beyond the box's sides too (the rested row's
-// own hover is the likely cause), so the width check fails now and then.
-TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileShowsItsTip) {
+// stayed.
+TEST(LayoutsAndTipsWindow, RestingOnAFileShowsItsTip) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TipWindow w;
   ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
@@ -325,10 +396,8 @@ TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAFileShowsItsTip) {
   w.expect_tip_after_rest(*away, *on_file);
 }
 
-// Resting on the Size column's header names the column. The copy of the
-// state finds the header's tip only at the pane's right edge, where the
-// window shows none, while the window shows it in the middle of the cell.
-TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAColumnHeaderShowsItsTip) {
+// Resting on the Size column's header names the column.
+TEST(LayoutsAndTipsWindow, RestingOnAColumnHeaderShowsItsTip) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TipWindow w;
   ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
@@ -345,6 +414,24 @@ TEST(LayoutsAndTipsWindow, DISABLED_RestingOnAColumnHeaderShowsItsTip) {
   const auto away = w.away_from(*on_file);
   ASSERT_TRUE(away);
   w.expect_tip_after_rest(*away, *on_size);
+}
+
+// In the icons view, resting on a file's icon shows the file's details
+// below its caption, as resting on its name does in the details view.
+TEST(LayoutsAndTipsWindow, RestingOnAFilesIconShowsItsTip) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TipWindow w("icons,ipx:96");
+  ASSERT_TRUE(w.replica) << quorin::testing::finish_program(w.running).err;
+  const std::optional<ui::Rect> caption = w.replica->name_rect(w.notes);
+  ASSERT_TRUE(caption) << "the window shows the file in the icons view";
+  const auto on_icon = w.replica->find([&](const ui::UiState& ui) {
+    const auto c = w.tip_here(ui);
+    return ui.pointer_y < caption->y - 20 && c && c->lines.size() > 1 && c->lines[1] == w.notes;
+  });
+  ASSERT_TRUE(on_icon) << "the file's icon above its caption";
+  const auto away = w.away_from(*on_icon);
+  ASSERT_TRUE(away) << "an empty part of the view";
+  w.expect_tip_after_rest(*away, *on_icon);
 }
 
 }  // namespace

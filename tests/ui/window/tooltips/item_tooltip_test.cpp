@@ -13,9 +13,13 @@
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/details/details_list_geometry.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
+#include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
+#include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/tooltips/folder_size_tooltip.h"
 
 namespace quorin::ui {
@@ -86,6 +90,46 @@ TEST_F(ItemTooltipTest, ADetailsRowShowsItsDetailsOverItsName) {
   ASSERT_TRUE(changed);
   EXPECT_NE(changed->key, tip->key);
   EXPECT_EQ(changed->lines.back(), "6 B");
+}
+
+// In the icons view the file's tip shows wherever the pointer rests on
+// its cell, on the icon as on the caption, found by the window's own hover
+// and anchored on the caption, in a list-style cell as in small and large
+// grid cells; beside the cells there is none.
+TEST_F(ItemTooltipTest, AnIconsViewItemShowsItsDetailsOnItsIconAndCaption) {
+  tab().view_mode = fs::ViewMode::Icons;
+  const PaneArea area =
+      pane_area_at(ui, SurfaceSize{static_cast<std::uint32_t>(kItemWinW), static_cast<std::uint32_t>(kItemWinH)});
+  const auto rest = [&](float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    update_hover(ui, area, 0);
+    return choose_tooltip(ui, kItemWinW, kItemWinH);
+  };
+  // Indices into the icon sizes: 16 px (a list-style cell), 32 and 100 px.
+  for (const float level : {0.0F, 1.0F, 8.0F}) {
+    SCOPED_TRACE(level);
+    tab().shown_icon_level = level;
+    const Rect pane_rect = panes().rects.at(0).rect;
+    const std::size_t row = *fs::row_of_path(tab(), at("notes.txt"));
+    const Rect cell = *icons_item_rect(pane(), pane_rect.width, pane_rect.height, row);
+    const Rect caption = name_rect("notes.txt");
+    const IconCellMetrics metrics = icon_cell_metrics(level);
+    // A grid cell's icon sits 12 px below its top, centred; a list-style
+    // cell's at its start.
+    const float icon_x = pane_rect.x + (metrics.shows_icon ? cell.x + cell.width / 2 : cell.x + 13);
+    const float icon_y =
+        pane_rect.y + (metrics.shows_icon ? cell.y + 12 + metrics.icon_size / 2 : cell.y + cell.height / 2);
+    const auto on_icon = rest(icon_x, icon_y);
+    ASSERT_TRUE(on_icon) << "resting on the icon";
+    ASSERT_EQ(on_icon->lines.size(), 4u);
+    EXPECT_EQ(on_icon->lines[1], at("notes.txt"));
+    EXPECT_EQ(on_icon->anchor, caption);
+    const auto on_caption = rest(caption.x + caption.width / 2, caption.y + caption.height / 2);
+    ASSERT_TRUE(on_caption) << "resting on the caption";
+    EXPECT_EQ(on_caption->key, on_icon->key);
+    EXPECT_FALSE(rest(pane_rect.x + cell.x + cell.width + 300, icon_y)) << "beside the cells";
+  }
 }
 
 // A folder shows its measured size, "—" until it is known; while its peek
