@@ -2,9 +2,12 @@
 // would break them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "fs/locations/location.h"
@@ -22,6 +25,8 @@ namespace {
 
 using quorin::testing::on_window;
 using quorin::testing::TempDir;
+
+constexpr int kSidebarX = quorin::testing::kSidebarRoom;
 
 // In the 900-px window: the right pane's middle, on the previewed text; a
 // point of the right pane's tab strip right of its two tabs and its "+"; a
@@ -148,6 +153,106 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   };
   count(count, session.windows.front().snapshot.root);
   EXPECT_EQ(previews, 2U);
+}
+
+// A window of two panes side by side, the left one three quarters wide on
+// the folder in the details view with its details panel open on the right.
+std::string open_panel_session(const std::string& folder) {
+  store::TabSnapshot files;
+  files.location = folder;
+  files.history = {folder};
+  store::TabSnapshot with_panel = files;
+  with_panel.docked_panel_hidden = false;
+  with_panel.docked_panel_side = store::PanelSide::Right;
+  store::Session session;
+  session.windows.emplace_back();
+  session.windows.front().snapshot.root = store::SnapshotNode{store::SnapshotSplit(
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {with_panel}, .columns = {}, .active = 0}},
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {files}, .columns = {}, .active = 0}}, 0.75F,
+      store::SplitDirection::Horizontal)};
+  return store::format_session(session, fs::kSnapshotCodec);
+}
+
+int channel_gap(unsigned long a, unsigned long b) {
+  int gap = 0;
+  for (const int shift : {0, 8, 16}) gap += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+  return gap;
+}
+
+// The most frequent colour of a row other than `except`.
+unsigned long commonest_colour(const std::vector<unsigned long>& pixels, unsigned long except) {
+  std::map<unsigned long, int> counts;
+  for (const unsigned long p : pixels) counts[p] += p == except ? 0 : 1;
+  unsigned long best = except;
+  int most = 0;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) best = colour, most = count;
+  }
+  return best;
+}
+
+// A preview tab placed from the left pane (its details tab, panel open)
+// into the right pane puts that panel aside: the left pane's list keeps its
+// whole width. The toast that says so offers "Undo", drawn in the accent
+// of the active tabs at its right end; pressing it brings the panel back.
+TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsUndo) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.write("files/notes.txt", "a few words\n");
+  const std::string folder = (home.path() / "files").string();
+  home.write("cfg/quorin/session.ini", open_panel_session(folder));
+  // The longest toast times, so the Undo is still there to be pressed.
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\ntoast_ttl = 3\n");
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  quorin::testing::WindowPicture picture(window);
+  on_window(window, {"windowfocus", "--sync", "%W"});
+  ASSERT_FALSE(picture.settled().empty());
+  const auto size = quorin::testing::window_size(window);
+  ASSERT_TRUE(size);
+  const auto [width, height] = *size;
+  const int split = kSidebarX + (width - kSidebarX) * 3 / 4;
+  // Across the left pane's body, below its one row: blank list, or list
+  // and panel.
+  const auto body_row = [&] { return picture.row(330, kSidebarX + 20, split - 20); };
+  ASSERT_FALSE(quorin::testing::all_one_colour(body_row())) << "the details panel is not open";
+
+  // The left pane's band menu, its first item, then the right pane's middle.
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(split - 40), "17", "click", "3"});
+  picture.settled();
+  on_window(window, {"key", "Down", "key", "Down", "key", "Return"});
+  picture.settled();
+  on_window(window, {"mousemove", "--window", "%W", std::to_string((split + width) / 2), std::to_string(height / 2),
+                     "click", "1"});
+  // The toast counts down, so the picture never holds still: give it its
+  // fade-in.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(quorin::testing::all_one_colour(body_row())) << "the panel is still beside the list";
+
+  const std::vector<unsigned long> strip = picture.row(5, kSidebarX, split - 8);
+  ASSERT_FALSE(strip.empty());
+  const unsigned long accent = commonest_colour(strip, strip.back());
+  std::optional<std::pair<int, int>> undo;
+  for (int y = height - 58; y <= height - 34; ++y) {
+    const std::vector<unsigned long> row = picture.row(y, width / 2 - 320, width / 2 + 320);
+    for (int x = static_cast<int>(row.size()) - 1; x >= 0; --x) {
+      if (channel_gap(row[static_cast<std::size_t>(x)], accent) < 60) {
+        if (!undo || width / 2 - 320 + x > undo->first) undo = std::pair{width / 2 - 320 + x, y};
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(undo) << "no toast with an accent-coloured button";
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(undo->first - 4), std::to_string(undo->second),
+                     "click", "1"});
+  picture.settled();
+  EXPECT_FALSE(quorin::testing::all_one_colour(body_row())) << "the Undo left the panel aside";
+
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  ASSERT_TRUE(ended) << result.err;
+  EXPECT_NE(quorin::testing::read_file(home.path() / "cfg/quorin/activity.ini").find("pv_new"), std::string::npos);
 }
 
 }  // namespace
