@@ -214,10 +214,10 @@ TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsU
   ASSERT_TRUE(size);
   const auto [width, height] = *size;
   const int split = kSidebarX + (width - kSidebarX) * 3 / 4;
-  // Across the left pane's body, below its one row: blank list, or list
-  // and panel.
-  const auto body_row = [&] { return picture.row(330, kSidebarX + 20, split - 20); };
-  ASSERT_FALSE(quorin::testing::all_one_colour(body_row())) << "the details panel is not open";
+  // The left pane's column header: its columns squeezed beside the panel,
+  // or spread over the whole width.
+  const auto body_row = [&] { return picture.row(75, kSidebarX + 20, split - 20); };
+  const auto with_panel = body_row();
 
   // The left pane's band menu, its first item, then the right pane's middle.
   on_window(window, {"mousemove", "--window", "%W", std::to_string(split - 40), "17", "click", "3"});
@@ -229,7 +229,7 @@ TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsU
   // The toast counts down, so the picture never holds still: give it its
   // fade-in.
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  EXPECT_TRUE(quorin::testing::all_one_colour(body_row())) << "the panel is still beside the list";
+  EXPECT_NE(body_row(), with_panel) << "the panel is still beside the list";
 
   const std::vector<unsigned long> strip = picture.row(5, kSidebarX, split - 8);
   ASSERT_FALSE(strip.empty());
@@ -248,7 +248,7 @@ TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsU
   on_window(window, {"mousemove", "--window", "%W", std::to_string(undo->first - 4), std::to_string(undo->second),
                      "click", "1"});
   picture.settled();
-  EXPECT_FALSE(quorin::testing::all_one_colour(body_row())) << "the Undo left the panel aside";
+  EXPECT_EQ(body_row(), with_panel) << "the Undo left the panel aside";
 
   const auto [result, ended] = quorin::testing::close_program_window(running);
   ASSERT_TRUE(ended) << result.err;
