@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "fs/locations/location.h"
@@ -191,6 +190,23 @@ unsigned long commonest_colour(const std::vector<unsigned long>& pixels, unsigne
   return best;
 }
 
+// The rightmost point in `colour` (give or take antialiasing) of the band
+// at the bottom middle where toasts show; their buttons end them.
+std::optional<std::pair<int, int>> rightmost_in_toasts(quorin::testing::WindowPicture& picture, int width, int height,
+                                                       unsigned long colour) {
+  const int left = width / 2 - 320;
+  std::optional<std::pair<int, int>> found;
+  for (int y = height - 58; y <= height - 34; ++y) {
+    const std::vector<unsigned long> row = picture.row(y, left, width / 2 + 320);
+    for (int x = static_cast<int>(row.size()) - 1; x >= 0; --x) {
+      if (channel_gap(row[static_cast<std::size_t>(x)], colour) >= 60) continue;
+      if (!found || left + x > found->first) found = std::pair{left + x, y};
+      break;
+    }
+  }
+  return found;
+}
+
 // A preview tab placed from the left pane (its details tab, panel open)
 // into the right pane puts that panel aside: the left pane's list keeps its
 // whole width. The toast that says so offers "Undo", drawn in the accent
@@ -226,29 +242,32 @@ TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsU
   picture.settled();
   on_window(window, {"mousemove", "--window", "%W", std::to_string((split + width) / 2), std::to_string(height / 2),
                      "click", "1"});
-  // The toast counts down, so the picture never holds still: give it its
-  // fade-in.
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  EXPECT_NE(body_row(), with_panel) << "the panel is still beside the list";
+  // The toast counts down, so the picture never holds still: each look is
+  // asked again until it holds or a loaded machine's time runs out.
+  using namespace std::chrono_literals;
+  EXPECT_TRUE(quorin::testing::eventually([&] { return body_row() != with_panel; }, 10s))
+      << "the panel is still beside the list";
 
-  const std::vector<unsigned long> strip = picture.row(5, kSidebarX, split - 8);
+  // The accent: the commonest colour of the left pane's tab strip, through
+  // the middle of its active tab, other than the strip's own.
+  const std::vector<unsigned long> strip = picture.row(17, kSidebarX, split - 8);
   ASSERT_FALSE(strip.empty());
   const unsigned long accent = commonest_colour(strip, strip.back());
+  ASSERT_NE(accent, strip.back()) << "no active tab drawn in the accent";
   std::optional<std::pair<int, int>> undo;
-  for (int y = height - 58; y <= height - 34; ++y) {
-    const std::vector<unsigned long> row = picture.row(y, width / 2 - 320, width / 2 + 320);
-    for (int x = static_cast<int>(row.size()) - 1; x >= 0; --x) {
-      if (channel_gap(row[static_cast<std::size_t>(x)], accent) < 60) {
-        if (!undo || width / 2 - 320 + x > undo->first) undo = std::pair{width / 2 - 320 + x, y};
-        break;
-      }
-    }
-  }
-  ASSERT_TRUE(undo) << "no toast with an accent-coloured button";
+  ASSERT_TRUE(quorin::testing::eventually(
+      [&] {
+        undo = rightmost_in_toasts(picture, width, height, accent);
+        return undo.has_value();
+      },
+      10s))
+      << "no toast with an accent-coloured button";
   on_window(window, {"mousemove", "--window", "%W", std::to_string(undo->first - 4), std::to_string(undo->second),
                      "click", "1"});
   picture.settled();
-  EXPECT_EQ(body_row(), with_panel) << "the Undo left the panel aside";
+  EXPECT_TRUE(quorin::testing::eventually([&] { return body_row() == with_panel; }, 10s))
+      << "the Undo left the panel aside";
+  EXPECT_FALSE(rightmost_in_toasts(picture, width, height, accent)) << "the toast stayed";
 
   const auto [result, ended] = quorin::testing::close_program_window(running);
   ASSERT_TRUE(ended) << result.err;

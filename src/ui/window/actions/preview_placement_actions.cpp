@@ -85,7 +85,11 @@ bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, TabMarkSlot
   const FeedMarkResult mark =
       source_pane != nullptr && !source_pane->tabs.empty() ? mark_preview_feed(active_tab(*source_pane), marks) : FeedMarkResult{};
   ops::ActivityPayload payload;
-  payload.names.push_back(std::to_string(placement_group_number(ui, receiving)));
+  // The group number is both the entry's name and the label its toast
+  // and its row in the activity panel show.
+  const std::string group = std::to_string(placement_group_number(ui, receiving));
+  payload.names.push_back(group);
+  payload.detail = group;
   payload.extra = mark.collapsed ? 1 : 0;
   ops::record_activity(store::ActivityKind::pv_new, 1, 0, std::move(payload));
   return true;

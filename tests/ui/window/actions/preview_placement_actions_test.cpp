@@ -70,6 +70,7 @@ TEST_F(PreviewPlacementActions, APressOnAHalfSplitsThePreviewTabOffBesideIt) {
   EXPECT_EQ(log.front().kind, store::ActivityKind::pv_new);
   ASSERT_FALSE(log.front().names.empty());
   EXPECT_EQ(log.front().names[0], "3");
+  EXPECT_EQ(log.front().detail, "3");  // what its toast names
   // The left folder tab feeds the preview now; its details panel was closed,
   // so nothing stepped aside and the entry offers no Undo.
   EXPECT_NE(active_tab(*find_pane(ui.pane_root, left)).preview_feed_mark, 0U);
