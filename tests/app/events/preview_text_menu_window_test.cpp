@@ -27,11 +27,12 @@ using quorin::testing::TempDir;
 
 constexpr int kSidebarX = quorin::testing::kSidebarRoom;
 
-// In the 900-px window: the right pane's middle, on the previewed text; a
-// point of the right pane's tab strip right of its two tabs and its "+"; a
+// In the 900-px window: the right pane's middle, on the previewed text; the
+// height of its first line; a point of the right pane's tab strip right of its two tabs and its "+"; a
 // point in the right band of the left pane, beyond the divider's grab.
 constexpr int kTextMenuX = 736;
 constexpr int kTextMenuY = 330;
+constexpr int kFirstLineY = 97;
 constexpr int kGroupBandX = 845;
 constexpr int kGroupBandY = 17;
 constexpr int kHalfX = 490;
@@ -90,6 +91,12 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   const auto preview_row = [&] { return picture.row(kTextMenuY + 4 + 28 * 2 + 14, kTextMenuX + 10, kTextMenuX + 140); };
   on_window(window, {"windowfocus", "--sync", "%W"});
   ASSERT_FALSE(picture.settled().empty());
+  // The menu is a text preview's: the right click waits for the first line.
+  using namespace std::chrono_literals;
+  EXPECT_TRUE(quorin::testing::eventually(
+      [&] { return !quorin::testing::all_one_colour(picture.row(kFirstLineY, kTextMenuX - 100, kTextMenuX + 120)); },
+      10s))
+      << "the previewed text never showed";
   const auto before_menu = preview_row();
 
   on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX), std::to_string(kTextMenuY), "click", "3"});
