@@ -11,6 +11,7 @@
 #include "app/bench/frame_bench.h"
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
+#include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/window_start.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
@@ -59,6 +60,9 @@ struct App {
   bool relaunch_after_exit = false;
   // What tab operations need from the window side (the label shaper).
   ui::TabContext tab_context;
+  // The tab mark the newest preview placement left, for its toast's Undo
+  // in whichever window it shows.
+  ui::TabMarkSlot tab_marks{};
   bool stores_loaded = false;
   // The first window could not be made: the process ends with a failure
   // status once the exit sequence has run.

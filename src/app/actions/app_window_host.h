@@ -26,6 +26,7 @@ class AppWindowHost final : public ui::WindowHost {
   void refilter_other_windows() override;
   ui::FolderPickerServices folder_picker_services() override;
   ui::StartDropPaste drop_paste() override;
+  ui::TabMarkSlot& tab_marks() override { return app_.tab_marks; }
 
  private:
   App& app_;

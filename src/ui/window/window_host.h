@@ -7,6 +7,7 @@
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/window/ui_state.h"
 
@@ -21,7 +22,8 @@ struct SurfaceSize {
 // What the window's input routing and actions ask of the program around
 // them: the window-system window (drawing, its size, the input method, the
 // pointer shape, moving and zooming it) and the application (its other
-// windows, the folder picker's confirm, the paste jobs of dropped files).
+// windows, the folder picker's confirm, the paste jobs of dropped files,
+// the tab mark of the newest preview placement).
 // Every method must be given, so a host that forgets one does not compile.
 class WindowHost {
  public:
@@ -52,6 +54,9 @@ class WindowHost {
   virtual FolderPickerServices folder_picker_services() = 0;
   // Starts the copy or move of files dropped on the window.
   virtual StartDropPaste drop_paste() = 0;
+  // The one slot of the program that keeps the newest preview placement's
+  // tab mark, shared by every window.
+  virtual TabMarkSlot& tab_marks() = 0;
 };
 
 // What the window's input routing and actions work on: the window's state,

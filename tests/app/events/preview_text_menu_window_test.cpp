@@ -2,7 +2,9 @@
 // would break them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -23,11 +25,14 @@ namespace {
 using quorin::testing::on_window;
 using quorin::testing::TempDir;
 
-// In the 900-px window: the right pane's middle, on the previewed text; a
-// point of the right pane's tab strip right of its two tabs and its "+"; a
+constexpr int kSidebarX = quorin::testing::kSidebarRoom;
+
+// In the 900-px window: the right pane's middle, on the previewed text; the
+// height of its first line; a point of the right pane's tab strip right of its two tabs and its "+"; a
 // point in the right band of the left pane, beyond the divider's grab.
 constexpr int kTextMenuX = 736;
 constexpr int kTextMenuY = 330;
+constexpr int kFirstLineY = 97;
 constexpr int kGroupBandX = 845;
 constexpr int kGroupBandY = 17;
 constexpr int kHalfX = 490;
@@ -86,6 +91,12 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   const auto preview_row = [&] { return picture.row(kTextMenuY + 4 + 28 * 2 + 14, kTextMenuX + 10, kTextMenuX + 140); };
   on_window(window, {"windowfocus", "--sync", "%W"});
   ASSERT_FALSE(picture.settled().empty());
+  // The menu is a text preview's: the right click waits for the first line.
+  using namespace std::chrono_literals;
+  EXPECT_TRUE(quorin::testing::eventually(
+      [&] { return !quorin::testing::all_one_colour(picture.row(kFirstLineY, kTextMenuX - 100, kTextMenuX + 120)); },
+      10s))
+      << "the previewed text never showed";
   const auto before_menu = preview_row();
 
   on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX), std::to_string(kTextMenuY), "click", "3"});
@@ -148,6 +159,126 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   };
   count(count, session.windows.front().snapshot.root);
   EXPECT_EQ(previews, 2U);
+}
+
+// A window of two panes side by side, the left one three quarters wide on
+// the folder in the details view with its details panel open on the right.
+std::string open_panel_session(const std::string& folder) {
+  store::TabSnapshot files;
+  files.location = folder;
+  files.history = {folder};
+  store::TabSnapshot with_panel = files;
+  with_panel.docked_panel_hidden = false;
+  with_panel.docked_panel_side = store::PanelSide::Right;
+  store::Session session;
+  session.windows.emplace_back();
+  session.windows.front().snapshot.root = store::SnapshotNode{store::SnapshotSplit(
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {with_panel}, .columns = {}, .active = 0}},
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {files}, .columns = {}, .active = 0}}, 0.75F,
+      store::SplitDirection::Horizontal)};
+  return store::format_session(session, fs::kSnapshotCodec);
+}
+
+int channel_gap(unsigned long a, unsigned long b) {
+  int gap = 0;
+  for (const int shift : {0, 8, 16}) gap += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+  return gap;
+}
+
+// The most frequent colour of a row other than `except`.
+unsigned long commonest_colour(const std::vector<unsigned long>& pixels, unsigned long except) {
+  std::map<unsigned long, int> counts;
+  for (const unsigned long p : pixels) counts[p] += p == except ? 0 : 1;
+  unsigned long best = except;
+  int most = 0;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) best = colour, most = count;
+  }
+  return best;
+}
+
+// The rightmost point in `colour` (give or take antialiasing) of the band
+// at the bottom middle where toasts show; their buttons end them.
+std::optional<std::pair<int, int>> rightmost_in_toasts(quorin::testing::WindowPicture& picture, int width, int height,
+                                                       unsigned long colour) {
+  const int left = width / 2 - 320;
+  std::optional<std::pair<int, int>> found;
+  for (int y = height - 58; y <= height - 34; ++y) {
+    const std::vector<unsigned long> row = picture.row(y, left, width / 2 + 320);
+    for (int x = static_cast<int>(row.size()) - 1; x >= 0; --x) {
+      if (channel_gap(row[static_cast<std::size_t>(x)], colour) >= 60) continue;
+      if (!found || left + x > found->first) found = std::pair{left + x, y};
+      break;
+    }
+  }
+  return found;
+}
+
+// A preview tab placed from the left pane (its details tab, panel open)
+// into the right pane puts that panel aside: the left pane's list keeps its
+// whole width. The toast that says so offers "Undo", drawn in the accent
+// of the active tabs at its right end; pressing it brings the panel back.
+TEST(PreviewTextMenuWindow, APlacedPreviewPutsTheSourcePanelAsideUntilTheToastsUndo) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.write("files/notes.txt", "a few words\n");
+  const std::string folder = (home.path() / "files").string();
+  home.write("cfg/quorin/session.ini", open_panel_session(folder));
+  // The longest toast times, so the Undo is still there to be pressed.
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\ntoast_ttl = 3\n");
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  quorin::testing::WindowPicture picture(window);
+  on_window(window, {"windowfocus", "--sync", "%W"});
+  ASSERT_FALSE(picture.settled().empty());
+  const auto size = quorin::testing::window_size(window);
+  ASSERT_TRUE(size);
+  const auto [width, height] = *size;
+  const int split = kSidebarX + (width - kSidebarX) * 3 / 4;
+  // The left pane's column header: its columns squeezed beside the panel,
+  // or spread over the whole width.
+  const auto body_row = [&] { return picture.row(75, kSidebarX + 20, split - 20); };
+  const auto with_panel = body_row();
+
+  // The left pane's band menu, its first item, then the right pane's middle.
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(split - 40), "17", "click", "3"});
+  picture.settled();
+  on_window(window, {"key", "Down", "key", "Down", "key", "Return"});
+  picture.settled();
+  on_window(window, {"mousemove", "--window", "%W", std::to_string((split + width) / 2), std::to_string(height / 2),
+                     "click", "1"});
+  // The toast counts down, so the picture never holds still: each look is
+  // asked again until it holds or a loaded machine's time runs out.
+  using namespace std::chrono_literals;
+  EXPECT_TRUE(quorin::testing::eventually([&] { return body_row() != with_panel; }, 10s))
+      << "the panel is still beside the list";
+
+  // The accent: the commonest colour of the left pane's tab strip, through
+  // the middle of its active tab, other than the strip's own.
+  const std::vector<unsigned long> strip = picture.row(17, kSidebarX, split - 8);
+  ASSERT_FALSE(strip.empty());
+  const unsigned long accent = commonest_colour(strip, strip.back());
+  ASSERT_NE(accent, strip.back()) << "no active tab drawn in the accent";
+  std::optional<std::pair<int, int>> undo;
+  ASSERT_TRUE(quorin::testing::eventually(
+      [&] {
+        undo = rightmost_in_toasts(picture, width, height, accent);
+        return undo.has_value();
+      },
+      10s))
+      << "no toast with an accent-coloured button";
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(undo->first - 4), std::to_string(undo->second),
+                     "click", "1"});
+  picture.settled();
+  EXPECT_TRUE(quorin::testing::eventually([&] { return body_row() == with_panel; }, 10s))
+      << "the Undo left the panel aside";
+  EXPECT_FALSE(rightmost_in_toasts(picture, width, height, accent)) << "the toast stayed";
+
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  ASSERT_TRUE(ended) << result.err;
+  EXPECT_NE(quorin::testing::read_file(home.path() / "cfg/quorin/activity.ini").find("pv_new"), std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ class WindowHostStub : public ui::WindowHost {
     return [this](ops::PasteRequest request, std::optional<std::string>) { pastes.push_back(std::move(request)); };
   }
 
+  ui::TabMarkSlot& tab_marks() override { return marks; }
+
   ui::SurfaceSize surface{800, 600};
+  ui::TabMarkSlot marks;
   std::vector<std::string> calls;
   std::vector<ops::PasteRequest> pastes;
 };

@@ -118,8 +118,7 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
 }
 
 float side_panel_reveal(const Tab& tab) {
-  const bool panel_view = tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
-  return panel_view && !tab.preview_hidden ? 1.0F : 0.0F;
+  return side_details_shown(tab) ? 1.0F : 0.0F;
 }
 
 ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height) {

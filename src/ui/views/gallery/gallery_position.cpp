@@ -27,10 +27,6 @@ std::optional<std::string> entry_path(const Tab& tab, std::optional<std::size_t>
   return tab.entries[*entry].path;
 }
 
-bool is_list_or_grid(const Tab& tab) {
-  return tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
-}
-
 }  // namespace
 
 std::size_t gallery_row(const Tab& tab) {
@@ -155,7 +151,7 @@ std::optional<std::string> pinned_preview_path(const Tab& tab) {
 
 // The entry a folder tab previews; none while its preview is hidden.
 std::optional<std::size_t> previewed_entry(const Tab& tab) {
-  if (is_list_or_grid(tab) && tab.preview_hidden) return std::nullopt;
+  if (has_side_details(tab) && !side_details_shown(tab)) return std::nullopt;
   if (tab.view_mode == fs::ViewMode::Columns && tab.column_preview_hidden) return std::nullopt;
   return current_entry_index(tab);
 }
@@ -176,8 +172,8 @@ std::optional<std::string> current_preview_path(const Tab& tab) {
 
 CurrentItem current_item(const Tab& tab, bool columns_view_shows_preview) {
   if (tab.preview) return {};
-  if (is_list_or_grid(tab)) {
-    if (tab.preview_hidden) return {};
+  if (has_side_details(tab)) {
+    if (!side_details_shown(tab)) return {};
     const auto entry = fs::focus_name_index(tab);
     if (!entry) return {};
     const bool folder = fs::is_real_folder_or_volume(tab.entries[*entry]);

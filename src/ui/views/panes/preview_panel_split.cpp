@@ -26,8 +26,7 @@ PanelSplit split_preview_panel(const Tab& tab, const PaneHeaderMetrics& header, 
   const float top = header.tab_strip + header.toolbar_row + 4.0F * store::spacing();
   const float usable = std::max(0.0F, height - bottom - top);
   PanelSplit split{.panel = std::nullopt, .list = ListArea{0.0F, top, width, height, bottom}};
-  const bool panel_view = tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
-  if (!panel_view || tab.preview_hidden) return split;
+  if (!side_details_shown(tab)) return split;
 
   using store::PanelSide;
   const PanelSide side = store::panel_side_of_preview_side(tab.preview_side);

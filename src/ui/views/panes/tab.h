@@ -59,6 +59,12 @@ struct Tab : fs::FileTab {
   // The filter bar's field, as typed; the filter in force is the model's.
   text::TextField filter_field;
 
+  // Set while a preview tab placed from this tab's group shows what the
+  // tab selects: its own details panel then steps aside (see
+  // side_details_shown). The value names the placement, so that undoing
+  // it clears exactly the tabs it marked; 0 is no mark.
+  std::uint64_t preview_feed_mark = 0;
+
   // Labels: the title, the breadcrumb parts, the footer's counts and the
   // listing's status, each shaped from the model's text.
   TabLabel display_name_label;
@@ -199,5 +205,11 @@ struct Tab : fs::FileTab {
 
 // A tab with neither sub-view that is not a sidebar section.
 bool is_plain_folder_tab(const Tab& tab);
+
+// The details and icons views keep a details panel beside the list.
+bool has_side_details(const Tab& tab);
+// That panel shows: the tab has not closed it and no preview tab it feeds
+// stands in for it.
+bool side_details_shown(const Tab& tab);
 
 }  // namespace quorin::ui

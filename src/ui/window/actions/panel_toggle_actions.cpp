@@ -11,7 +11,9 @@ bool toggle_preview_panel(UiState& ui, std::uint32_t pane_id) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane) return false;
   Tab& tab = active_tab(*pane);
-  tab.preview_hidden = !tab.preview_hidden;
+  // A panel a preview tab stood in for comes back rather than closing.
+  tab.preview_hidden = tab.preview_feed_mark == 0 && !tab.preview_hidden;
+  tab.preview_feed_mark = 0;
   fs::remember_folder_view(tab);
   return true;
 }

@@ -66,7 +66,8 @@ bool preview_placement_hover(UiState& ui, const PaneArea& area, float x, float y
   return true;
 }
 
-bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, float x, float y) {
+bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, TabMarkSlot& marks, const PaneArea& area, float x,
+                             float y) {
   PreviewPlacement& placement = ui.preview_placement;
   const std::uint32_t source = placement.source_pane;
   close_preview_placement(placement);
@@ -78,8 +79,18 @@ bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, const PaneA
   follow.pane_id = source;
   const std::uint32_t receiving = place_dropped_tab(ui, *target, new_preview_tab(ctx, std::move(follow)), area);
   ui.focused_pane_id = receiving;
+  // The new tab shows what the source tab selects: that tab's own details
+  // panel steps aside until the toast's Undo or the panel's toggle.
+  Pane* source_pane = find_pane(ui.pane_root, source);
+  const FeedMarkResult mark =
+      source_pane != nullptr && !source_pane->tabs.empty() ? mark_preview_feed(active_tab(*source_pane), marks) : FeedMarkResult{};
   ops::ActivityPayload payload;
-  payload.names.push_back(std::to_string(placement_group_number(ui, receiving)));
+  // The group number is both the entry's name and the label its toast
+  // and its row in the activity panel show.
+  const std::string group = std::to_string(placement_group_number(ui, receiving));
+  payload.names.push_back(group);
+  payload.detail = group;
+  payload.extra = mark.collapsed ? 1 : 0;
   ops::record_activity(store::ActivityKind::pv_new, 1, 0, std::move(payload));
   return true;
 }

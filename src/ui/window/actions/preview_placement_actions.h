@@ -6,6 +6,7 @@
 #include "text/font_context.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -23,7 +24,11 @@ bool preview_placement_hover(UiState& ui, const PaneArea& area, float x, float y
 // there, a preview tab following that pane is placed: the pane's last tab,
 // a pane split off on the chosen half, or a pane inserted at the divider;
 // the receiving pane takes the focus and the activity log records it by
-// its group number. True: the press is taken.
-bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, float x, float y);
+// its group number. The source pane's details or icons tab is marked as
+// feeding the preview (its mark kept in `marks`); when that put its shown
+// details panel aside, the entry says so and its toast offers the Undo.
+// True: the press is taken.
+bool preview_placement_press(UiState& ui, const ui::TabContext& ctx, TabMarkSlot& marks, const PaneArea& area, float x,
+                             float y);
 
 }  // namespace quorin::ui

@@ -103,7 +103,7 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
         }
       }
     }
-    if ((tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons) && !tab.preview_hidden) {
+    if (side_details_shown(tab)) {
       if (const auto index = fs::focus_name_index(tab)) {
         const fs::DirEntry& entry = tab.entries[*index];
         if (entry.is_folder && fs::is_real_folder_entry(entry)) cards.push_back(FolderCard{.path = entry.path});

@@ -22,7 +22,7 @@ std::optional<PeekedEntry> peeked_entry(const Tab& tab, bool lists) {
     if (*tab.hovered_row >= tab.rows.size()) return std::nullopt;
     return PeekedEntry{.entry = tab.rows[*tab.hovered_row].entry, .target = *tab.hovered_row};
   }
-  if (lists && tab.view_mode == fs::ViewMode::Details && !tab.preview_hidden) {
+  if (lists && tab.view_mode == fs::ViewMode::Details && side_details_shown(tab)) {
     if (const auto index = fs::focus_name_index(tab)) return PeekedEntry{.entry = *index, .target = kInfoPanelPeek};
   }
   return std::nullopt;

@@ -60,7 +60,7 @@ class Builder {
         icon_grid(pane, tab, rect);
         [[fallthrough]];
       case fs::ViewMode::Details:
-        if (!tab.preview_hidden) {
+        if (side_details_shown(tab)) {
           if (const auto index = fs::focus_name_index(tab)) shown_entry(tab, tab.entries[*index], true);
         }
         return;

@@ -95,7 +95,7 @@ HoverTip toolbar_tip(const Pane& pane, const PanePoint& p) {
     case ToolbarElement::DetailsPanel: {
       if (l.details_width <= 0) return {};
       HoverTip t = tip(k::kSideDetails, moved(Rect{l.details_x, l.top, 22, l.row_height}, p));
-      t.a = tab.preview_hidden ? 0 : 1;
+      t.a = side_details_shown(tab) ? 1 : 0;
       t.b = tab.info_strip_hidden ? 0 : 1;
       return t;
     }

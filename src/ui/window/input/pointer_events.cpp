@@ -103,6 +103,8 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
     ui.request_relaunch = true;
   } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
     open_update_or_site(ui.request_relaunch, ui.toasts);
+  } else if (action == toast_action::kUndoPreviewTab) {
+    clear_stored_tab_mark(ui.pane_root, w.host.tab_marks());
   } else if (action == toast_action::kGoToPasted) {
     const auto [width, height] = logical_window_size(w);
     go_to_pasted(ui, w.tabs, static_cast<float>(width), static_cast<float>(height));
@@ -490,6 +492,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
                                  static_cast<float>(area.window_height), px, py);
           },
       .fonts = &w.fonts,
+      .tab_marks = &w.host.tab_marks(),
   };
   const MouseButtonEvent event{
       .button = PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

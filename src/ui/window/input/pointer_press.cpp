@@ -118,7 +118,10 @@ float pointer_y(const PressContext& c) { return static_cast<float>(c.ui.pointer_
 // tab when the press lies on a target.
 std::optional<bool> press_preview_placement(PressContext& c) {
   if (!c.ui.preview_placement.active) return std::nullopt;
-  return preview_placement_press(c.ui, c.ctx, c.area, pointer_x(c), pointer_y(c));
+  // Without the program's slot the placement marks nothing lasting.
+  TabMarkSlot unkept;
+  return preview_placement_press(c.ui, c.ctx, c.hooks.tab_marks != nullptr ? *c.hooks.tab_marks : unkept, c.area,
+                                 pointer_x(c), pointer_y(c));
 }
 
 // The open text menu of a preview takes every press.

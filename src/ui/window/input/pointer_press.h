@@ -9,6 +9,7 @@
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/input/pointer_release.h"
+#include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/ui_state.h"
 
@@ -62,6 +63,8 @@ struct PointerPressHooks {
   // What presses that bring up shaped texts use: the activity panel's
   // search field and the palette its "Open settings" opens.
   text::FontContext* fonts = nullptr;
+  // The program's slot for the tab mark a preview placement leaves.
+  TabMarkSlot* tab_marks = nullptr;
 };
 
 // One mouse-button event of a window. `modifiers` is the window's modifier

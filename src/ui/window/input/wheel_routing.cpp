@@ -227,6 +227,7 @@ void header_control_step(WheelRouting& r, Pane& pane, ToolbarElement control, st
       return;
     case ToolbarElement::DetailsPanel:
       (tab.view_mode == fs::ViewMode::Columns ? tab.column_preview_hidden : tab.preview_hidden) = !up;
+      if (up) tab.preview_feed_mark = 0;
       return;
     default: return;
   }
