@@ -9,6 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
 #include "text/font_context.h"
+#include "ui/kit/geometry/pane_area.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/card_controls.h"
