@@ -1,6 +1,7 @@
 #include "fs/tabs/file_tab_build.h"
 
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "fs/locations/breadcrumbs.h"
@@ -63,12 +64,18 @@ void refill_icon_keys(FileTab& tab) {
   tab.icon_keys.clear();
   std::vector<std::string> roots;
   bool roots_read = false;
+  // Neighbours mostly share their key (a folder of photos): only a key
+  // unlike the last one is looked up in the set.
+  std::optional<IconKey> last;
   for (const DirEntry& entry : tab.entries) {
     if (entry.is_folder && !roots_read) {
       roots = list_volume_roots();
       roots_read = true;
     }
-    tab.icon_keys.insert(file_icon_key(entry_real_path(entry), entry.is_folder, roots));
+    const IconKey key = file_icon_key(entry_real_path(entry), entry.is_folder, roots);
+    if (key == last) continue;
+    tab.icon_keys.insert(key);
+    last = key;
   }
 }
 
