@@ -39,10 +39,11 @@ struct PoolStream::State {
   }
 };
 
-PoolStream::PoolStream(WorkerPool& pool, std::size_t helpers, std::size_t block,
+PoolStream::PoolStream(WorkerPool& pool, std::size_t helpers, std::size_t helpers_at_end, std::size_t block,
                        std::function<void(std::size_t, std::size_t)> work)
     : pool_(pool),
       helpers_(helpers),
+      helpers_at_end_(helpers_at_end),
       block_(std::max<std::size_t>(block, 1)),
       work_(std::move(work)),
       state_(std::make_shared<State>()) {}
@@ -54,9 +55,8 @@ PoolStream::~PoolStream() {
   state_->changed.wait(lock, [&] { return state_->busy == 0; });
 }
 
-void PoolStream::start_helpers() {
-  started_ = true;
-  for (std::size_t i = 0; i < helpers_; ++i) {
+void PoolStream::start_helpers(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
     // The work function belongs to the stream: a helper calls it only while
     // a block is counted busy, and the stream ends only when none is.
     pool_.spawn([state = state_, block = block_, work = &work_] {
@@ -77,7 +77,10 @@ void PoolStream::arrived(std::size_t count) {
     state_->paused = false;
   }
   state_->changed.notify_all();
-  if (!started_) start_helpers();
+  if (!started_) {
+    started_ = true;
+    start_helpers(helpers_);
+  }
 }
 
 void PoolStream::pause() {
@@ -92,6 +95,15 @@ void PoolStream::finish(std::size_t count) {
   state_->paused = false;
   state_->finished = true;
   state_->changed.notify_all();
+  // More help for what is left, as far as it fills blocks for them.
+  const std::size_t left_blocks = (state_->arrived - state_->next + block_ - 1) / block_;
+  const std::size_t present = started_ ? helpers_ : 0;
+  const std::size_t more = std::min(helpers_at_end_ > present ? helpers_at_end_ - present : 0,
+                                    left_blocks > present + 1 ? left_blocks - present - 1 : 0);
+  started_ = true;
+  lock.unlock();
+  start_helpers(more);
+  lock.lock();
   while (const auto range = state_->take(lock, block_)) {
     lock.unlock();
     work_(range->first, range->second);

@@ -11,11 +11,14 @@ namespace quorin::base {
 // Work over items that keep arriving while it runs: the producer reports
 // how many items have arrived, and `work(begin, end)` runs on each whole
 // block of `block` arrived items on up to `helpers` jobs of `pool`, so the
-// items are worked on while the producer still makes more. The items a
-// block covers must stay where they are until `pause` or `finish`.
+// items are worked on while the producer still makes more. Once all have
+// arrived, up to `helpers_at_end` jobs in all help with what is left (a
+// producer that competes with its helpers for the same resource is best
+// given few while it works). The items a block covers must stay where
+// they are until `pause` or `finish`.
 class PoolStream {
  public:
-  PoolStream(WorkerPool& pool, std::size_t helpers, std::size_t block,
+  PoolStream(WorkerPool& pool, std::size_t helpers, std::size_t helpers_at_end, std::size_t block,
              std::function<void(std::size_t begin, std::size_t end)> work);
   PoolStream(const PoolStream&) = delete;
   PoolStream& operator=(const PoolStream&) = delete;
@@ -34,10 +37,11 @@ class PoolStream {
 
  private:
   struct State;
-  void start_helpers();
+  void start_helpers(std::size_t count);
 
   WorkerPool& pool_;
   std::size_t helpers_;
+  std::size_t helpers_at_end_;
   std::size_t block_;
   std::function<void(std::size_t, std::size_t)> work_;
   std::shared_ptr<State> state_;

@@ -21,7 +21,7 @@ TEST(PoolStream, EveryArrivedItemRunsOnceAndNoneDuringAPause) {
     std::atomic<bool> moving{false};
     std::atomic<int> worked_while_moving{0};
     {
-      PoolStream stream(**pool, helpers, 7, [&](std::size_t begin, std::size_t end) {
+      PoolStream stream(**pool, helpers, helpers + 2, 7, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
           if (moving.load()) worked_while_moving.fetch_add(1);
           done[i].fetch_add(1);
@@ -49,7 +49,7 @@ TEST(PoolStream, AnUnfinishedStreamStopsItsHelpers) {
   ASSERT_TRUE(pool.has_value());
   auto runs = std::make_shared<std::atomic<int>>(0);
   {
-    PoolStream stream(**pool, 2, 4, [runs](std::size_t begin, std::size_t end) {
+    PoolStream stream(**pool, 2, 2, 4, [runs](std::size_t begin, std::size_t end) {
       runs->fetch_add(static_cast<int>(end - begin));
     });
     stream.arrived(16);

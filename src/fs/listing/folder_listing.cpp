@@ -58,6 +58,10 @@ std::optional<struct statx> stat_item(int folder_fd, const char* name, bool foll
 constexpr std::size_t kParallelListingFrom = 2000;
 constexpr std::size_t kStatBlock = 256;
 constexpr std::size_t kStatHelpers = 7;
+// While the folder is still being read, fewer threads read metadata: the
+// names come no faster than three keep up with, and more only slow the
+// reading down by competing with it for the folder and the processors.
+constexpr std::size_t kStreamHelpers = 3;
 // The list of entries is first touched in blocks of large pages.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
@@ -282,7 +286,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       file_names.push_back('\0');
       if (!utf8) file_names.append(name);
       if (passing.size() % kStatBlock == 0 && passing.size() >= parallel_from) {
-        if (!stream) stream.emplace(base::stats_pool(), kStatHelpers, kStatBlock, stat_block);
+        if (!stream) stream.emplace(base::stats_pool(), kStreamHelpers, kStatHelpers, kStatBlock, stat_block);
         stream->arrived(passing.size());
       }
     } else if (extra && is_rule_hidden(rules, name)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <cmath>
 #include <numeric>
@@ -299,6 +300,55 @@ struct RankedRecord {
   std::uint8_t head = 0;   // group << 1 | present
 };
 
+// The stable radix sort of records that differ in their head and primary
+// alone, when the bits that differ fit one word (a sort by size or date
+// whose names have no places): those bits packed with each record's place,
+// eleven bits a pass, then the records gathered in their order. False
+// (nothing changed) when the bits do not fit.
+bool packed_radix_sort(std::vector<RankedRecord>& records, std::uint64_t primary_bits, std::uint8_t head_bits) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  const int primary_width = std::bit_width(primary_bits);
+  const int head_width = std::bit_width(head_bits);
+  const int width = primary_width + head_width;
+  if (width > 64) return false;
+  const std::uint64_t primary_mask = primary_width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << primary_width) - 1;
+  const std::uint64_t head_mask = (std::uint64_t{1} << head_width) - 1;
+  struct Packed {
+    std::uint64_t key;
+    std::uint32_t at;
+  };
+  const std::size_t count = records.size();
+  std::vector<Packed> packed(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const RankedRecord& r = records[i];
+    const std::uint64_t head = r.head & head_mask;
+    packed[i] = Packed{.key = (primary_width == 64 ? 0 : head << primary_width) | (r.primary & primary_mask),
+                       .at = static_cast<std::uint32_t>(i)};
+  }
+  const int passes = (width + kDigitBits - 1) / kDigitBits;
+  std::vector<std::uint32_t> counts(static_cast<std::size_t>(passes) * kBuckets, 0);
+  const auto digit = [](std::uint64_t key, int pass) {
+    return static_cast<std::size_t>((key >> (pass * kDigitBits)) & (kBuckets - 1));
+  };
+  for (const Packed& p : packed) {
+    for (int pass = 0; pass < passes; ++pass) ++counts[static_cast<std::size_t>(pass) * kBuckets + digit(p.key, pass)];
+  }
+  std::vector<Packed> other(count);
+  for (int pass = 0; pass < passes; ++pass) {
+    std::uint32_t* count_of = counts.data() + static_cast<std::size_t>(pass) * kBuckets;
+    if (count_of[digit(packed.front().key, pass)] == count) continue;
+    std::uint32_t at = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) at += std::exchange(count_of[b], at);
+    for (const Packed& p : packed) other[count_of[digit(p.key, pass)]++] = p;
+    packed.swap(other);
+  }
+  std::vector<RankedRecord> sorted(count);
+  for (std::size_t i = 0; i < count; ++i) sorted[i] = records[packed[i].at];
+  records.swap(sorted);
+  return true;
+}
+
 // A stable radix sort by (head, primary, tail), one byte at a time; bytes
 // that are the same in every record cost no pass.
 void radix_sort(std::vector<RankedRecord>& records) {
@@ -318,6 +368,7 @@ void radix_sort(std::vector<RankedRecord>& records) {
     primary_bits |= r.primary ^ first.primary;
     head_bits |= static_cast<std::uint8_t>(r.head ^ first.head);
   }
+  if (tail_bits == 0 && packed_radix_sort(records, primary_bits, head_bits)) return;
   std::vector<int> varying;
   for (int d = 0; d < kDigits; ++d) {
     const std::uint64_t bits = d < 8 ? tail_bits >> (8 * d) : d < 16 ? primary_bits >> (8 * (d - 8)) : head_bits;
