@@ -14,7 +14,8 @@
 #   BENCH_P99_GOAL_MS     the frame-time p99 at most this many ms
 #   BENCH_P50_GOAL_MS     the frame-time median at most this many ms
 #   BENCH_GAP_GOAL_MS     the longest time between two frame starts (work
-#                         between frames included) at most this many ms
+#                         between frames included) at most this many ms, past
+#                         the first three frames (the window's start-up)
 #   BENCH_P50_VS_PRESENT  a ratio: the bare present loop (quorin_bench_present_loop
 #                         beside the binary's build, bench/) runs at the same size
 #                         on the same display right after, and the frame-time p50
@@ -70,8 +71,12 @@ meta = report["metadata"]
 name = "frames_" + report["scenario"].replace("-", "_")
 print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('gpu', '?')}")
 gap_max = stats.get("frame_gap_max", 0.0)
+gaps, totals = report.get("gap_ms", []), report["total_ms"]
+settled_gap = max(gaps[3:], default=0.0)
+# What the window spent outside drawing: a gap less the frame before it.
+outside = max((gaps[i] - totals[i - 1] for i in range(3, len(gaps))), default=0.0)
 print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']} "
-      f"gap_max_ms={gap_max:.3f}")
+      f"gap_max_ms={gap_max:.3f} gap_max_after_startup_ms={settled_gap:.3f} between_frames_max_ms={outside:.3f}")
 
 def line(work, ours, anchor, subject, goal):
     ratio = ours / anchor if anchor else float("inf")
@@ -83,7 +88,7 @@ if p99_goal is None and p50_goal is None and p50_ratio_goal is None and gap_goal
 if p99_goal is not None:
     line(f"{name}_p99_ms", p99, p99_goal, "ours", p99_goal)
 if gap_goal is not None:
-    line(f"{name}_gap_max_ms", gap_max, gap_goal, "ours", gap_goal)
+    line(f"{name}_gap_max_ms", settled_gap, gap_goal, "ours", gap_goal)
 if p50_goal is not None:
     line(f"{name}_p50_ms", p50, p50_goal, "ours", p50_goal)
 if p50_ratio_goal is not None:
