@@ -13,6 +13,9 @@
 # p99-to-p50 one:
 #   BENCH_P99_GOAL_MS     the frame-time p99 at most this many ms
 #   BENCH_P50_GOAL_MS     the frame-time median at most this many ms
+#   BENCH_GAP_GOAL_MS     the longest time between two frame starts (work
+#                         between frames included) at most this many ms, past
+#                         the first three frames (the window's start-up)
 #   BENCH_P50_VS_PRESENT  a ratio: the bare present loop (quorin_bench_present_loop
 #                         beside the binary's build, bench/) runs at the same size
 #                         on the same display right after, and the frame-time p50
@@ -57,26 +60,35 @@ if [[ -n "${BENCH_P50_VS_PRESENT:-}" ]]; then
 fi
 
 python3 - "$report" "${BENCH_P99_GOAL_MS:-}" "${BENCH_P50_GOAL_MS:-}" "${BENCH_P50_VS_PRESENT:-}" \
-  "$present_report" <<'PY'
+  "$present_report" "${BENCH_GAP_GOAL_MS:-}" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
 p99_goal, p50_goal, p50_ratio_goal = (float(v) if v else None for v in sys.argv[2:5])
+gap_goal = float(sys.argv[6]) if sys.argv[6] else None
 stats = report["stats"]
 p50, p99 = stats["frame_p50"], stats["frame_p99"]
 meta = report["metadata"]
 name = "frames_" + report["scenario"].replace("-", "_")
 print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('gpu', '?')}")
-print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']}")
+gap_max = stats.get("frame_gap_max", 0.0)
+gaps, totals = report.get("gap_ms", []), report["total_ms"]
+settled_gap = max(gaps[3:], default=0.0)
+# What the window spent outside drawing: a gap less the frame before it.
+outside = max((gaps[i] - totals[i - 1] for i in range(3, len(gaps))), default=0.0)
+print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']} "
+      f"gap_max_ms={gap_max:.3f} gap_max_after_startup_ms={settled_gap:.3f} between_frames_max_ms={outside:.3f}")
 
 def line(work, ours, anchor, subject, goal):
     ratio = ours / anchor if anchor else float("inf")
     met = "yes" if (ours if subject == "ours" else ratio) <= goal else "no"
     print(f"BENCH {work} ours={ours:.3f} anchor={anchor:.3f} ratio={ratio:.3f} goal={subject}<={goal:g} met={met}")
 
-if p99_goal is None and p50_goal is None and p50_ratio_goal is None:
+if p99_goal is None and p50_goal is None and p50_ratio_goal is None and gap_goal is None:
     line(f"{name}_p99_vs_p50_ms", p99, p50, "ratio", 2)
 if p99_goal is not None:
     line(f"{name}_p99_ms", p99, p99_goal, "ours", p99_goal)
+if gap_goal is not None:
+    line(f"{name}_gap_max_ms", settled_gap, gap_goal, "ours", gap_goal)
 if p50_goal is not None:
     line(f"{name}_p50_ms", p50, p50_goal, "ours", p50_goal)
 if p50_ratio_goal is not None:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace quorin::base {
 namespace {
@@ -52,6 +53,15 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
 
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t i = 0, bad = 0;
+  // Most names and paths are plain ASCII: eight bytes at a time while no
+  // byte has its high bit set.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  while (i + 8 <= bytes.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    if ((word & kHighBits) != 0) break;
+    i += 8;
+  }
   while (i < bytes.size()) {
     const std::size_t n = sequence_length(bytes, i, &bad);
     if (n == 0) return false;

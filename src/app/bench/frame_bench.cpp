@@ -48,7 +48,9 @@ void FrameBench::end_frame(Instant now) {
                           .prepare = phase_ms[1],
                           .render = phase_ms[2],
                           .present = mid_mark ? elapsed_ms(*mid_mark, now) : 0.0,
-                          .total = elapsed_ms(*frame_start, now)});
+                          .total = elapsed_ms(*frame_start, now),
+                          .gap = last_start ? elapsed_ms(*last_start, *frame_start) : 0.0});
+  last_start = frame_start;
   frame_start.reset();
   mid_mark.reset();
 }
@@ -93,6 +95,7 @@ FrameStats frame_stats(std::span<const FrameRow> rows) {
   stats.max = totals.empty() ? 0.0 : totals.back();
   stats.stutter_count = static_cast<std::uint64_t>(
       std::count_if(totals.begin(), totals.end(), [](double t) { return t > kStutterMs; }));
+  for (const FrameRow& r : rows) stats.gap_max = std::max(stats.gap_max, r.gap);
   return stats;
 }
 
@@ -113,10 +116,12 @@ std::string frames_report(std::string_view scenario, std::span<const FrameRow> r
   append_column(json, "prepare_ms", rows, &FrameRow::prepare);
   append_column(json, "render_ms", rows, &FrameRow::render);
   append_column(json, "present_ms", rows, &FrameRow::present);
+  append_column(json, "gap_ms", rows, &FrameRow::gap);
   const FrameStats stats = frame_stats(rows);
   fmt::format_to(std::back_inserter(json),
-                 ",\"stats\":{{\"frame_p50\":{:.3f},\"frame_p99\":{:.3f},\"frame_max\":{:.3f},\"stutter_count\":{}}}}}",
-                 stats.p50, stats.p99, stats.max, stats.stutter_count);
+                 ",\"stats\":{{\"frame_p50\":{:.3f},\"frame_p99\":{:.3f},\"frame_max\":{:.3f},\"stutter_count\":{},"
+                 "\"frame_gap_max\":{:.3f}}}}}",
+                 stats.p50, stats.p99, stats.max, stats.stutter_count, stats.gap_max);
   return json;
 }
 

@@ -18,6 +18,9 @@ struct FrameRow {
   double render = 0;
   double present = 0;
   double total = 0;
+  // From the previous frame's start to this one's (0 for the first): what
+  // the window went without a new frame, work between frames included.
+  double gap = 0;
 };
 
 // The frames benchmark's running state: the rows measured so far, the marks
@@ -28,10 +31,12 @@ struct FrameBench {
 
   std::vector<FrameRow> rows;
   std::optional<Instant> frame_start;
+  std::optional<Instant> last_start;  // the previous frame's start
   std::optional<Instant> mid_mark;
   std::array<double, 3> phase_ms{};  // collect, prepare, render
   std::optional<std::string> text_preview_file;
   std::optional<std::string> big_dir_folder;
+  std::optional<std::string> enter_dir_folder;
 
   // Room for the frames asked for (at least 64).
   void reserve_for(std::uint32_t target_frames);
@@ -69,6 +74,7 @@ struct FramesMetadata {
 struct FrameStats {
   double p50 = 0, p99 = 0, max = 0;
   std::uint64_t stutter_count = 0;  // frames over 16.7 ms
+  double gap_max = 0;               // the longest time between two frame starts
 };
 FrameStats frame_stats(std::span<const FrameRow> rows);
 

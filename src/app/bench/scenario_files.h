@@ -26,6 +26,7 @@ std::optional<std::string> ensure_text_preview_file(std::string_view dir);
 // is completed. None when the folder or a file could not be made, or when
 // something other than a regular file stands in the way.
 inline constexpr std::uint32_t kBigDirEntries = 100000;
+inline constexpr std::uint32_t kEnterDirEntries = 200000;  // the folder "enter-big-dir" enters
 std::optional<std::string> ensure_big_dir(std::string_view dir, std::uint32_t count = kBigDirEntries);
 
 }  // namespace quorin::app

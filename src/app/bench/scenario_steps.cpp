@@ -46,6 +46,19 @@ void step_big_dir(App& app, AppWindow& w) {
   ui::step_scroll_through(host.context(), *folder, fraction, platform::system_temp_root());
 }
 
+// Entering a folder of 200,000 files over and over: the window is meant
+// to keep drawing while the folder is listed and its rows are made.
+void step_enter_big_dir(App& app, AppWindow& w) {
+  if (!app.bench.enter_dir_folder) {
+    const auto root = scenario_root();
+    if (!root) return;
+    app.bench.enter_dir_folder = ensure_big_dir(*root, kEnterDirEntries);
+    if (!app.bench.enter_dir_folder) return;
+  }
+  AppWindowHost host(app, w);
+  ui::step_enter_and_leave(host.context(), *app.bench.enter_dir_folder, platform::system_temp_root());
+}
+
 // Holding Down in the big folder: once it is listed, every frame moves the
 // cursor one row, so the list scrolls by a row a frame once the cursor
 // reaches its bottom edge.
@@ -75,6 +88,8 @@ void step_scenario(App& app, AppWindow& w) {
     step_text_preview(app, w);
   } else if (app.options.scenario == "big-dir") {
     step_big_dir(app, w);
+  } else if (app.options.scenario == "enter-big-dir") {
+    step_enter_big_dir(app, w);
   } else if (app.options.scenario == "hold-down") {
     step_hold_down(app, w);
   } else if (app.options.scenario == "terminal-flood") {

@@ -9,7 +9,9 @@ namespace quorin::app {
 // One step of the frames benchmark's scenario before a frame of `window`:
 // "text-preview" opens the folder of its generated log, "big-dir" scrolls
 // its folder of 100,000 files from top to bottom over the first three
-// quarters of the run and then leaves it, "hold-down" lists the same folder
+// quarters of the run and then leaves it, "enter-big-dir" enters a folder
+// of 200,000 files, leaves it once its rows are there and enters it again,
+// "hold-down" lists the same folder
 // and then moves the cursor one row down each frame, "terminal-flood" opens
 // a terminal tab running `yes`. Other names do nothing. The
 // files live in the user's private temporary folder; when they cannot be

@@ -16,6 +16,7 @@
 
 #include "base/dir_closer.h"
 #include "base/pool_assist.h"
+#include "base/pool_stream.h"
 #include "base/utf8.h"
 #include "base/worker_pool.h"
 #include "fs/locations/path_utils.h"
@@ -57,6 +58,10 @@ std::optional<struct statx> stat_item(int folder_fd, const char* name, bool foll
 constexpr std::size_t kParallelListingFrom = 2000;
 constexpr std::size_t kStatBlock = 256;
 constexpr std::size_t kStatHelpers = 7;
+// While the folder is still being read, fewer threads read metadata: the
+// names come no faster than three keep up with, and more only slow the
+// reading down by competing with it for the folder and the processors.
+constexpr std::size_t kStreamHelpers = 3;
 // The list of entries is first touched in blocks of large pages.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
@@ -197,6 +202,52 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   std::vector<PassingItem> passing;
   std::string file_names;
   reserve_for_folder(fd, passing, file_names);
+  const int folder_fd = ::dirfd(dir.get());
+  const auto file_name_of = [&](const PassingItem& item) {
+    return std::string_view(file_names).substr(item.name_at, item.name_size);
+  };
+  const auto shown_name_of = [&](const PassingItem& item) {
+    return std::string_view(file_names).substr(item.name_at + item.shown_from, item.shown_size);
+  };
+
+  // The metadata and the names' sort keys (of the lower-cased names when
+  // the caller wants those), made on whichever thread takes a block: the
+  // order comes from these compact facts alone. A large folder has them
+  // made by the stats pool's threads while its names are still being
+  // read; the lists below grow only while no block is worked on.
+  std::unique_ptr<ItemFacts[]> facts;
+  std::vector<std::vector<std::string>> lowered;  // by block
+  std::vector<SortKeyStore> block_keys;
+  const bool keyed = services.name_key || names != nullptr;
+  const auto make_room = [&](std::size_t items) {
+    auto more = std::make_unique_for_overwrite<ItemFacts[]>(items);
+    if (facts) std::copy_n(facts.get(), passing.size(), more.get());
+    facts = std::move(more);
+    const std::size_t blocks = (items + kStatBlock - 1) / kStatBlock;
+    if (names != nullptr) lowered.resize(blocks);
+    if (keyed) block_keys.resize(blocks);
+  };
+  make_room(passing.capacity());
+  // Read by the blocks' work, which never touches the lists themselves
+  // while the reading loop may grow them.
+  const char* names_at = file_names.data();
+  const PassingItem* items_at = passing.data();
+  const auto stat_block = [&](std::size_t begin, std::size_t end) {
+    const std::size_t block = begin / kStatBlock;
+    if (names != nullptr) lowered[block].reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+      const PassingItem& item = items_at[i];
+      facts[i] = read_item_facts(folder_fd, names_at + item.name_at, item.type);
+      const std::string_view shown(names_at + item.name_at + item.shown_from, item.shown_size);
+      if (names != nullptr) {
+        lowered[block].push_back(unicode_lower(shown));
+        block_keys[block].add(lowered[block].back(), append_natural_key);
+      } else if (services.name_key) {
+        block_keys[block].add(shown, services.name_key);
+      }
+    }
+  };
+  std::optional<base::PoolStream> stream;
   std::string converted;
   for (;;) {
     errno = 0;
@@ -217,6 +268,15 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       name = converted;
     }
     if (!is_hidden(rules, name)) {
+      const std::size_t name_bytes = file_name.size() + 1 + (utf8 ? 0 : name.size());
+      if (passing.size() == passing.capacity() || file_names.size() + name_bytes > file_names.capacity()) {
+        if (stream) stream->pause();
+        passing.reserve(std::max<std::size_t>(passing.capacity() * 2, 64));
+        file_names.reserve(std::max(file_names.capacity() * 2, file_names.size() + name_bytes));
+        make_room(passing.capacity());
+        names_at = file_names.data();
+        items_at = passing.data();
+      }
       passing.push_back({.name_at = file_names.size(),
                          .name_size = static_cast<std::uint32_t>(file_name.size()),
                          .shown_size = static_cast<std::uint32_t>(name.size()),
@@ -225,19 +285,21 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       file_names.append(file_name);
       file_names.push_back('\0');
       if (!utf8) file_names.append(name);
+      if (passing.size() % kStatBlock == 0 && passing.size() >= parallel_from) {
+        if (!stream) stream.emplace(base::stats_pool(), kStreamHelpers, kStatHelpers, kStatBlock, stat_block);
+        stream->arrived(passing.size());
+      }
     } else if (extra && is_rule_hidden(rules, name)) {
       ++extra->hidden_count;
       if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
     }
   }
-  const int folder_fd = ::dirfd(dir.get());
   const std::size_t count = passing.size();
-  const auto file_name_of = [&](const PassingItem& item) {
-    return std::string_view(file_names).substr(item.name_at, item.name_size);
-  };
-  const auto shown_name_of = [&](const PassingItem& item) {
-    return std::string_view(file_names).substr(item.name_at + item.shown_from, item.shown_size);
-  };
+  if (stream) {
+    stream->finish(count);
+  } else {
+    for (std::size_t begin = 0; begin < count; begin += kStatBlock) stat_block(begin, std::min(count, begin + kStatBlock));
+  }
   const auto run = [&](const std::function<void(std::size_t, std::size_t)>& work) {
     if (count >= parallel_from) {
       base::run_with_pool_help(base::stats_pool(), kStatHelpers, count, kStatBlock, work);
@@ -245,24 +307,6 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       for (std::size_t begin = 0; begin < count; begin += kStatBlock) work(begin, std::min(count, begin + kStatBlock));
     }
   };
-
-  // First the metadata and the names' sort keys (of the lower-cased names
-  // when the caller wants those), on whichever thread takes a block: the
-  // order comes from these compact facts alone.
-  const auto facts = std::make_unique_for_overwrite<ItemFacts[]>(count);
-  std::vector<std::string> lowered(names != nullptr ? count : 0);
-  std::vector<SortKeyStore> block_keys(services.name_key || names ? (count + kStatBlock - 1) / kStatBlock : 0);
-  run([&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      facts[i] = read_item_facts(folder_fd, file_names.data() + passing[i].name_at, passing[i].type);
-      if (names != nullptr) {
-        lowered[i] = unicode_lower(shown_name_of(passing[i]));
-        block_keys[begin / kStatBlock].add(lowered[i], append_natural_key);
-      } else if (services.name_key) {
-        block_keys[begin / kStatBlock].add(shown_name_of(passing[i]), services.name_key);
-      }
-    }
-  });
   const std::vector<std::uint32_t> order = folders_first_order(
       count, [&](std::size_t i) { return facts[i].is_folder; },
       [&](std::size_t i) { return shown_name_of(passing[i]); }, services, block_keys, kStatBlock,
@@ -295,7 +339,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       fill_entry(entries[p],
                  DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = file_name_of(item), .type = item.type},
                  file_names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);
-      if (names != nullptr) names->lowered[p] = std::move(lowered[order[p]]);
+      if (names != nullptr) names->lowered[p] = std::move(lowered[order[p] / kStatBlock][order[p] % kStatBlock]);
     }
   });
   return entries;

@@ -13,8 +13,7 @@ NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::size
   for (const SortKeyStore& store : keys) bytes += store.byte_count();
   SortKeyStore placed;
   placed.reserve(order.size(), bytes);
-  const auto copy = [](std::string_view key, std::string& out) { out += key; };
-  for (const std::uint32_t item : order) placed.add(made_key(item), copy);
+  for (const std::uint32_t item : order) placed.add(made_key(item), SortKeyStore::copy_key);
 
   // The folders and the files are each in the keys' order already: merging
   // the two runs gives every name's place among all names.

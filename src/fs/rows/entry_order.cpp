@@ -28,6 +28,7 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
   // Compact records over byte keys: the sort never touches the entries.
   struct Record {
     std::uint64_t prefix;
+    std::uint64_t next;  // the key's next eight bytes: names often share a start
     std::uint32_t index;
     bool file;
   };
@@ -40,16 +41,19 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
   const auto key = [&](std::uint32_t i) {
     return made_keys[i / keys_per_store].key(static_cast<std::uint32_t>(i % keys_per_store));
   };
-  const auto prefix = [&](std::uint32_t i) {
-    return made_keys[i / keys_per_store].prefix(static_cast<std::uint32_t>(i % keys_per_store));
+  const auto prefix = [&](std::uint32_t i, std::size_t from) {
+    return made_keys[i / keys_per_store].prefix(static_cast<std::uint32_t>(i % keys_per_store), from);
   };
   std::vector<Record> records(count);
-  for (std::uint32_t i = 0; i < count; ++i) records[i] = Record{.prefix = prefix(i), .index = i, .file = !is_folder_at(i)};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    records[i] = Record{.prefix = prefix(i, 0), .next = prefix(i, 8), .index = i, .file = !is_folder_at(i)};
+  }
   // A strict order (equal keys go by the names' bytes, then the index), so
   // any way of sorting gives the same result.
   const auto less = [&](const Record& a, const Record& b) {
     if (a.file != b.file) return b.file;
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.next != b.next) return a.next < b.next;
     if (const int c = key(a.index).compare(key(b.index)); c != 0) return c < 0;
     if (const int c = name_at(a.index).compare(name_at(b.index)); c != 0) return c < 0;
     return a.index < b.index;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <cmath>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -196,58 +199,68 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
   return ranks;
 }
 
+// A name in a sort by its key: the key's first sixteen bytes as numbers
+// (names often share their first eight), its slot and the entry.
+struct KeyItem {
+  std::uint64_t prefix;
+  std::uint64_t next;
+  std::uint32_t slot;
+  std::uint32_t index;
+};
+
+KeyItem key_item(const NameKeyCache& cache, std::uint32_t index, std::uint32_t slot) {
+  return KeyItem{.prefix = cache.prefix(slot), .next = cache.prefix(slot, 8), .slot = slot, .index = index};
+}
+
+// The order of two names' keys (negative, zero or positive).
+int key_order(const NameKeyCache& cache, const KeyItem& a, const KeyItem& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  if (a.next != b.next) return a.next < b.next ? -1 : 1;
+  return cache.key(a.slot).compare(cache.key(b.slot));
+}
+
 // From this many names on, making every name's key and place has the stats
 // pool's threads help.
 constexpr std::size_t kRankOnPoolFrom = 16'384;
 constexpr std::size_t kKeyBlock = 1024;
 constexpr std::size_t kKeyHelpers = 7;
 
-// Makes the key of every name: when none is made yet and the names are
-// many, in blocks on the stats pool, then kept in one store in the names'
-// order; else one by one.
-void make_all_keys(const std::vector<std::string>& names, NameKeyCache& cache) {
-  if (names.size() < kRankOnPoolFrom || cache.holds_keys()) {
-    for (std::uint32_t i = 0; i < names.size(); ++i) cache.slot(i, names[i], append_natural_key);
+// Makes the keys of the names `wanted` points at that have none yet: when
+// many are missing, in blocks on the stats pool, then kept in the cache;
+// else one by one.
+void make_keys(const std::vector<std::string>& names, NameKeyCache& cache, const std::vector<std::uint32_t>& wanted) {
+  std::vector<std::uint32_t> missing;
+  for (const std::uint32_t i : wanted) {
+    if (!cache.has_key(i)) missing.push_back(i);
+  }
+  if (missing.size() < kRankOnPoolFrom) {
+    for (const std::uint32_t i : missing) cache.slot(i, names[i], append_natural_key);
     return;
   }
-  std::vector<SortKeyStore> blocks((names.size() + kKeyBlock - 1) / kKeyBlock);
-  base::run_with_pool_help(base::stats_pool(), kKeyHelpers, names.size(), kKeyBlock,
+  std::vector<SortKeyStore> blocks((missing.size() + kKeyBlock - 1) / kKeyBlock);
+  base::run_with_pool_help(base::stats_pool(), kKeyHelpers, missing.size(), kKeyBlock,
                            [&](std::size_t begin, std::size_t end) {
-                             for (std::size_t i = begin; i < end; ++i) {
-                               blocks[begin / kKeyBlock].add(names[i], append_natural_key);
+                             for (std::size_t m = begin; m < end; ++m) {
+                               blocks[begin / kKeyBlock].add(names[missing[m]], append_natural_key);
                              }
                            });
-  std::size_t bytes = 0;
-  for (const SortKeyStore& block : blocks) bytes += block.byte_count();
-  SortKeyStore all;
-  all.reserve(names.size(), bytes);
-  const auto copy = [](std::string_view key, std::string& out) { out += key; };
-  for (const SortKeyStore& block : blocks) {
-    for (std::uint32_t k = 0; k < block.size(); ++k) all.add(block.key(k), copy);
+  for (std::size_t m = 0; m < missing.size(); ++m) {
+    cache.slot(missing[m], blocks[m / kKeyBlock].key(static_cast<std::uint32_t>(m % kKeyBlock)),
+               SortKeyStore::copy_key);
   }
-  cache.adopt(std::move(all), {});
 }
 
 // Every name's place in the names' order, once all names have keys; equal
 // names share the place of the first of them, so a sort by place keeps
 // them in the order they came in.
 void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
-  struct Item {
-    std::uint64_t prefix;
-    std::uint32_t slot;
-    std::uint32_t index;
-  };
-  make_all_keys(names, cache);
-  std::vector<Item> items(names.size());
-  for (std::uint32_t i = 0; i < names.size(); ++i) {
-    const std::uint32_t slot = cache.slot(i, names[i], append_natural_key);
-    items[i] = Item{.prefix = cache.prefix(slot), .slot = slot, .index = i};
-  }
-  const auto order = [&](const Item& a, const Item& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-    return cache.key(a.slot).compare(cache.key(b.slot));
-  };
-  const auto less = [&](const Item& a, const Item& b) {
+  std::vector<std::uint32_t> all(names.size());
+  std::iota(all.begin(), all.end(), std::uint32_t{0});
+  make_keys(names, cache, all);
+  std::vector<KeyItem> items(names.size());
+  for (std::uint32_t i = 0; i < names.size(); ++i) items[i] = key_item(cache, i, cache.slot(i, names[i], append_natural_key));
+  const auto order = [&](const KeyItem& a, const KeyItem& b) { return key_order(cache, a, b); };
+  const auto less = [&](const KeyItem& a, const KeyItem& b) {
     const int c = order(a, b);
     return c != 0 ? c < 0 : a.index < b.index;
   };
@@ -287,6 +300,55 @@ struct RankedRecord {
   std::uint8_t head = 0;   // group << 1 | present
 };
 
+// The stable radix sort of records that differ in their head and primary
+// alone, when the bits that differ fit one word (a sort by size or date
+// whose names have no places): those bits packed with each record's place,
+// eleven bits a pass, then the records gathered in their order. False
+// (nothing changed) when the bits do not fit.
+bool packed_radix_sort(std::vector<RankedRecord>& records, std::uint64_t primary_bits, std::uint8_t head_bits) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  const int primary_width = std::bit_width(primary_bits);
+  const int head_width = std::bit_width(head_bits);
+  const int width = primary_width + head_width;
+  if (width > 64) return false;
+  const std::uint64_t primary_mask = primary_width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << primary_width) - 1;
+  const std::uint64_t head_mask = (std::uint64_t{1} << head_width) - 1;
+  struct Packed {
+    std::uint64_t key;
+    std::uint32_t at;
+  };
+  const std::size_t count = records.size();
+  std::vector<Packed> packed(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const RankedRecord& r = records[i];
+    const std::uint64_t head = r.head & head_mask;
+    packed[i] = Packed{.key = (primary_width == 64 ? 0 : head << primary_width) | (r.primary & primary_mask),
+                       .at = static_cast<std::uint32_t>(i)};
+  }
+  const int passes = (width + kDigitBits - 1) / kDigitBits;
+  std::vector<std::uint32_t> counts(static_cast<std::size_t>(passes) * kBuckets, 0);
+  const auto digit = [](std::uint64_t key, int pass) {
+    return static_cast<std::size_t>((key >> (pass * kDigitBits)) & (kBuckets - 1));
+  };
+  for (const Packed& p : packed) {
+    for (int pass = 0; pass < passes; ++pass) ++counts[static_cast<std::size_t>(pass) * kBuckets + digit(p.key, pass)];
+  }
+  std::vector<Packed> other(count);
+  for (int pass = 0; pass < passes; ++pass) {
+    std::uint32_t* count_of = counts.data() + static_cast<std::size_t>(pass) * kBuckets;
+    if (count_of[digit(packed.front().key, pass)] == count) continue;
+    std::uint32_t at = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) at += std::exchange(count_of[b], at);
+    for (const Packed& p : packed) other[count_of[digit(p.key, pass)]++] = p;
+    packed.swap(other);
+  }
+  std::vector<RankedRecord> sorted(count);
+  for (std::size_t i = 0; i < count; ++i) sorted[i] = records[packed[i].at];
+  records.swap(sorted);
+  return true;
+}
+
 // A stable radix sort by (head, primary, tail), one byte at a time; bytes
 // that are the same in every record cost no pass.
 void radix_sort(std::vector<RankedRecord>& records) {
@@ -297,34 +359,50 @@ void radix_sort(std::vector<RankedRecord>& records) {
     return r.head;
   };
   if (records.size() < 2) return;
-  std::vector<std::array<std::uint32_t, 256>> counts(kDigits);
+  // Only the bytes that differ somewhere are counted and passed over.
+  const RankedRecord& first = records.front();
+  std::uint64_t tail_bits = 0, primary_bits = 0;
+  std::uint8_t head_bits = 0;
+  for (const RankedRecord& r : records) {
+    tail_bits |= r.tail ^ first.tail;
+    primary_bits |= r.primary ^ first.primary;
+    head_bits |= static_cast<std::uint8_t>(r.head ^ first.head);
+  }
+  if (tail_bits == 0 && packed_radix_sort(records, primary_bits, head_bits)) return;
+  std::vector<int> varying;
+  for (int d = 0; d < kDigits; ++d) {
+    const std::uint64_t bits = d < 8 ? tail_bits >> (8 * d) : d < 16 ? primary_bits >> (8 * (d - 8)) : head_bits;
+    if ((bits & 0xFF) != 0) varying.push_back(d);
+  }
+  std::vector<std::array<std::uint32_t, 256>> counts(varying.size());
   for (auto& c : counts) c.fill(0);
   for (const RankedRecord& r : records) {
-    for (int d = 0; d < kDigits; ++d) ++counts[static_cast<std::size_t>(d)][digit(r, d)];
+    for (std::size_t v = 0; v < varying.size(); ++v) ++counts[v][digit(r, varying[v])];
   }
   std::vector<RankedRecord> other(records.size());
-  for (int d = 0; d < kDigits; ++d) {
-    std::array<std::uint32_t, 256>& count = counts[static_cast<std::size_t>(d)];
-    if (count[digit(records.front(), d)] == records.size()) continue;
+  for (std::size_t v = 0; v < varying.size(); ++v) {
+    std::array<std::uint32_t, 256>& count = counts[v];
     std::uint32_t at = 0;
     for (std::uint32_t& c : count) at += std::exchange(c, at);
-    for (const RankedRecord& r : records) other[count[digit(r, d)]++] = r;
+    for (const RankedRecord& r : records) other[count[digit(r, varying[v])]++] = r;
     records.swap(other);
   }
 }
 
-// The sort by the names' places: no key is compared, and the entries are
-// read once. False (nothing changed) when an entry is a volume, which
-// compares other fields.
-bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::uint32_t>& name_ranks, SortKey key,
-                   bool ascending, FolderPlacement placement, std::vector<std::size_t>& indices) {
+// The records of `indices` by their numbers, in ascending terms, each
+// with its name's place from `name_ranks` (none: every place 0). Nothing
+// when an entry is a volume, which compares other fields.
+std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEntry>& entries,
+                                                        const std::vector<std::uint32_t>* name_ranks, SortKey key,
+                                                        bool ascending, FolderPlacement placement,
+                                                        const std::vector<std::size_t>& indices) {
   std::unordered_map<std::string_view, std::uint64_t> type_order;
   if (key == SortKey::Type) type_order = type_ranks(entries, indices);
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
   std::vector<RankedRecord> records(indices.size());
   for (std::size_t p = 0; p < indices.size(); ++p) {
     const DirEntry& e = entries[indices[p]];
-    if (e.volume && key != SortKey::Drive) return false;
+    if (e.volume && key != SortKey::Drive) return std::nullopt;
     SortRecord h;
     h.group = group_of(e, placement);
     if (by_name) {
@@ -335,7 +413,7 @@ bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::
     } else {
       fill_head(h, e, key);
     }
-    std::uint32_t rank = name_ranks[indices[p]];
+    std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
     if (!ascending) {
       invert_head(h);
       rank = ~rank;
@@ -345,14 +423,96 @@ bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::
                               .index = static_cast<std::uint32_t>(indices[p]),
                               .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
   }
+  return records;
+}
+
+auto whole_key(const RankedRecord& r) { return std::tuple(r.head, r.primary, r.tail); }
+
+// Radix-sorts records unless they are in order already: a fresh listing
+// comes in its folders-first name order, so sorted by name nothing moves.
+void sort_records(std::vector<RankedRecord>& records) {
+  if (!std::ranges::is_sorted(records, {}, whole_key)) radix_sort(records);
+}
+
+// The sort by the names' places: no key is compared, and the entries are
+// read once. False (nothing changed) when an entry is a volume, which
+// compares other fields.
+bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::uint32_t>& name_ranks, SortKey key,
+                   bool ascending, FolderPlacement placement, std::vector<std::size_t>& indices) {
+  std::optional<std::vector<RankedRecord>> records =
+      ranked_records(entries, &name_ranks, key, ascending, placement, indices);
+  if (!records) return false;
   // Ties keep the order the records go in: entries with the same name and
   // values stay in their index order.
-  if (!std::ranges::is_sorted(indices)) std::ranges::sort(records, {}, &RankedRecord::index);
-  // A fresh listing comes in its folders-first name order: sorted by name,
-  // the records are in order already and nothing moves.
-  const auto whole_key = [](const RankedRecord& r) { return std::tuple(r.head, r.primary, r.tail); };
-  if (!std::ranges::is_sorted(records, {}, whole_key)) radix_sort(records);
-  for (std::size_t p = 0; p < records.size(); ++p) indices[p] = records[p].index;
+  if (!std::ranges::is_sorted(indices)) std::ranges::sort(*records, {}, &RankedRecord::index);
+  sort_records(*records);
+  for (std::size_t p = 0; p < records->size(); ++p) indices[p] = (*records)[p].index;
+  return true;
+}
+
+bool compares_numbers(SortKey key) {
+  return key == SortKey::Size || key == SortKey::Modified || key == SortKey::Folders || key == SortKey::Files;
+}
+
+// Every tied record's name with its key, made now where missing.
+std::vector<KeyItem> tie_items(const std::vector<std::string>& names, NameKeyCache& cache,
+                               const std::vector<std::uint32_t>& tied) {
+  make_keys(names, cache, tied);
+  std::vector<KeyItem> items(tied.size());
+  for (std::size_t t = 0; t < tied.size(); ++t) {
+    items[t] = key_item(cache, tied[t], cache.slot(tied[t], names[tied[t]], append_natural_key));
+  }
+  return items;
+}
+
+// The sort by a key that compares numbers while the names have no places:
+// the records are ordered by their numbers alone, and only the entries
+// that tie on them need their names' keys, so most names of a folder
+// sorted by size or date never get one. False (nothing changed) when an
+// entry is a volume.
+bool sort_by_numbers(const std::vector<DirEntry>& entries, const std::vector<std::string>& names,
+                     NameKeyCache& cache, SortKey key, bool ascending, FolderPlacement placement,
+                     std::vector<std::size_t>& indices) {
+  std::optional<std::vector<RankedRecord>> records =
+      ranked_records(entries, nullptr, key, ascending, placement, indices);
+  if (!records) return false;
+  sort_records(*records);
+  const std::size_t count = records->size();
+  for (std::size_t p = 0; p < count; ++p) indices[p] = (*records)[p].index;
+  // The runs of equal numbers (places in `indices`), and the entries in them.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::vector<std::uint32_t> tied;
+  for (std::size_t b = 0; b < count;) {
+    std::size_t e = b + 1;
+    while (e < count && whole_key((*records)[e]) == whole_key((*records)[b])) ++e;
+    if (e - b > 1) {
+      runs.emplace_back(b, e);
+      for (std::size_t p = b; p < e; ++p) tied.push_back((*records)[p].index);
+    }
+    b = e;
+  }
+  if (tied.empty()) return true;
+  std::vector<KeyItem> items = tie_items(names, cache, tied);
+  // Within a run: the names in the sort's direction, then the entries.
+  const auto less = [&](const KeyItem& a, const KeyItem& b) {
+    const int c = key_order(cache, a, b);
+    if (c != 0) return ascending ? c < 0 : c > 0;
+    return a.index < b.index;
+  };
+  std::size_t at = 0;
+  std::vector<KeyItem> run_items;
+  for (const auto& [begin, end] : runs) {
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto last = first + static_cast<std::ptrdiff_t>(end - begin);
+    if (end - begin >= kRankOnPoolFrom) {
+      run_items.assign(first, last);
+      sort_with_pool_help(run_items, less);
+      std::ranges::copy(run_items, first);
+    } else {
+      std::sort(first, last, less);
+    }
+    for (std::size_t p = begin; p < end; ++p) indices[p] = items[at++].index;
+  }
   return true;
 }
 
@@ -367,6 +527,12 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
 void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
                         NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
                         std::vector<std::size_t>& indices) {
+  name_keys.follow(sort_names.size());
+  const bool ranked = name_keys.ranks().size() == sort_names.size();
+  if (!ranked && compares_numbers(key) &&
+      sort_by_numbers(entries, sort_names, name_keys, key, ascending, placement, indices)) {
+    return;
+  }
   if (have_ranks(sort_names, name_keys, indices.size()) &&
       sort_by_ranks(entries, name_keys.ranks(), key, ascending, placement, indices)) {
     return;

@@ -45,10 +45,12 @@ class NameKeyCache {
     if (s == kNoKey) s = store_.add(name, make);
     return s;
   }
+  // Whether name `index` has its key made.
+  bool has_key(std::size_t index) const { return slots_[index] != kNoKey; }
   // Whether any name has its key made.
   bool holds_keys() const { return store_.size() != 0; }
   std::string_view key(std::uint32_t slot) const { return store_.key(slot); }
-  std::uint64_t prefix(std::uint32_t slot) const { return store_.prefix(slot); }
+  std::uint64_t prefix(std::uint32_t slot, std::size_t from = 0) const { return store_.prefix(slot, from); }
 
   // The place of every name in the names' order (equal names share one), so
   // a later sort compares numbers instead of keys. Empty until set, and

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "base/utf8_iter.h"
 #include "fs/rows/pinyin.h"
@@ -81,37 +82,59 @@ class CharStream {
   std::size_t pending_len_ = 0;
 };
 
-// An all-ASCII text as the comparison sees it, one byte at a time.
-class AsciiStream {
- public:
-  explicit AsciiStream(std::string_view text) : text_(text) {}
-  bool at_end() const { return pos_ == text_.size(); }
-  char32_t peek() const { return static_cast<unsigned char>(fold(text_[pos_])); }
-  void advance() { ++pos_; }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
-// Appends a value so that byte-wise order is the order of the values: the
-// bit layout of UTF-8, taken up to 21 bits.
-void append_ordered(std::string& out, std::uint32_t v) {
+// Writes a value so that byte-wise order is the order of the values: the
+// bit layout of UTF-8, taken up to 21 bits. Returns the end of what it wrote.
+char* write_ordered(char* w, std::uint32_t v) {
   if (v < 0x80) {
-    out.push_back(static_cast<char>(v));
+    *w++ = static_cast<char>(v);
   } else if (v < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (v >> 6)));
-    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+    *w++ = static_cast<char>(0xC0 | (v >> 6));
+    *w++ = static_cast<char>(0x80 | (v & 0x3F));
   } else if (v < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (v >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+    *w++ = static_cast<char>(0xE0 | (v >> 12));
+    *w++ = static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (v & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | ((v >> 18) & 0x07)));
-    out.push_back(static_cast<char>(0x80 | ((v >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+    *w++ = static_cast<char>(0xF0 | ((v >> 18) & 0x07));
+    *w++ = static_cast<char>(0x80 | ((v >> 12) & 0x3F));
+    *w++ = static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (v & 0x3F));
   }
+  return w;
+}
+
+void append_ordered(std::string& out, std::uint32_t v) {
+  std::array<char, 4> bytes{};
+  out.append(bytes.data(), static_cast<std::size_t>(write_ordered(bytes.data(), v) - bytes.data()));
+}
+
+// The whole key of an all-ASCII text (its walk as append_walk_key makes
+// it, then the separator and the text), written in one go: most names are
+// ASCII, and a listing makes a key for every name. A character takes at
+// most three bytes of walk (a lone digit: '0', its length, the digit).
+void append_ascii_key(std::string_view text, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize_and_overwrite(start + 4 * text.size() + 1, [&](char* buffer, std::size_t) {
+    char* w = buffer + start;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      if (!is_digit(static_cast<unsigned char>(text[i]))) {
+        *w++ = fold(text[i++]);
+        continue;
+      }
+      while (i < text.size() && text[i] == '0') ++i;
+      const std::size_t from = i;
+      while (i < text.size() && is_digit(static_cast<unsigned char>(text[i]))) ++i;
+      *w++ = '0';
+      w = write_ordered(w, static_cast<std::uint32_t>(i - from + 1));
+      std::memcpy(w, text.data() + from, i - from);
+      w += i - from;
+    }
+    *w++ = '\0';
+    std::memcpy(w, text.data(), text.size());
+    w += text.size();
+    return static_cast<std::size_t>(w - buffer);
+  });
 }
 
 // The walk's view of a text as one string of ordered values: a digit run
@@ -186,10 +209,10 @@ std::strong_ordering natural_compare(std::string_view a, std::string_view b) {
 
 void append_natural_key(std::string_view text, std::string& out) {
   if (is_ascii(text)) {
-    append_walk_key(AsciiStream(text), out);
-  } else {
-    append_walk_key(CharStream(text), out);
+    append_ascii_key(text, out);
+    return;
   }
+  append_walk_key(CharStream(text), out);
   // The walk's values are never zero, so a text whose walk is a prefix of
   // another's ends first; equal walks fall to the bytes.
   out.push_back('\0');

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,9 @@ namespace quorin::fs {
 class SortKeyStore {
  public:
   using MakeKey = void (*)(std::string_view text, std::string& out);
+
+  // The maker that takes a key made elsewhere as it is.
+  static void copy_key(std::string_view key, std::string& out) { out += key; }
 
   void reserve(std::size_t keys, std::size_t bytes) {
     spans_.reserve(keys + 1);
@@ -31,12 +36,16 @@ class SortKeyStore {
   std::string_view key(std::uint32_t slot) const {
     return std::string_view(bytes_).substr(spans_[slot], spans_[slot + 1] - spans_[slot]);
   }
-  // The first eight bytes as a number (zeros past the end): comparing two
-  // prefixes decides most comparisons without reading the keys.
-  std::uint64_t prefix(std::uint32_t slot) const {
+  // Eight bytes from `from` on as a number (zeros past the end): comparing
+  // two prefixes decides most comparisons without reading the keys.
+  std::uint64_t prefix(std::uint32_t slot, std::size_t from = 0) const {
     const std::string_view k = key(slot);
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < 8; ++i) v = (v << 8) | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0U);
+    if (k.size() >= from + 8) {
+      std::memcpy(&v, k.data() + from, 8);
+      return std::endian::native == std::endian::little ? std::byteswap(v) : v;
+    }
+    for (std::size_t i = from; i < from + 8; ++i) v = (v << 8) | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0U);
     return v;
   }
 

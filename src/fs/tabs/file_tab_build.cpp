@@ -1,8 +1,10 @@
 #include "fs/tabs/file_tab_build.h"
 
 #include <numeric>
+#include <optional>
 #include <utility>
 
+#include "base/worker_pool.h"
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/rows/entry_sort.h"
@@ -63,12 +65,18 @@ void refill_icon_keys(FileTab& tab) {
   tab.icon_keys.clear();
   std::vector<std::string> roots;
   bool roots_read = false;
+  // Neighbours mostly share their key (a folder of photos): only a key
+  // unlike the last one is looked up in the set.
+  std::optional<IconKey> last;
   for (const DirEntry& entry : tab.entries) {
     if (entry.is_folder && !roots_read) {
       roots = list_volume_roots();
       roots_read = true;
     }
-    tab.icon_keys.insert(file_icon_key(entry_real_path(entry), entry.is_folder, roots));
+    const IconKey key = file_icon_key(entry_real_path(entry), entry.is_folder, roots);
+    if (key == last) continue;
+    tab.icon_keys.insert(key);
+    last = key;
   }
 }
 
@@ -133,7 +141,26 @@ FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section) {
   return tab;
 }
 
+namespace {
+
+// From this many entries on, the entries a tab lets go of are freed on a
+// worker: freeing a large folder's names, paths and keys would hold up the
+// window's next frame for tens of milliseconds.
+constexpr std::size_t kFreeOnWorkerFrom = 20'000;
+
+void let_go_of_entries(FileTab& tab) {
+  if (tab.entries.size() < kFreeOnWorkerFrom) return;
+  base::stats_pool().spawn([entries = std::move(tab.entries), names = std::move(tab.sort_names),
+                            keys = std::move(tab.sort_keys)] {});
+  tab.entries.clear();
+  tab.sort_names.clear();
+  tab.sort_keys.clear();
+}
+
+}  // namespace
+
 void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra, ListingNames names) {
+  let_go_of_entries(tab);
   tab.entries = std::move(entries);
   tab.listing_extra = std::move(extra);
   take_sort_names(tab, std::move(names));

@@ -72,16 +72,20 @@ TEST(FrameBenchRecording, AFrameRowHoldsThePhasesThePresentTimeAndTheTotal) {
   EXPECT_FALSE(bench.frame_start);
   EXPECT_FALSE(bench.mid_mark);
 
+  EXPECT_DOUBLE_EQ(r.gap, 0.0);  // no frame before it
+
   // The next frame starts from zeroed phases; an unmoved mid mark times
-  // the whole frame as presenting.
-  bench.begin_frame(t0);
-  bench.end_frame(t0 + milliseconds(3));
+  // the whole frame as presenting; its gap runs from the first one's start.
+  bench.begin_frame(t0 + milliseconds(120));
+  bench.end_frame(t0 + milliseconds(123));
   EXPECT_DOUBLE_EQ(bench.rows[1].collect, 0.0);
   EXPECT_DOUBLE_EQ(bench.rows[1].present, 3.0);
+  EXPECT_DOUBLE_EQ(bench.rows[1].gap, 120.0);
+  EXPECT_DOUBLE_EQ(frame_stats(bench.rows).gap_max, 120.0);
 }
 
 TEST(FrameBenchReport, TheReportListsEveryColumnInOrderWithThreeDecimals) {
-  const std::vector<FrameRow> rows{{1, 2, 3, 4, 10.5}, {0.25, 0, 0, 0, 20}};
+  const std::vector<FrameRow> rows{{1, 2, 3, 4, 10.5, 0}, {0.25, 0, 0, 0, 20, 31.5}};
   const std::string json =
       frames_report("big\"dir\n", rows, {.unix_ms = 1700000000123, .gpu = "GPU \"X\"", .gpu_kind = "discrete"});
   EXPECT_EQ(json,
@@ -89,8 +93,9 @@ TEST(FrameBenchReport, TheReportListsEveryColumnInOrderWithThreeDecimals) {
             "\"metadata\":{\"profile\":\"release\",\"ts_unix_ms\":1700000000123,\"gpu\":\"GPU \\\"X\\\"\","
             "\"gpu_kind\":\"discrete\"},"
             "\"total_ms\":[10.500,20.000],\"collect_ms\":[1.000,0.250],\"prepare_ms\":[2.000,0.000],"
-            "\"render_ms\":[3.000,0.000],\"present_ms\":[4.000,0.000],"
-            "\"stats\":{\"frame_p50\":20.000,\"frame_p99\":20.000,\"frame_max\":20.000,\"stutter_count\":1}}");
+            "\"render_ms\":[3.000,0.000],\"present_ms\":[4.000,0.000],\"gap_ms\":[0.000,31.500],"
+            "\"stats\":{\"frame_p50\":20.000,\"frame_p99\":20.000,\"frame_max\":20.000,\"stutter_count\":1,"
+            "\"frame_gap_max\":31.500}}");
 }
 
 TEST(FrameBenchReport, MetadataLeavesOutWhatIsUnknown) {

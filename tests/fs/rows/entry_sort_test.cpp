@@ -160,7 +160,8 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
 
 // A folder large enough that making every name's key and place is shared
 // out over threads sorts as the entry comparison does, whether it starts
-// from nothing or from keys kept for part of its names.
+// from nothing or from keys kept for part of its names; so does one sorted
+// by numbers whose ties alone get keys, many on threads.
 TEST(EntrySort, ManyNamesRankedOnSeveralThreadsKeepTheOrder) {
   std::vector<DirEntry> entries;
   std::vector<std::string> lower;
@@ -180,7 +181,11 @@ TEST(EntrySort, ManyNamesRankedOnSeveralThreadsKeepTheOrder) {
     std::iota(order.begin(), order.end(), 0);
     sort_entry_indices(first, first_lower, part, SortKey::Name, true, FolderPlacement::Mixed, order);
   }
-  for (const SortKey key : {SortKey::Name, SortKey::Size}) {
+  // One more cache goes through the keys in turn, as a tab's header
+  // clicks do: the number sorts give keys to the names that tie (all of
+  // them by date, which none has), the name sort then makes the rest.
+  NameKeyCache clicked;
+  for (const SortKey key : {SortKey::Size, SortKey::Modified, SortKey::Name}) {
     for (const bool ascending : {true, false}) {
       std::vector<std::size_t> expected(entries.size());
       std::iota(expected.begin(), expected.end(), 0);
@@ -188,12 +193,13 @@ TEST(EntrySort, ManyNamesRankedOnSeveralThreadsKeepTheOrder) {
         return compare_dir_entries(entries[i], entries[j], lower[i], lower[j], key, ascending,
                                    FolderPlacement::FoldersFirst) < 0;
       });
-      for (NameKeyCache* cache : {static_cast<NameKeyCache*>(nullptr), &part}) {
+      for (NameKeyCache* cache : {static_cast<NameKeyCache*>(nullptr), &part, &clicked}) {
         NameKeyCache fresh;
         std::vector<std::size_t> got(entries.size());
         std::iota(got.begin(), got.end(), 0);
         sort_entry_indices(entries, lower, cache ? *cache : fresh, key, ascending, FolderPlacement::FoldersFirst, got);
-        EXPECT_EQ(got, expected) << static_cast<int>(key) << " " << ascending << " kept part " << (cache != nullptr);
+        EXPECT_EQ(got, expected) << static_cast<int>(key) << " " << ascending << " cache " << (cache == &part)
+                                 << (cache == &clicked);
       }
     }
   }

@@ -86,6 +86,25 @@ TEST(NaturalKey, OrdersEveryPairAsTheComparisonDoes) {
   }
 }
 
+// A key is appended to whatever the buffer holds (a store keeps all keys in
+// one), and digit runs too long for a one-byte length still order by value.
+TEST(NaturalKey, AppendsAfterOtherKeysAndOrdersLongNumbers) {
+  const std::string long_run(200, '7');
+  const std::string longer_run = "1" + std::string(200, '0');
+  for (const std::string& name : {std::string("IMG_0042.JPG"), std::string("a") + long_run, std::string("文档 7")}) {
+    std::string alone;
+    append_natural_key(name, alone);
+    std::string after = "earlier key";
+    append_natural_key(name, after);
+    EXPECT_EQ(after, "earlier key" + alone);
+  }
+  std::string shorter, longer;
+  append_natural_key("x" + long_run + "y", shorter);
+  append_natural_key("X" + longer_run, longer);
+  EXPECT_LT(shorter, longer);
+  EXPECT_TRUE(natural_compare("x" + long_run + "y", "X" + longer_run) < 0);
+}
+
 TEST(Pinyin, ReadingsAndInitials) {
   struct Row {
     char32_t c;

@@ -45,6 +45,12 @@ void step_scroll_through(const WindowContext& w, const std::string& folder, doub
   }
 }
 
+void step_enter_and_leave(const WindowContext& w, const std::string& folder, const std::string& away) {
+  Tab& tab = focused_active_tab(w.ui);
+  if (tab.loading) return;
+  enter_folder(tab, w.tabs, tab.location == folder ? away : folder);
+}
+
 void step_cursor_down(const WindowContext& w, const std::string& folder) {
   Tab& tab = focused_active_tab(w.ui);
   if (tab.location != folder) {

@@ -17,6 +17,11 @@ void step_file_in_columns(const WindowContext& w, const std::string& file);
 // of the content height; from 1 on it leaves for `away`.
 void step_scroll_through(const WindowContext& w, const std::string& folder, double fraction, const std::string& away);
 
+// The focused tab enters `folder`; once its rows are there it enters
+// `away`, and once that is listed `folder` again, so every step of a long
+// run comes during or right after a navigation into `folder`.
+void step_enter_and_leave(const WindowContext& w, const std::string& folder, const std::string& away);
+
 // The focused tab lists `folder`; once it is listed, every step moves the
 // cursor one row down, as a fresh press of the bound key does.
 void step_cursor_down(const WindowContext& w, const std::string& folder);
