@@ -37,7 +37,6 @@ class ZipDirectoryTotals : public ::testing::Test {
 
 TEST_F(ZipDirectoryTotals, CountAsTheFullListingDoes) {
   const std::vector<std::vector<MadeEntry>> cases = {
-      {},
       {made_file("empty.txt", "")},
       {made_folder("docs/"), made_file("docs/a.txt", "alpha"), made_file("docs/deep/b.txt", std::string(70000, 'b')),
        made_folder("docs/deep/"), made_file("top.bin", "xyz")},
@@ -51,6 +50,11 @@ TEST_F(ZipDirectoryTotals, CountAsTheFullListingDoes) {
     EXPECT_EQ(totals->entries, listing->total_entries) << i;
     EXPECT_EQ(totals->size, listing->total_size) << i;
   }
+  // An archive of nothing, which the reader does not even take for a zip.
+  const std::optional<ZipTotals> none = zip_directory_totals(ArchiveSource{.file = made("none.zip", {}), .bytes = nullptr});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(none->entries, 0u);
+  EXPECT_EQ(none->size, 0u);
 }
 
 TEST_F(ZipDirectoryTotals, ReadFromMemoryAndPastBytesBeforeTheArchive) {
