@@ -3,8 +3,10 @@
 #include <archive_entry.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "fs/archives/archive_entry_size.h"
@@ -206,19 +208,23 @@ ExtractReport extract_single(archive* reader, std::string_view archive_path, Arc
 }  // namespace
 
 CopyOutcome copy_entry_to_file(archive* reader, std::optional<std::uint64_t> expected, int fd, ArchiveEntrySink& sink) {
-  std::vector<char> buffer(kCopyBuffer);
+  // Room for a small entry and the byte that shows it is longer than
+  // stated; nothing is cleared first, since reading fills what is used.
+  const std::size_t capacity =
+      expected ? static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBuffer, *expected + 1)) : kCopyBuffer;
+  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
   std::uint64_t total = 0;
   for (;;) {
-    std::size_t want = buffer.size();
+    std::size_t want = capacity;
     if (expected) {
       const std::uint64_t allowed = *expected + 1 - total;
       if (allowed == 0) break;
       want = static_cast<std::size_t>(std::min<std::uint64_t>(want, allowed));
     }
-    const la_ssize_t n = archive_read_data(reader, buffer.data(), want);
+    const la_ssize_t n = archive_read_data(reader, buffer.get(), want);
     if (n < 0) return CopyOutcome::IoError;
     if (n == 0) break;
-    if (!write_all(fd, buffer.data(), static_cast<std::size_t>(n))) return CopyOutcome::IoError;
+    if (!write_all(fd, buffer.get(), static_cast<std::size_t>(n))) return CopyOutcome::IoError;
     total += static_cast<std::uint64_t>(n);
     if (!sink.entry_progress(static_cast<std::uint64_t>(n))) return CopyOutcome::Stopped;
   }

@@ -14,7 +14,9 @@
 #include "fs/archives/archive_kind.h"
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
+#include "fs/archives/archive_source.h"
 #include "fs/archives/sanitize_entry_path.h"
+#include "fs/archives/zip_directory_totals.h"
 #include "ops/archivers/extract_with_7zz.h"
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/transfer/copy_item.h"
@@ -46,6 +48,26 @@ void start_transferring(FileJob& job, std::uint64_t total_bytes, std::uint64_t t
 std::uint64_t archive_file_size(const sfs::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+// What an indexed archive holds in all. A zip's central directory is read
+// on its own: listing it through the reader would visit every entry's
+// header, which costs about as much again as writing small files.
+struct DirectoryTotals {
+  std::uint64_t bytes = 0;
+  std::uint64_t items = 0;
+};
+std::optional<DirectoryTotals> directory_totals(const fs::ArchiveKind& kind, const std::string& path) {
+  if (kind.tag == fs::ArchiveKindTag::zip_family) {
+    if (const std::optional<fs::ArchiveSource> source = fs::open_archive_source(path)) {
+      if (const std::optional<fs::ZipTotals> zip = fs::zip_directory_totals(*source)) {
+        return DirectoryTotals{.bytes = zip->size, .items = zip->entries};
+      }
+    }
+  }
+  const fs::SharedListing listing = fs::archive_listing_ok(path);
+  if (!listing) return std::nullopt;
+  return DirectoryTotals{.bytes = listing->total_size, .items = listing->total_entries};
 }
 
 // Whether the entries are known to need more room than the volume has.
@@ -168,22 +190,19 @@ void extract_with_builtin_readers(TransferContext& context, const sfs::path& arc
   FileJob& job = context.job;
   const std::string path = archive.string();
   const std::optional<fs::ArchiveKind> kind = fs::archive_kind(path);
-  // Zip and 7z list from their directories at little cost; a tar stream or
-  // a compressed file would be decoded twice, so those are measured while
-  // they are written (the sink stops at the free space).
+  // Zip and 7z give their totals from their directories at little cost; a
+  // tar stream or a compressed file would be decoded twice, so those are
+  // measured while they are written (the sink stops at the free space).
   const bool indexed =
       kind && (kind->tag == fs::ArchiveKindTag::zip_family || kind->tag == fs::ArchiveKindTag::seven_zip);
-  const fs::SharedListing listing = indexed ? fs::archive_listing_ok(path) : nullptr;
-  std::uint64_t total_bytes = 0;
-  std::uint64_t total_items = 0;
-  if (indexed) {
-    total_bytes = listing ? listing->total_size : 0;
-    total_items = listing ? listing->total_entries : 0;
-  } else if (kind && (kind->tag == fs::ArchiveKindTag::tar || kind->tag == fs::ArchiveKindTag::compressed_tar)) {
+  const std::optional<DirectoryTotals> totals = indexed ? directory_totals(*kind, path) : std::nullopt;
+  std::uint64_t total_bytes = totals ? totals->bytes : 0;
+  const std::uint64_t total_items = totals ? totals->items : 0;
+  if (!indexed && kind && (kind->tag == fs::ArchiveKindTag::tar || kind->tag == fs::ArchiveKindTag::compressed_tar)) {
     total_bytes = archive_file_size(archive);
   }
   start_transferring(job, total_bytes, total_items);
-  if (listing && too_large_for(destination, listing->total_size)) {
+  if (totals && too_large_for(destination, totals->bytes)) {
     tally.failed += 1;
     tally.run_failed = true;
     note_reason(tally, kNoSpace);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 #include <string>
 
 namespace quorin::ops {
 
 // Target paths already given out in one batch: they count as taken even
 // before anything exists there, so two same-named items never land on one name.
-using TakenNames = std::set<std::filesystem::path>;
+// Hashed: an extraction gives out one per entry, and ordered paths compare
+// part by part.
+struct PathHash {
+  std::size_t operator()(const std::filesystem::path& path) const noexcept { return std::filesystem::hash_value(path); }
+};
+using TakenNames = std::unordered_set<std::filesystem::path, PathHash>;
 
 // Whether anything (a dangling link included) is at the path.
 bool path_exists(const std::filesystem::path& path);

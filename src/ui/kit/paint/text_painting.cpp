@@ -34,19 +34,28 @@ struct Cluster {
   float left = 0;
   float right = 0;
 };
+// Calls `visit` with each cluster in order, until it returns false;
+// nothing is stored, so cutting a label allocates nothing.
+template <class Visit>
+void each_cluster(const text::TextLayout& layout, Visit&& visit) {
+  const auto& glyphs = layout.glyphs;
+  for (std::size_t i = 0; i < glyphs.size();) {
+    Cluster c{i, i + 1, glyphs[i].x, right_edge(glyphs[i])};
+    for (; c.end < glyphs.size() && glyphs[c.end].start == glyphs[i].start; ++c.end) {
+      c.left = std::min(c.left, glyphs[c.end].x);
+      c.right = std::max(c.right, right_edge(glyphs[c.end]));
+    }
+    if (!visit(c)) return;
+    i = c.end;
+  }
+}
+
 std::vector<Cluster> clusters_of(const text::TextLayout& layout) {
   std::vector<Cluster> out;
-  const auto& glyphs = layout.glyphs;
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const text::PlacedGlyph& g = glyphs[i];
-    if (out.empty() || glyphs[out.back().begin].start != g.start) {
-      out.push_back({i, i + 1, g.x, right_edge(g)});
-    } else {
-      out.back().end = i + 1;
-      out.back().left = std::min(out.back().left, g.x);
-      out.back().right = std::max(out.back().right, right_edge(g));
-    }
-  }
+  each_cluster(layout, [&](const Cluster& c) {
+    out.push_back(c);
+    return true;
+  });
   return out;
 }
 
@@ -116,15 +125,15 @@ void draw_text_truncated(gpu::DrawList& list, const text::TextLayout& layout, co
     list.glyphs.push_back(glyph_instance(g, color, pixel_size, origin_x, y));
   };
 
-  const std::vector<Cluster> clusters = clusters_of(layout);
   // The head: whole characters while they end within `limit`.
   const auto head = [&](float limit) {
     float r = 0;
-    for (const Cluster& c : clusters) {
-      if (c.right > limit) break;
+    each_cluster(layout, [&](const Cluster& c) {
+      if (c.right > limit) return false;
       for (std::size_t i = c.begin; i < c.end; ++i) push(layout.glyphs[i], x);
       r = c.right;
-    }
+      return true;
+    });
     return r;
   };
   if (!store::truncate_middle()) {
@@ -139,11 +148,12 @@ void draw_text_truncated(gpu::DrawList& list, const text::TextLayout& layout, co
   // the ellipsis.
   const float skip_before = total - (room - r);
   std::optional<float> shift;
-  for (const Cluster& c : clusters) {
-    if (c.left < skip_before) continue;
+  each_cluster(layout, [&](const Cluster& c) {
+    if (c.left < skip_before) return true;
     if (!shift) shift = x + r + ell - c.left;
     for (std::size_t i = c.begin; i < c.end; ++i) push(layout.glyphs[i], *shift);
-  }
+    return true;
+  });
 }
 
 void draw_text_cut_left(gpu::DrawList& list, const text::TextLayout& layout, const text::TextLayout& ellipsis,

@@ -294,9 +294,10 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
   reserve_for_waiting(panes, pending);
   std::vector<TouchedTab> touched;
   const base::SteadyTime started = clock.now();
+  const std::size_t per_run = ui.frame.inbox.children_per_run;
   std::size_t processed = 0;
   while (!pending.empty()) {
-    if (processed != 0 && (processed >= kChildEntriesPerRun || clock.now() - started >= kChildrenBudget)) break;
+    if (processed != 0 && (processed >= per_run || clock.now() - started >= kChildrenBudget)) break;
     PendingChildren message = std::move(pending.back());
     pending.pop_back();
     const std::optional<LoadTabPlace> place = place_of_generation(panes, message.result.generation);
@@ -336,6 +337,7 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
     ui::update_count_labels(*tab, ctx);
     fs::update_status_text(*tab, ctx);
   }
+  ui.frame.inbox.children_per_run = children_per_run_after(processed, clock.now() - started);
   for (const TouchedTab& t : touched) {
     Tab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
     if (tab == nullptr) continue;

@@ -13,6 +13,7 @@
 #include "store/settings/settings_reset.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
+#include "ui/kit/loads/background_inbox.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
@@ -199,6 +200,26 @@ TEST_F(BackgroundFlush, AFilteredExpandedTabIsRebuiltWithTheFilter) {
   const std::vector<std::string> rows = row_names(tab());
   EXPECT_NE(std::find(rows.begin(), rows.end(), "x1"), rows.end());
   EXPECT_EQ(std::find(rows.begin(), rows.end(), "y1"), rows.end());
+}
+
+TEST(ChildrenPerRun, TheNextRunLandsWhatFitsTheBudgetAtTheLastPace) {
+  using std::chrono::microseconds;
+  struct Case {
+    std::size_t landed;
+    microseconds spent;
+    std::size_t next;
+  };
+  const Case cases[] = {
+      {0, microseconds(0), kChildEntriesPerRun},          // nothing measured yet
+      {2048, microseconds(0), kChildEntriesPerRun},       // a clock that did not move
+      {2048, microseconds(3000), kChildEntriesPerRun},    // fast: the full count
+      {2048, microseconds(12000), 1024},                  // twice the budget: half as many
+      {1024, microseconds(8000), 768},
+      {256, microseconds(60000), fs::kChildChunkSize},    // never less than one chunk
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(children_per_run_after(c.landed, c.spent), c.next) << c.landed << " in " << c.spent.count() << " us";
+  }
 }
 
 }  // namespace
