@@ -192,6 +192,12 @@ bool uniform(const Row& row) { return !row.empty() && std::ranges::all_of(row, [
 // machine can hold the earlier frame still for longer than `settled` waits.
 bool soon(const std::function<bool()>& holds) { return quorin::testing::within(std::chrono::seconds(10), holds); }
 
+// Whether the stage comes to show `colour` at height `y`: a busy machine
+// decodes a page later than the picture first holds still.
+bool comes_to_show(quorin::testing::WindowPicture& picture, bool (*colour)(unsigned long), int y = kStageY) {
+  return soon([&] { return colour(pixel_at(picture, kStageX, y)); });
+}
+
 std::vector<std::string> wheel_at(int x, int y, int button, int notches) {
   std::vector<std::string> args = {"mousemove", "--window", "%W", std::to_string(x), std::to_string(y)};
   const std::vector<std::string> clicks = wheel_clicks(button, notches);
@@ -338,16 +344,11 @@ TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
         quorin::testing::WindowPicture picture(w);
         on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStageX),
                       std::to_string(kStageY)});
-        // A busy machine decodes a page later than the picture first holds still.
-        const auto shows = [&](bool (*colour)(unsigned long)) {
-          return quorin::testing::within(std::chrono::seconds(10),
-                                         [&] { return colour(pixel_at(picture, kStageX, kStageY)); });
-        };
-        EXPECT_TRUE(shows(reddish)) << "page 1";
+        EXPECT_TRUE(comes_to_show(picture, reddish)) << "page 1";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
-        EXPECT_TRUE(shows(greenish)) << "page 2";
+        EXPECT_TRUE(comes_to_show(picture, greenish)) << "page 2";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
-        EXPECT_TRUE(shows(blueish)) << "page 3";
+        EXPECT_TRUE(comes_to_show(picture, blueish)) << "page 3";
         on_window(w, wheel_at(kStageX, kStageY, 5, 1));
         EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "still page 3, the last";
         on_window(w, wheel_at(kStageX, kStageY, 4, 2));
@@ -526,18 +527,14 @@ TEST(PagePillWindow, ThePagePillJumpsToTheTypedPage) {
       home, folder,
       [](const std::string& w) {
         quorin::testing::WindowPicture picture(w);
-        const auto shows = [&](bool (*colour)(unsigned long)) {
-          return quorin::testing::within(std::chrono::seconds(10),
-                                         [&] { return colour(pixel_at(picture, kStageX, kStageY)); });
-        };
         on_window(w, {"windowfocus", "--sync", "%W"});
-        ASSERT_TRUE(shows(reddish)) << "page 1";
+        ASSERT_TRUE(comes_to_show(picture, reddish)) << "page 1";
         const std::vector<std::string> press_pill = {"mousemove", "--window", "%W", std::to_string(kPagePillX),
                                                      std::to_string(kPagePillY), "click", "1"};
         on_window(w, press_pill);
         on_window(w, {"type", "12"});
         on_window(w, {"key", "Return"});
-        EXPECT_TRUE(shows(blueish)) << "page 12, the last";
+        EXPECT_TRUE(comes_to_show(picture, blueish)) << "page 12, the last";
         on_window(w, press_pill);
         on_window(w, {"type", "0"});
         on_window(w, {"key", "Return"});
@@ -569,30 +566,26 @@ TEST(PagePillWindow, TheContinuousStripScrollsUnderTheWheelAndToTheTypedPage) {
       home, folder,
       [](const std::string& w) {
         quorin::testing::WindowPicture picture(w);
-        const auto shows = [&](bool (*colour)(unsigned long), int y) {
-          return quorin::testing::within(std::chrono::seconds(10),
-                                         [&] { return colour(pixel_at(picture, kStageX, y)); });
-        };
         on_window(w, {"windowfocus", "--sync", "%W"});
-        ASSERT_TRUE(shows(reddish, kStageY)) << "page 1";
+        ASSERT_TRUE(comes_to_show(picture, reddish, kStageY)) << "page 1";
         on_window(w, {"mousemove", "--window", "%W", std::to_string(kStripLayoutButtonX),
                       std::to_string(kStripLayoutButtonY), "click", "1"});
         const int near_top = kStripCardTopY + 5;
         const int lower = kStripCardTopY + 80;
-        ASSERT_TRUE(shows(reddish, near_top)) << "the strip starts at page 1";
+        ASSERT_TRUE(comes_to_show(picture, reddish, near_top)) << "the strip starts at page 1";
         on_window(w, wheel_at(kStageX, kStageY, 5, 4));
-        EXPECT_TRUE(shows(greenish, lower)) << "the wheel brought page 2 up";
+        EXPECT_TRUE(comes_to_show(picture, greenish, lower)) << "the wheel brought page 2 up";
         on_window(w, {"mousemove", "--window", "%W", std::to_string(kPagePillX), std::to_string(kPagePillY), "click",
                       "1"});
         on_window(w, {"type", "7"});
         on_window(w, {"key", "Return"});
-        EXPECT_TRUE(shows(blueish, near_top)) << "page 7's top at the card's top";
+        EXPECT_TRUE(comes_to_show(picture, blueish, near_top)) << "page 7's top at the card's top";
         EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStripCardTopY + 260))) << "page 7 fills the view";
         on_window(w, wheel_at(kStageX, kStageY, 4, 1));
-        EXPECT_TRUE(shows(reddish, near_top)) << "one notch up shows page 6's end";
+        EXPECT_TRUE(comes_to_show(picture, reddish, near_top)) << "one notch up shows page 6's end";
         EXPECT_TRUE(blueish(pixel_at(picture, kStageX, lower))) << "above page 7";
         on_window(w, wheel_at(kStageX, kStageY, 5, 60));
-        EXPECT_TRUE(shows(greenish, kStripCardTopY + 200)) << "the last page at the card's bottom";
+        EXPECT_TRUE(comes_to_show(picture, greenish, kStripCardTopY + 200)) << "the last page at the card's bottom";
       },
       view_config(home, folder, "gallery"));
 }
