@@ -184,6 +184,9 @@ void print_char(TerminalGrid& g, char32_t c) {
 void GridHandler::print_ascii(std::string_view run) {
   TerminalGrid& g = grid;
   g.view_offset = 0;
+  // One cell made up front: the cells written could alias the grid's pen,
+  // so the compiler would otherwise read the colours again for every cell.
+  TerminalCell pen{U' ', g.fg, g.bg, g.attrs};
   std::size_t i = 0;
   while (i < run.size()) {
     if (g.cursor_col >= g.cols) {
@@ -194,7 +197,10 @@ void GridHandler::print_ascii(std::string_view run) {
     const std::size_t n = std::min<std::size_t>(run.size() - i, g.cols - g.cursor_col);
     extend_line(line, g.cursor_col + n, g.bg);
     TerminalCell* cell = line.data() + g.cursor_col;
-    for (std::size_t k = 0; k < n; ++k) cell[k] = TerminalCell{static_cast<char32_t>(run[i + k]), g.fg, g.bg, g.attrs};
+    for (std::size_t k = 0; k < n; ++k) {
+      pen.code_point = static_cast<char32_t>(run[i + k]);
+      cell[k] = pen;
+    }
     g.cursor_col = static_cast<std::uint16_t>(g.cursor_col + n);
     i += n;
   }
