@@ -35,9 +35,17 @@ inline std::vector<std::string> windows_of(int pid, bool wait) {
   return ids;
 }
 
-// The first window of the process, once it is mapped; empty when it never was.
+// Moves the pointer to the display's far corner, where it rests on no row,
+// tab or button: the display is shared by the tests run one after another,
+// and a pointer left by an earlier test over a row of the new window would
+// open that file's tip over the rows a test reads.
+inline void park_pointer() { xdotool({"mousemove", "1279", "799"}); }
+
+// The first window of the process, once it is mapped; empty when it never
+// was. The pointer is parked first, so the window starts with no hover.
 inline std::string window_of(int pid) {
   const auto ids = windows_of(pid, true);
+  if (!ids.empty()) park_pointer();
   return ids.empty() ? std::string() : ids.front();
 }
 

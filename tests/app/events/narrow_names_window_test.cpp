@@ -60,9 +60,6 @@ TEST(NarrowNamesWindow, EveryRowShowsItsNameAt600By450) {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   const auto id = static_cast<::Window>(std::stoul(window));
-  // The pointer stays where the display's last test left it: resting on a
-  // row, it would bring up that file's tip over the rows below.
-  quorin::testing::xdotool({"mousemove", "1279", "799"});
   ASSERT_FALSE(settled(display, id).empty());
 
   for (int row = 0; row < 5; ++row) {
