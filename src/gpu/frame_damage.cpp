@@ -205,7 +205,10 @@ Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::s
   // Nothing changed: no move could make the redraw smaller, and looking for
   // one walks every quad of the frame.
   if (changed.empty()) return damage;
-  if (const auto scroll = find_scroll(history.quads, quads)) {
+  const auto scroll = find_scroll(history.quads, quads);
+  // A move that would not pay even with nothing left to draw after it is
+  // not worth working out what it leaves.
+  if (scroll && scroll_pays(*scroll, {}, damage.rects)) {
     auto boxes = gather_rects(changes_after_scroll(history.quads, quads, changed, *scroll), kDamageBoxes);
     if (scroll_pays(*scroll, boxes, damage.rects)) {
       damage.rects = std::move(boxes);
