@@ -1,5 +1,6 @@
 #include "gpu/frame_damage.h"
 
+#include "gpu/fingerprint_table.h"
 #include "gpu/frame_history.h"
 #include "gpu/scroll_damage.h"
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 
 namespace quorin::gpu {
@@ -119,35 +119,37 @@ void add_drawn_quads(std::vector<DrawnQuad>& out, std::span<const std::byte> rec
 }
 
 std::vector<PixelRect> changed_rects(std::span<const DrawnQuad> before, std::span<const DrawnQuad> after) {
-  // The earlier frame's quads by fingerprint, each run in draw order.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
-  sorted.reserve(before.size());
-  for (std::uint32_t i = 0; i < before.size(); ++i) sorted.emplace_back(before[i].fingerprint, i);
-  std::ranges::sort(sorted);
-  std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> runs;
-  runs.reserve(sorted.size());
-  for (std::size_t i = 0; i < sorted.size();) {
-    std::size_t j = i;
-    while (j < sorted.size() && sorted[j].first == sorted[i].first) ++j;
-    runs.emplace(sorted[i].first, std::pair{i, j});
-    i = j;
-  }
+  // Matches are taken in draw order in both frames: each quad of `after`
+  // takes the first quad of `before` with its fingerprint that comes after
+  // the last one taken, so the quads kept keep their order among themselves.
+  // Frames mostly begin alike, and there every quad takes its twin.
+  std::size_t same = 0;
+  while (same < before.size() && same < after.size() && before[same].fingerprint == after[same].fingerprint) ++same;
 
-  // Matches are taken in draw order in both frames, so the quads kept keep
-  // their order among themselves.
+  // The rest of the earlier frame's quads by fingerprint, each run in draw
+  // order.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+  sorted.reserve(before.size() - same);
+  for (auto i = static_cast<std::uint32_t>(same); i < before.size(); ++i) sorted.emplace_back(before[i].fingerprint, i);
+  std::ranges::sort(sorted);
+  // The next unused entry of each run, by fingerprint.
+  FingerprintTable next(sorted.size());
+  for (std::uint32_t i = 0; i < sorted.size(); ++i) next.emplace(sorted[i].first, i);
+
   std::vector<bool> kept(before.size(), false);
+  std::fill_n(kept.begin(), same, true);
   std::vector<PixelRect> changed;
-  std::int64_t last = -1;
-  for (const DrawnQuad& quad : after) {
-    auto run = runs.find(quad.fingerprint);
+  std::int64_t last = static_cast<std::int64_t>(same) - 1;
+  for (std::size_t k = same; k < after.size(); ++k) {
+    const DrawnQuad& quad = after[k];
     bool matched = false;
-    if (run != runs.end()) {
-      auto& [next, end] = run->second;
-      while (next < end && static_cast<std::int64_t>(sorted[next].second) <= last) ++next;
-      if (next < end) {
-        kept[sorted[next].second] = true;
-        last = sorted[next].second;
-        ++next;
+    if (std::uint32_t* found = next.find(quad.fingerprint)) {
+      std::uint32_t& at = *found;
+      while (at < sorted.size() && sorted[at].first == quad.fingerprint && static_cast<std::int64_t>(sorted[at].second) <= last) ++at;
+      if (at < sorted.size() && sorted[at].first == quad.fingerprint) {
+        kept[sorted[at].second] = true;
+        last = sorted[at].second;
+        ++at;
         matched = true;
       }
     }
@@ -203,7 +205,10 @@ Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::s
   // Nothing changed: no move could make the redraw smaller, and looking for
   // one walks every quad of the frame.
   if (changed.empty()) return damage;
-  if (const auto scroll = find_scroll(history.quads, quads)) {
+  const auto scroll = find_scroll(history.quads, quads);
+  // A move that would not pay even with nothing left to draw after it is
+  // not worth working out what it leaves.
+  if (scroll && scroll_pays(*scroll, {}, damage.rects)) {
     auto boxes = gather_rects(changes_after_scroll(history.quads, quads, changed, *scroll), kDamageBoxes);
     if (scroll_pays(*scroll, boxes, damage.rects)) {
       damage.rects = std::move(boxes);

@@ -1,11 +1,13 @@
 #include "gpu/scroll_damage.h"
 
+#include "gpu/fingerprint_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace quorin::gpu {
 
@@ -40,38 +42,50 @@ PixelRect moved(const PixelRect& r, std::int32_t dy) {
 }  // namespace
 
 std::optional<ScrollCopy> find_scroll(std::span<const DrawnQuad> before, std::span<const DrawnQuad> after) {
-  std::unordered_set<std::uint64_t> unchanged;
-  unchanged.reserve(before.size());
-  std::unordered_map<std::uint64_t, std::vector<float>> heights;  // by shape and clip
-  heights.reserve(before.size());
-  for (const DrawnQuad& q : before) {
-    unchanged.insert(q.fingerprint);
-    auto& ys = heights[mix_hash(q.shape, clip_key(q.clip))];
-    if (ys.size() <= kCrowded) ys.push_back(q.y);
+  // Only the earlier quads that could have moved to a changed one count:
+  // those of a shape and clip some changed quad has.
+  FingerprintTable unchanged(before.size());
+  for (const DrawnQuad& q : before) unchanged.emplace(q.fingerprint, 0);
+  FingerprintTable wanted(after.size());
+  for (const DrawnQuad& q : after) {
+    if (!unchanged.contains(q.fingerprint)) wanted.emplace(mix_hash(q.shape, clip_key(q.clip)), 0);
   }
-  struct Votes {
+  std::vector<std::pair<std::uint64_t, float>> heights;  // by shape and clip
+  for (const DrawnQuad& q : before) {
+    const std::uint64_t key = mix_hash(q.shape, clip_key(q.clip));
+    if (wanted.contains(key)) heights.emplace_back(key, q.y);
+  }
+  std::ranges::sort(heights, {}, [](const auto& entry) { return entry.first; });
+  // One vote per pair of a changed quad and an earlier quad of its shape and
+  // clip a whole number of pixels above or below it; counted in one sort.
+  struct Vote {
+    std::uint64_t key = 0;
     ClipRect clip;
     std::int32_t dy = 0;
-    std::uint32_t count = 0;
   };
-  std::unordered_map<std::uint64_t, Votes> votes;
+  std::vector<Vote> votes;
   for (const DrawnQuad& q : after) {
     if (unchanged.contains(q.fingerprint)) continue;
-    const auto found = heights.find(mix_hash(q.shape, clip_key(q.clip)));
-    if (found == heights.end() || found->second.size() > kCrowded) continue;
-    for (const float y : found->second) {
-      const float d = q.y - y;
+    const auto [first, last] = std::ranges::equal_range(heights, mix_hash(q.shape, clip_key(q.clip)), {},
+                                                        [](const auto& entry) { return entry.first; });
+    if (first == last || static_cast<std::size_t>(last - first) > kCrowded) continue;
+    for (auto at = first; at != last; ++at) {
+      const float d = q.y - at->second;
       if (d == 0 || d != std::round(d) || std::abs(d) >= static_cast<float>(q.clip.height)) continue;
       const auto dy = static_cast<std::int32_t>(d);
-      Votes& v = votes[mix_hash(clip_key(q.clip), static_cast<std::uint32_t>(dy))];
-      v.clip = q.clip, v.dy = dy, ++v.count;
+      votes.push_back({mix_hash(clip_key(q.clip), static_cast<std::uint32_t>(dy)), q.clip, dy});
     }
   }
-  const Votes* best = nullptr;
-  for (const auto& [key, v] : votes) {
-    if (!best || v.count > best->count) best = &v;
+  std::ranges::sort(votes, {}, &Vote::key);
+  const Vote* best = nullptr;
+  std::size_t best_count = 0;
+  for (std::size_t i = 0; i < votes.size();) {
+    std::size_t j = i;
+    while (j < votes.size() && votes[j].key == votes[i].key) ++j;
+    if (j - i > best_count) best = &votes[i], best_count = j - i;
+    i = j;
   }
-  if (!best || best->count < kMinAgreeing) return std::nullopt;
+  if (!best || best_count < kMinAgreeing) return std::nullopt;
   return ScrollCopy{best->clip, best->dy};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gpu/fingerprint_table.h"
 #include "gpu/frame_damage.h"
 #include "gpu/frame_history.h"
 #include "gpu/recording_device.h"
@@ -114,6 +115,21 @@ TEST(FrameDamage, QuadsOfAnotherTextureUploadDiffer) {
   add_drawn_quads(first, std::as_bytes(std::span(&a, 1)), 0, 1, {0, 0, 200, 100}, {3, 7});
   add_drawn_quads(second, std::as_bytes(std::span(&a, 1)), 0, 1, {0, 0, 200, 100}, {3, 8});
   EXPECT_EQ(changed_rects(first, second).size(), 2u);
+}
+
+TEST(FrameDamage, FingerprintTableKeepsKeysThatShareASlot) {
+  // Keys equal in their low bits land on one slot and probe onwards; zero
+  // is a key like any other.
+  const std::vector<std::uint64_t> keys = {0, 1ull << 40, 2ull << 40, 3ull << 40, 7, 0xFFFFFFFFFFFFFFFFull};
+  FingerprintTable table(keys.size());
+  for (std::uint32_t i = 0; i < keys.size(); ++i) EXPECT_EQ(table.emplace(keys[i], i), i);
+  EXPECT_EQ(table.emplace(keys[2], 99), 2u) << "a key entered twice keeps its first number";
+  for (std::uint32_t i = 0; i < keys.size(); ++i) {
+    ASSERT_NE(table.find(keys[i]), nullptr) << i;
+    EXPECT_EQ(*table.find(keys[i]), i);
+  }
+  EXPECT_FALSE(table.contains(4ull << 40));
+  EXPECT_FALSE(table.contains(8));
 }
 
 TEST(FrameDamage, ChangesGatherIntoFewBoxesHoldingEveryOne) {

@@ -8,14 +8,15 @@ layout(set = 1, binding = 1) uniform sampler atlas_samp;
 
 layout(location = 0) in vec4 v_color;
 layout(location = 1) in vec2 v_uv;
-layout(location = 2) flat in int v_row;
+layout(location = 2) flat in vec4 v_low;
+layout(location = 3) flat in vec4 v_high;
 layout(location = 0) out vec4 out_color;
 
-const float kCurves[36] = float[](
-    0.0, 0.1118, 0.2255, 0.3436, 0.4660, 0.5899, 0.7234, 0.8707, 1.0,
-    0.0, 0.1309, 0.2644, 0.4003, 0.5401, 0.6795, 0.8180, 0.9413, 1.0,
-    0.0, 0.1610, 0.3199, 0.4751, 0.6280, 0.7661, 0.8834, 0.9659, 1.0,
-    0.0, 0.2052, 0.3943, 0.5641, 0.7131, 0.8327, 0.9226, 0.9784, 1.0);
+// Point k (0 … 8) of the curve.
+float curve_at(int k) {
+  if (k == 0) return 0.0;
+  return k <= 4 ? v_low[k - 1] : v_high[k - 5];
+}
 
 void main() {
   float a = texture(sampler2D(atlas_tex, atlas_samp), v_uv).r;
@@ -26,6 +27,8 @@ void main() {
   float x0 = float(i) * 0.125;
   float x1 = float(i + 1) * 0.125;
   float t = (a - x0) / (x1 - x0);
-  float o = kCurves[v_row + i] + (kCurves[v_row + i + 1] - kCurves[v_row + i]) * t;
+  float y0 = curve_at(i);
+  float y1 = curve_at(i + 1);
+  float o = y0 + (y1 - y0) * t;
   out_color = vec4(v_color.rgb, v_color.a * o);
 }

@@ -2,7 +2,8 @@
 #extension GL_GOOGLE_include_directive : require
 // Grey glyph masks with a contrast correction chosen by the text colour:
 // the colour is quantised to two bits a channel and picks one of four
-// coverage curves, once per instance.
+// coverage curves, once per instance. The chosen curve goes to the fragment
+// stage as flat values, so no pixel indexes a table.
 #include "ui_common.glsl"
 
 layout(location = 0) in vec4 rect;
@@ -11,15 +12,14 @@ layout(location = 2) in vec4 color;
 
 layout(location = 0) out vec4 v_color;
 layout(location = 1) out vec2 v_uv;
-layout(location = 2) flat out int v_row;
+// The curve at 1/8 … 4/8 and at 5/8 … 8/8 (it is 0 at 0).
+layout(location = 2) flat out vec4 v_low;
+layout(location = 3) flat out vec4 v_high;
 
-// Start of the curve in the fragment stage's table (curve number × 9), by
-// 16 × b(r) + 4 × b(g) + b(b). Dark text takes the weakest curve.
-const int kRow[64] = int[](
-    0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9, 18, 18, 18, 18,
-    0, 0, 0, 0, 9, 9, 9, 9, 9, 9, 18, 18, 18, 18, 18, 18,
-    0, 0, 0, 0, 9, 9, 9, 9, 18, 18, 18, 18, 18, 18, 27, 27,
-    0, 0, 0, 0, 9, 9, 9, 9, 18, 18, 18, 18, 27, 27, 27, 27);
+// The curve number (0 weakest … 3 strongest) by 16 × b(r) + 4 × b(g) + b(b),
+// two bits each: component b(r), bits 2 × (4 × b(g) + b(b)). Dark text takes
+// the weakest curve.
+const uvec4 kCurveBits = uvec4(0xAA554000u, 0xAAA55500u, 0xFAAA5500u, 0xFFAA5500u);
 
 int bucket(float v) {
   // Rounded to a byte first, so 254.99999 counts as 255.
@@ -32,5 +32,18 @@ void main() {
   gl_Position = pixel_to_clip(rect.xy + corner * rect.zw);
   v_color = color;
   v_uv = mix(uv.xy, uv.zw, corner);
-  v_row = kRow[16 * bucket(color.r) + 4 * bucket(color.g) + bucket(color.b)];
+  uint curve = (kCurveBits[bucket(color.r)] >> uint(2 * (4 * bucket(color.g) + bucket(color.b)))) & 3u;
+  if (curve == 0u) {
+    v_low = vec4(0.1118, 0.2255, 0.3436, 0.4660);
+    v_high = vec4(0.5899, 0.7234, 0.8707, 1.0);
+  } else if (curve == 1u) {
+    v_low = vec4(0.1309, 0.2644, 0.4003, 0.5401);
+    v_high = vec4(0.6795, 0.8180, 0.9413, 1.0);
+  } else if (curve == 2u) {
+    v_low = vec4(0.1610, 0.3199, 0.4751, 0.6280);
+    v_high = vec4(0.7661, 0.8834, 0.9659, 1.0);
+  } else {
+    v_low = vec4(0.2052, 0.3943, 0.5641, 0.7131);
+    v_high = vec4(0.8327, 0.9226, 0.9784, 1.0);
+  }
 }

@@ -1,7 +1,8 @@
 #version 450
 #extension GL_GOOGLE_include_directive : require
 // Rounded rectangles, inner strokes, arcs and line segments; the shape is
-// found per pixel from a signed distance in the fragment stage.
+// found per pixel from a signed distance in the fragment stage. The turns of
+// arcs and segments are worked out here, once a corner, not once a pixel.
 #include "ui_common.glsl"
 
 layout(location = 0) in vec4 rect;   // x, y, width, height
@@ -12,6 +13,8 @@ layout(location = 0) out vec4 v_color;
 layout(location = 1) flat out vec4 v_shape;
 layout(location = 2) out vec2 v_local;
 layout(location = 3) flat out vec2 v_half;
+// sin and cos of arc_dir, sin and cos of arc_half.
+layout(location = 4) flat out vec4 v_turn;
 
 void main() {
   vec2 corner = kCorners[gl_VertexIndex];
@@ -20,4 +23,5 @@ void main() {
   v_shape = shape;
   v_half = rect.zw / 2.0;
   v_local = corner * rect.zw - v_half;
+  v_turn = vec4(sin(shape.z), cos(shape.z), sin(shape.w), cos(shape.w));
 }
