@@ -113,17 +113,21 @@ int run_main(int argc, char** argv) {
   StartupTrace trace(options.trace_startup, options.startup_bench());
   startup_mark(trace, "main: enter");
 
-  auto loop = platform::create_event_loop();
-  if (!loop) end_without_display(loop.error());
-  startup_mark(trace, "main: EventLoop::new");
-  base::set_startup_stage(1);
-
+  // The fonts come first: meanwhile the GPU thread loads the driver, which
+  // holds the dynamic loader's lock for tens of milliseconds, and the window
+  // system's start below needs that lock for the libraries it looks up. The
+  // font set-up needs no such lookups, so it fills that wait.
   auto fonts = text::FontContext::create({.locale = std::string(i18n::current_language_code()),
                                           .fallback_families = {},
                                           .emoji_family = "Noto Color Emoji",
                                           .shape_cache_capacity = 8192});
   if (!fonts) base::fatal("font system: " + fonts.error());
   text::choose_default_families(*fonts);
+
+  auto loop = platform::create_event_loop();
+  if (!loop) end_without_display(loop.error());
+  startup_mark(trace, "main: EventLoop::new");
+  base::set_startup_stage(1);
 
   bool start_failed = false;
   {
