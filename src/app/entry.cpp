@@ -31,6 +31,7 @@
 #include "store/config/config_ini.h"
 #include "text/ui_fonts.h"
 #include "app/startup_trace.h"
+#include "app/startup/icon_theme_load.h"
 #include "store/app_data.h"
 #include "app/watchdogs.h"
 
@@ -103,6 +104,9 @@ int run_main(int argc, char** argv) {
       [args](std::string_view message) { show_startup_failure_alert(args, message); },
   };
   if (!gpu::start_gpu_warmup(handover, std::move(warmup))) base::fatal("spawn gpu-warmup thread");
+  // The file icons of the first frame need the icon theme; it is read
+  // meanwhile on a thread of its own.
+  IconThemeLoad icon_theme = start_icon_theme_load();
 
   base::install_log_facade(base::LogLevel::Warn);
   LaunchOptions options = read_launch_options(args);
@@ -140,7 +144,8 @@ int run_main(int argc, char** argv) {
             .gpu = std::nullopt,
             .windows = {},
             .tab_context = {},
-            .stores_loaded = false};
+            .stores_loaded = false,
+            .icon_theme = std::move(icon_theme)};
     startup_mark(app.trace, "main: App::new");
     base::set_startup_stage(2);
 
