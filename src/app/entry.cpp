@@ -26,6 +26,7 @@
 #include "i18n/system_language.h"
 #include "platform/window/display_lost.h"
 #include "platform/window/event_loop.h"
+#include "platform/window/x11_compose_cache.h"
 #include "preview/requests/archive_browser_reader.h"
 #include "app/settings_load.h"
 #include "store/config/config_ini.h"
@@ -91,6 +92,7 @@ int run_main(int argc, char** argv) {
   // Set on this thread before the GPU thread starts: the loader reads the
   // driver list from the environment, and setting it there would race.
   gpu::vk::narrow_vulkan_drivers();
+  if (!tool_run) platform::use_compose_cache();
   // The GPU instance and device are made on their own thread while the
   // window system and the fonts start here.
   auto handover = gpu::make_gpu_handover();
