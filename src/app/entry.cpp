@@ -92,7 +92,7 @@ int run_main(int argc, char** argv) {
   // Set on this thread before the GPU thread starts: the loader reads the
   // driver list from the environment, and setting it there would race.
   gpu::vk::narrow_vulkan_drivers();
-  if (!tool_run) platform::use_compose_cache();
+  platform::use_compose_cache();
   // The GPU instance and device are made on their own thread while the
   // window system and the fonts start here.
   auto handover = gpu::make_gpu_handover();
