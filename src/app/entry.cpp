@@ -90,7 +90,8 @@ int run_main(int argc, char** argv) {
   i18n::detect_system_language();
 
   // Set on this thread before the GPU thread starts: the loader reads the
-  // driver list from the environment, and setting it there would race.
+  // driver list from the environment (and Xlib its Compose cache folder), and
+  // setting them there would race.
   gpu::vk::narrow_vulkan_drivers();
   platform::use_compose_cache();
   // The GPU instance and device are made on their own thread while the
@@ -106,9 +107,6 @@ int run_main(int argc, char** argv) {
       [args](std::string_view message) { show_startup_failure_alert(args, message); },
   };
   if (!gpu::start_gpu_warmup(handover, std::move(warmup))) base::fatal("spawn gpu-warmup thread");
-  // The file icons of the first frame need the icon theme; it is read
-  // meanwhile on a thread of its own.
-  IconThemeLoad icon_theme = start_icon_theme_load();
 
   base::install_log_facade(base::LogLevel::Warn);
   LaunchOptions options = read_launch_options(args);
@@ -134,6 +132,10 @@ int run_main(int argc, char** argv) {
   if (!loop) end_without_display(loop.error());
   startup_mark(trace, "main: EventLoop::new");
   base::set_startup_stage(1);
+  // The file icons of the first frame need the icon theme; it is read on a
+  // thread of its own while the window, the GPU and the folder are set up
+  // (started here, after the desktop settings it names the theme from).
+  IconThemeLoad icon_theme = start_icon_theme_load();
 
   bool start_failed = false;
   {
