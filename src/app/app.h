@@ -11,6 +11,7 @@
 #include "app/bench/frame_bench.h"
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
+#include "app/startup/icon_theme_load.h"
 #include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/window_start.h"
 #include "gpu/device_request.h"
@@ -72,6 +73,8 @@ struct App {
   // Posts VolumesChanged when a file system is mounted or unmounted, so
   // that idle windows show their Storage rows anew.
   std::unique_ptr<platform::MountWatch> mount_watch{};
+  // The user's icon theme, read from the start on a thread of its own.
+  IconThemeLoad icon_theme{};
 };
 
 }  // namespace quorin::app

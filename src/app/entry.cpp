@@ -26,11 +26,13 @@
 #include "i18n/system_language.h"
 #include "platform/window/display_lost.h"
 #include "platform/window/event_loop.h"
+#include "platform/window/x11_compose_cache.h"
 #include "preview/requests/archive_browser_reader.h"
 #include "app/settings_load.h"
 #include "store/config/config_ini.h"
 #include "text/ui_fonts.h"
 #include "app/startup_trace.h"
+#include "app/startup/icon_theme_load.h"
 #include "store/app_data.h"
 #include "app/watchdogs.h"
 
@@ -88,8 +90,10 @@ int run_main(int argc, char** argv) {
   i18n::detect_system_language();
 
   // Set on this thread before the GPU thread starts: the loader reads the
-  // driver list from the environment, and setting it there would race.
+  // driver list from the environment (and Xlib its Compose cache folder), and
+  // setting them there would race.
   gpu::vk::narrow_vulkan_drivers();
+  platform::use_compose_cache();
   // The GPU instance and device are made on their own thread while the
   // window system and the fonts start here.
   auto handover = gpu::make_gpu_handover();
@@ -113,17 +117,25 @@ int run_main(int argc, char** argv) {
   StartupTrace trace(options.trace_startup, options.startup_bench());
   startup_mark(trace, "main: enter");
 
-  auto loop = platform::create_event_loop();
-  if (!loop) end_without_display(loop.error());
-  startup_mark(trace, "main: EventLoop::new");
-  base::set_startup_stage(1);
-
+  // The fonts come first: meanwhile the GPU thread loads the driver, which
+  // holds the dynamic loader's lock for tens of milliseconds, and the window
+  // system's start below needs that lock for the libraries it looks up. The
+  // font set-up needs no such lookups, so it fills that wait.
   auto fonts = text::FontContext::create({.locale = std::string(i18n::current_language_code()),
                                           .fallback_families = {},
                                           .emoji_family = "Noto Color Emoji",
                                           .shape_cache_capacity = 8192});
   if (!fonts) base::fatal("font system: " + fonts.error());
   text::choose_default_families(*fonts);
+
+  auto loop = platform::create_event_loop();
+  if (!loop) end_without_display(loop.error());
+  startup_mark(trace, "main: EventLoop::new");
+  base::set_startup_stage(1);
+  // The file icons of the first frame need the icon theme; it is read on a
+  // thread of its own while the window, the GPU and the folder are set up
+  // (started here, after the desktop settings it names the theme from).
+  IconThemeLoad icon_theme = start_icon_theme_load();
 
   bool start_failed = false;
   {
@@ -136,7 +148,8 @@ int run_main(int argc, char** argv) {
             .gpu = std::nullopt,
             .windows = {},
             .tab_context = {},
-            .stores_loaded = false};
+            .stores_loaded = false,
+            .icon_theme = std::move(icon_theme)};
     startup_mark(app.trace, "main: App::new");
     base::set_startup_stage(2);
 

@@ -1,7 +1,5 @@
 #include "plugins/plugin_signature.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "plugins/crypto_library.h"
 
 namespace quorin::plugins {
 
@@ -27,10 +26,12 @@ int hex_value(char c) {
 const unsigned char* bytes_of(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 struct PkeyDeleter {
-  void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+  const CryptoLibrary* api;
+  void operator()(EVP_PKEY* k) const { api->pkey_free(k); }
 };
 struct MdCtxDeleter {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+  const CryptoLibrary* api;
+  void operator()(EVP_MD_CTX* c) const { api->md_ctx_free(c); }
 };
 
 }  // namespace
@@ -54,30 +55,37 @@ bool verify_catalog_signature(std::string_view message, std::string_view signatu
   const std::optional<std::string> signature = decode_hex(signature_text);
   if (!key || !signature || key->size() != kKeyBytes || signature->size() != kSignatureBytes) return false;
   if (std::all_of(key->begin(), key->end(), [](char c) { return c == 0; })) return false;
+  // Without the library nothing is verified, so nothing is trusted.
+  const auto api = crypto_library();
+  if (!api) return false;
+  const CryptoLibrary& c = **api;
   std::unique_ptr<EVP_PKEY, PkeyDeleter> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes_of(*key), key->size()));
+      c.pkey_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes_of(*key), key->size()), PkeyDeleter{&c});
   if (!pkey) return false;
-  std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-  return EVP_DigestVerify(ctx.get(), bytes_of(*signature), signature->size(), bytes_of(message), message.size()) == 1;
+  std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(c.md_ctx_new(), MdCtxDeleter{&c});
+  if (!ctx || c.digest_verify_init(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
+  return c.digest_verify(ctx.get(), bytes_of(*signature), signature->size(), bytes_of(message), message.size()) == 1;
 }
 
 // Feeds the digest from `read` (which fills a buffer and answers the count,
 // 0 at the end, negative on failure) and gives it as hexadecimal.
 template <class Read>
 std::optional<std::string> sha256_of(Read&& read) {
-  std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
+  const auto api = crypto_library();
+  if (!api) return std::nullopt;
+  const CryptoLibrary& c = **api;
+  std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(c.md_ctx_new(), MdCtxDeleter{&c});
+  if (!ctx || c.digest_init_ex(ctx.get(), c.sha256(), nullptr) != 1) return std::nullopt;
   std::vector<char> buffer(65536);
   for (;;) {
     const std::ptrdiff_t n = read(buffer.data(), buffer.size());
     if (n < 0) return std::nullopt;
     if (n == 0) break;
-    EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(n));
+    c.digest_update(ctx.get(), buffer.data(), static_cast<std::size_t>(n));
   }
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (EVP_DigestFinal_ex(ctx.get(), digest.data(), &length) != 1) return std::nullopt;
+  if (c.digest_final_ex(ctx.get(), digest.data(), &length) != 1) return std::nullopt;
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
   out.reserve(length * 2);

@@ -13,8 +13,9 @@ std::uint32_t WindowFrameHost::display_refresh_hz() const {
 }
 
 gpu::UiRenderer* WindowFrameHost::ready_renderer() {
-  gpu::UiRenderer& renderer = shared_renderer(
-      *app_.gpu, window_.device_index, [&trace = app_.trace](std::string_view label) { startup_mark(trace, label); });
+  gpu::UiRenderer& renderer =
+      shared_renderer(*app_.gpu, window_.device_index, app_.icon_theme,
+                      [&trace = app_.trace](std::string_view label) { startup_mark(trace, label); });
   if (auto built = renderer.ensure(window_.setup.format); !built) {
     base::exit_log("[gpu] renderer: " + built.error().message);
     return nullptr;

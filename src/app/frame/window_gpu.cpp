@@ -79,14 +79,14 @@ std::expected<WindowGpu, std::string> switch_window_gpu(GpuState& gpu, gpu::Surf
 
 std::string surface_creation_error(const gpu::Error& error) { return "create_surface failed: " + error.message; }
 
-gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, StartupMark startup_mark) {
+gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, IconThemeLoad& icon_theme,
+                                 StartupMark startup_mark) {
   if (gpu.renderers.size() <= device_index) gpu.renderers.resize(device_index + 1);
   auto& renderer = gpu.renderers[device_index];
   if (!renderer) {
-    static const auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load_for_user());
     gpu::RendererConfig config;
     config.texture_budget = store::gpu_texture_budget();
-    config.icon_source = gpu::theme_icon_source(theme);
+    config.icon_source = gpu::theme_icon_source(loaded_icon_theme(icon_theme));
     // The renderer builds its pipelines on the first frame it draws; those
     // steps show in the start-up trace.
     config.startup_mark = std::move(startup_mark);

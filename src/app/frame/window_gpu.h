@@ -44,7 +44,9 @@ std::string surface_creation_error(const gpu::Error& error);
 // The renderer that draws the windows of a device, built on first use.
 // Marks a step of the start-up trace.
 using StartupMark = std::function<void(std::string_view)>;
-gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, StartupMark startup_mark = {});
+// The renderer's file icons come from the icon theme, waited for here.
+gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, IconThemeLoad& icon_theme,
+                                 StartupMark startup_mark = {});
 
 // The start-up failure alert, for the GPU's fatal errors.
 gpu::FailureAlert gpu_failure_alert(const App& app);
