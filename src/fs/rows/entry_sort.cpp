@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
 #include <bit>
 #include <utility>
 #include <cmath>
@@ -328,11 +330,29 @@ std::uint64_t low_bits(std::uint64_t value, int width) {
   return width >= 64 ? value : value & ((std::uint64_t{1} << width) - 1);
 }
 
+// Runs `work(block)` for the blocks [0, `blocks`), with the stats pool's
+// threads helping when there are several.
+void for_each_block(std::size_t blocks, const std::function<void(std::size_t)>& work) {
+  if (blocks == 1) {
+    work(0);
+    return;
+  }
+  base::run_with_pool_help(base::stats_pool(), blocks - 1, blocks, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) work(b);
+  });
+}
+
+// How many blocks a pass over `count` items is split into: one below the
+// count that is worth the pool's help, else one per helper and the caller.
+std::size_t block_count(std::size_t count) { return count < kRankOnPoolFrom ? 1 : kKeyHelpers + 1; }
+
 // A stable radix sort of words by their bits from `from_bit` on (the bits
 // below carry what a word stands for), in as few passes of at most eleven
 // bits as reach the highest bit that differs, each pass as narrow as that
 // allows: fewer buckets keep the scattered writes within the cache. A pass
-// whose digit is the same in every word is skipped.
+// whose digit is the same in every word is skipped. Many words are counted
+// and scattered in blocks side by side, each block's words going to the
+// places its counts reserve, which keeps the sort stable.
 void radix_sort_words(std::vector<std::uint64_t>& words, int from_bit) {
   constexpr int kMostDigitBits = 11;
   const std::size_t count = words.size();
@@ -344,20 +364,34 @@ void radix_sort_words(std::vector<std::uint64_t>& words, int from_bit) {
   if (passes == 0) return;
   const int digit_bits = (width + passes - 1) / passes;
   const std::size_t buckets = std::size_t{1} << digit_bits;
-  std::vector<std::uint32_t> counts(static_cast<std::size_t>(passes) * buckets, 0);
-  const auto digit = [&](std::uint64_t w, int pass) {
-    return static_cast<std::size_t>((w >> (from_bit + pass * digit_bits)) & (buckets - 1));
+  const std::size_t blocks = block_count(count);
+  const std::size_t block_size = (count + blocks - 1) / blocks;
+  const auto block_range = [&](std::size_t b) {
+    return std::pair(std::min(count, b * block_size), std::min(count, (b + 1) * block_size));
   };
-  for (const std::uint64_t w : words) {
-    for (int pass = 0; pass < passes; ++pass) ++counts[static_cast<std::size_t>(pass) * buckets + digit(w, pass)];
-  }
+  std::vector<std::uint32_t> counts(blocks * buckets);
   std::vector<std::uint64_t> other(count);
   for (int pass = 0; pass < passes; ++pass) {
-    std::uint32_t* count_of = counts.data() + static_cast<std::size_t>(pass) * buckets;
-    if (count_of[digit(words.front(), pass)] == count) continue;
+    const int shift = from_bit + pass * digit_bits;
+    const auto digit = [&](std::uint64_t w) { return static_cast<std::size_t>((w >> shift) & (buckets - 1)); };
+    std::ranges::fill(counts, 0);
+    for_each_block(blocks, [&](std::size_t b) {
+      std::uint32_t* count_of = counts.data() + b * buckets;
+      const auto [begin, end] = block_range(b);
+      for (std::size_t i = begin; i < end; ++i) ++count_of[digit(words[i])];
+    });
+    std::size_t in_first = 0;
+    for (std::size_t b = 0; b < blocks; ++b) in_first += counts[b * buckets + digit(words.front())];
+    if (in_first == count) continue;
     std::uint32_t at = 0;
-    for (std::size_t b = 0; b < buckets; ++b) at += std::exchange(count_of[b], at);
-    for (const std::uint64_t w : words) other[count_of[digit(w, pass)]++] = w;
+    for (std::size_t d = 0; d < buckets; ++d) {
+      for (std::size_t b = 0; b < blocks; ++b) at += std::exchange(counts[b * buckets + d], at);
+    }
+    for_each_block(blocks, [&](std::size_t b) {
+      std::uint32_t* place_of = counts.data() + b * buckets;
+      const auto [begin, end] = block_range(b);
+      for (std::size_t i = begin; i < end; ++i) other[place_of[digit(words[i])]++] = words[i];
+    });
     words.swap(other);
   }
 }
@@ -439,29 +473,41 @@ std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEnt
   if (key == SortKey::Type) type_order = type_ranks(entries, indices);
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
   std::vector<RankedRecord> records(indices.size());
-  for (std::size_t p = 0; p < indices.size(); ++p) {
-    const DirEntry& e = entries[indices[p]];
-    if (e.volume && key != SortKey::Drive) return std::nullopt;
-    SortRecord h;
-    h.group = group_of(e, placement);
-    if (by_name) {
-      h.present = 1;
-    } else if (key == SortKey::Type) {
-      h.present = 1;
-      h.primary = type_order.find(e.kind_text)->second;
-    } else {
-      fill_head(h, e, key);
+  std::atomic<bool> volume_seen = false;
+  // Reading the entries costs most: a large folder's are read in blocks
+  // side by side.
+  const std::size_t blocks = block_count(indices.size());
+  const std::size_t block_size = (indices.size() + blocks - 1) / blocks;
+  for_each_block(blocks, [&](std::size_t b) {
+    const std::size_t end = std::min(indices.size(), (b + 1) * block_size);
+    for (std::size_t p = std::min(indices.size(), b * block_size); p < end; ++p) {
+      const DirEntry& e = entries[indices[p]];
+      if (e.volume && key != SortKey::Drive) {
+        volume_seen = true;
+        return;
+      }
+      SortRecord h;
+      h.group = group_of(e, placement);
+      if (by_name) {
+        h.present = 1;
+      } else if (key == SortKey::Type) {
+        h.present = 1;
+        h.primary = type_order.find(e.kind_text)->second;
+      } else {
+        fill_head(h, e, key);
+      }
+      std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
+      if (!ascending) {
+        invert_head(h);
+        rank = ~rank;
+      }
+      records[p] = RankedRecord{.primary = h.primary,
+                                .tail = (std::uint64_t{h.secondary} << 32) | rank,
+                                .index = static_cast<std::uint32_t>(indices[p]),
+                                .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
     }
-    std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
-    if (!ascending) {
-      invert_head(h);
-      rank = ~rank;
-    }
-    records[p] = RankedRecord{.primary = h.primary,
-                              .tail = (std::uint64_t{h.secondary} << 32) | rank,
-                              .index = static_cast<std::uint32_t>(indices[p]),
-                              .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
-  }
+  });
+  if (volume_seen) return std::nullopt;
   return records;
 }
 
