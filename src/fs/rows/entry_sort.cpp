@@ -201,23 +201,30 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
   return ranks;
 }
 
-// A name in a sort by its key: the key's first sixteen bytes as numbers
-// (names often share their first eight), its slot and the entry.
+// A name in a sort by its key: the key's first 24 bytes as numbers (names
+// often share their first eight, and Chinese ones their first sixteen),
+// its slot and the entry.
 struct KeyItem {
   std::uint64_t prefix;
   std::uint64_t next;
+  std::uint64_t rest;
   std::uint32_t slot;
   std::uint32_t index;
 };
 
 KeyItem key_item(const NameKeyCache& cache, std::uint32_t index, std::uint32_t slot) {
-  return KeyItem{.prefix = cache.prefix(slot), .next = cache.prefix(slot, 8), .slot = slot, .index = index};
+  return KeyItem{.prefix = cache.prefix(slot),
+                 .next = cache.prefix(slot, 8),
+                 .rest = cache.prefix(slot, 16),
+                 .slot = slot,
+                 .index = index};
 }
 
 // The order of two names' keys (negative, zero or positive).
 int key_order(const NameKeyCache& cache, const KeyItem& a, const KeyItem& b) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
   if (a.next != b.next) return a.next < b.next ? -1 : 1;
+  if (a.rest != b.rest) return a.rest < b.rest ? -1 : 1;
   return cache.key(a.slot).compare(cache.key(b.slot));
 }
 
@@ -246,9 +253,8 @@ void make_keys(const std::vector<std::string>& names, NameKeyCache& cache, const
                                blocks[begin / kKeyBlock].add(names[missing[m]], append_natural_key);
                              }
                            });
-  for (std::size_t m = 0; m < missing.size(); ++m) {
-    cache.slot(missing[m], blocks[m / kKeyBlock].key(static_cast<std::uint32_t>(m % kKeyBlock)),
-               SortKeyStore::copy_key);
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    cache.take_keys(blocks[b], std::span(missing).subspan(b * kKeyBlock, blocks[b].size()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -47,6 +48,12 @@ class NameKeyCache {
     std::uint32_t& s = slots_[index];
     if (s == kNoKey) s = store_.add(name, make);
     return s;
+  }
+  // Takes the keys of names that have none, made elsewhere: key k of
+  // `keys` is the key of name `names[k]`.
+  void take_keys(const SortKeyStore& keys, std::span<const std::uint32_t> names) {
+    const std::uint32_t first = store_.append(keys);
+    for (std::size_t k = 0; k < names.size(); ++k) slots_[names[k]] = first + static_cast<std::uint32_t>(k);
   }
   // The key slot of name `index`, which has its key made.
   std::uint32_t slot_of(std::size_t index) const { return slots_[index]; }
