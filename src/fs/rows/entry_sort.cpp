@@ -674,10 +674,15 @@ bool sort_by_numbers(const std::vector<DirEntry>& entries, const std::vector<std
     return order_ties_by_places(cache, ascending, entries_ascending, entry_width, numbers);
   };
   if (!numbers.ties.empty() && !by_places()) {
-    std::vector<std::uint32_t> tied;
+    // The tied entries in their own order, so their names are read front
+    // to back and their keys land in the cache in that order.
+    std::vector<std::uint8_t> is_tied(std::size_t{1} << entry_width, 0);
     for (const auto& [begin, end] : numbers.ties) {
-      tied.insert(tied.end(), numbers.entries.begin() + static_cast<std::ptrdiff_t>(begin),
-                  numbers.entries.begin() + static_cast<std::ptrdiff_t>(end));
+      for (std::size_t p = begin; p < end; ++p) is_tied[numbers.entries[p]] = 1;
+    }
+    std::vector<std::uint32_t> tied;
+    for (std::uint32_t i = 0; i < is_tied.size(); ++i) {
+      if (is_tied[i] != 0) tied.push_back(i);
     }
     make_keys(names, cache, tied);
     if (tied.size() * 2 < cache.key_count()) {
