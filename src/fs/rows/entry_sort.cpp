@@ -577,54 +577,40 @@ NumberOrder number_order(std::vector<RankedRecord>& records, int entry_width) {
   return out;
 }
 
+// From this many entries on, a run of ties is radix-sorted.
+constexpr std::size_t kRadixRunFrom = 1024;
+
 // Orders every run of ties by its names' places in the sort's direction,
-// equal names by entry, all runs in one radix sort of (run, place, entry);
-// `entries_ascending`: the runs hold their entries in ascending order
-// already. False (nothing changed) when a tied name has no place.
+// equal names by entry: each entry as a word of (place, entry), a run
+// radix-sorted when long; `entries_ascending`: the runs hold their entries
+// in ascending order already. False (nothing changed) when a tied name has
+// no place.
 bool order_ties_by_places(const NameKeyCache& cache, bool ascending, bool entries_ascending, int entry_width,
                           NumberOrder& numbers) {
-  std::uint32_t most_place = 0;
-  std::size_t tied = 0;
+  std::vector<std::uint64_t> words;
   for (const auto& [begin, end] : numbers.ties) {
     for (std::size_t p = begin; p < end; ++p) {
-      const std::uint32_t place = cache.key_place(numbers.entries[p]);
+      const std::uint32_t entry = numbers.entries[p];
+      const std::uint32_t place = cache.key_place(entry);
       if (place == NameKeyCache::kNoPlace) return false;
-      most_place = std::max(most_place, place);
+      words.push_back(shifted(ascending ? place : NameKeyCache::kNoPlace - 1 - place, entry_width) | entry);
     }
-    tied += end - begin;
   }
-  const int place_at = entry_width;
-  const int run_at = place_at + width_of(most_place);
-  const std::uint64_t place_mask = low_bits(~std::uint64_t{0}, run_at - place_at);
-  const auto directed = [&](std::uint32_t entry) -> std::uint64_t {
-    const std::uint64_t place = cache.key_place(entry);
-    return ascending ? place : place_mask - place;
-  };
-  std::vector<std::uint64_t> words;
-  words.reserve(tied);
-  if (run_at + width_of(numbers.ties.size() - 1) <= 64) {
-    for (std::size_t run = 0; run < numbers.ties.size(); ++run) {
-      for (std::size_t p = numbers.ties[run].first; p < numbers.ties[run].second; ++p) {
-        const std::uint32_t entry = numbers.entries[p];
-        words.push_back(shifted(run, run_at) | shifted(directed(entry), place_at) | entry);
-      }
-    }
-    radix_sort_words(words, entries_ascending ? entry_width : 0);
-  } else {
-    // More entries than a word holds bits for: the same order by comparing.
-    std::vector<std::tuple<std::size_t, std::uint64_t, std::uint32_t>> wide;
-    wide.reserve(tied);
-    for (std::size_t run = 0; run < numbers.ties.size(); ++run) {
-      for (std::size_t p = numbers.ties[run].first; p < numbers.ties[run].second; ++p) {
-        wide.emplace_back(run, directed(numbers.entries[p]), numbers.entries[p]);
-      }
-    }
-    std::ranges::sort(wide);
-    for (const auto& w : wide) words.push_back(std::get<2>(w));
-  }
+  std::vector<std::uint64_t> run_words;
   std::size_t at = 0;
   for (const auto& [begin, end] : numbers.ties) {
-    for (std::size_t p = begin; p < end; ++p) numbers.entries[p] = static_cast<std::uint32_t>(low_bits(words[at++], entry_width));
+    const auto first = words.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto last = first + static_cast<std::ptrdiff_t>(end - begin);
+    if (end - begin >= kRadixRunFrom) {
+      run_words.assign(first, last);
+      radix_sort_words(run_words, entries_ascending ? entry_width : 0);
+      std::ranges::copy(run_words, first);
+    } else {
+      std::sort(first, last);
+    }
+    for (std::size_t p = begin; p < end; ++p) {
+      numbers.entries[p] = static_cast<std::uint32_t>(low_bits(words[at++], entry_width));
+    }
   }
   return true;
 }
