@@ -36,19 +36,22 @@ struct DirEntry {
   std::string name;       // shown name, valid UTF-8
   std::string path;       // full path (the file system's bytes) or a virtual location
   std::string kind_text;  // the type text
-  std::optional<VolumeInfo> volume;
   // For a symbolic link to a file: its target as an absolute path, which is
   // what opening the entry opens.
   std::optional<std::string> link_target;
+  // What a sort reads of every entry lies from here on together (an
+  // optional's flag follows its value), so sorting a large folder reads one
+  // or two cache lines of each entry instead of three or four.
+  std::optional<VolumeInfo> volume;
   std::optional<FileTime> modified;
+  std::uint64_t size = 0;
+  std::uint8_t count_state = kCountPending;
+  bool is_folder = false;
+  std::uint16_t image_width = 0;
+  std::uint16_t image_height = 0;
   std::uint64_t folders_below = 0;
   std::uint64_t files_below = 0;
   std::uint64_t bytes_below = 0;
-  std::uint8_t count_state = kCountPending;
-  std::uint64_t size = 0;
-  std::uint16_t image_width = 0;
-  std::uint16_t image_height = 0;
-  bool is_folder = false;
 
   bool operator==(const DirEntry&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
 #include <bit>
 #include <utility>
 #include <cmath>
@@ -199,23 +201,30 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
   return ranks;
 }
 
-// A name in a sort by its key: the key's first sixteen bytes as numbers
-// (names often share their first eight), its slot and the entry.
+// A name in a sort by its key: the key's first 24 bytes as numbers (names
+// often share their first eight, and Chinese ones their first sixteen),
+// its slot and the entry.
 struct KeyItem {
   std::uint64_t prefix;
   std::uint64_t next;
+  std::uint64_t rest;
   std::uint32_t slot;
   std::uint32_t index;
 };
 
 KeyItem key_item(const NameKeyCache& cache, std::uint32_t index, std::uint32_t slot) {
-  return KeyItem{.prefix = cache.prefix(slot), .next = cache.prefix(slot, 8), .slot = slot, .index = index};
+  return KeyItem{.prefix = cache.prefix(slot),
+                 .next = cache.prefix(slot, 8),
+                 .rest = cache.prefix(slot, 16),
+                 .slot = slot,
+                 .index = index};
 }
 
 // The order of two names' keys (negative, zero or positive).
 int key_order(const NameKeyCache& cache, const KeyItem& a, const KeyItem& b) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
   if (a.next != b.next) return a.next < b.next ? -1 : 1;
+  if (a.rest != b.rest) return a.rest < b.rest ? -1 : 1;
   return cache.key(a.slot).compare(cache.key(b.slot));
 }
 
@@ -244,21 +253,21 @@ void make_keys(const std::vector<std::string>& names, NameKeyCache& cache, const
                                blocks[begin / kKeyBlock].add(names[missing[m]], append_natural_key);
                              }
                            });
-  for (std::size_t m = 0; m < missing.size(); ++m) {
-    cache.slot(missing[m], blocks[m / kKeyBlock].key(static_cast<std::uint32_t>(m % kKeyBlock)),
-               SortKeyStore::copy_key);
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    cache.take_keys(blocks[b], std::span(missing).subspan(b * kKeyBlock, blocks[b].size()));
   }
 }
 
-// Every name's place in the names' order, once all names have keys; equal
-// names share the place of the first of them, so a sort by place keeps
-// them in the order they came in.
-void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
-  std::vector<std::uint32_t> all(names.size());
-  std::iota(all.begin(), all.end(), std::uint32_t{0});
-  make_keys(names, cache, all);
-  std::vector<KeyItem> items(names.size());
-  for (std::uint32_t i = 0; i < names.size(); ++i) items[i] = key_item(cache, i, cache.slot(i, names[i], append_natural_key));
+// The place of each of the names `which` points at (all with keys) in
+// their order, `kNoPlace` for the other names; equal names share the place
+// of the first of them, so a sort by place keeps them in the order they
+// came in.
+std::vector<std::uint32_t> places_in_name_order(std::size_t name_count, const NameKeyCache& cache,
+                                                const std::vector<std::uint32_t>& which) {
+  std::vector<KeyItem> items(which.size());
+  for (std::size_t w = 0; w < which.size(); ++w) {
+    items[w] = key_item(cache, which[w], cache.slot_of(which[w]));
+  }
   const auto order = [&](const KeyItem& a, const KeyItem& b) { return key_order(cache, a, b); };
   const auto less = [&](const KeyItem& a, const KeyItem& b) {
     const int c = order(a, b);
@@ -272,12 +281,30 @@ void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
       std::ranges::sort(items, less);
     }
   }
-  std::vector<std::uint32_t> ranks(names.size());
+  std::vector<std::uint32_t> places(name_count, NameKeyCache::kNoPlace);
   for (std::uint32_t p = 0; p < items.size(); ++p) {
     const bool same = p > 0 && order(items[p - 1], items[p]) == 0;
-    ranks[items[p].index] = same ? ranks[items[p - 1].index] : p;
+    places[items[p].index] = same ? places[items[p - 1].index] : p;
   }
-  cache.set_ranks(std::move(ranks));
+  return places;
+}
+
+// Every name's place in the names' order, its key made where missing.
+void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
+  std::vector<std::uint32_t> all(names.size());
+  std::iota(all.begin(), all.end(), std::uint32_t{0});
+  make_keys(names, cache, all);
+  cache.set_ranks(places_in_name_order(names.size(), cache, all));
+}
+
+// The place of every name that has a key among those names.
+void place_keyed_names(std::size_t name_count, NameKeyCache& cache) {
+  std::vector<std::uint32_t> keyed;
+  keyed.reserve(cache.key_count());
+  for (std::uint32_t i = 0; i < name_count; ++i) {
+    if (cache.has_key(i)) keyed.push_back(i);
+  }
+  cache.set_key_places(places_in_name_order(name_count, cache, keyed));
 }
 
 // Whether the names' places can order these entries: kept from an earlier
@@ -300,52 +327,105 @@ struct RankedRecord {
   std::uint8_t head = 0;   // group << 1 | present
 };
 
-// The stable radix sort of records that differ in their head and primary
-// alone, when the bits that differ fit one word (a sort by size or date
-// whose names have no places): those bits packed with each record's place,
-// eleven bits a pass, then the records gathered in their order. False
-// (nothing changed) when the bits do not fit.
-bool packed_radix_sort(std::vector<RankedRecord>& records, std::uint64_t primary_bits, std::uint8_t head_bits) {
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-  const int primary_width = std::bit_width(primary_bits);
-  const int head_width = std::bit_width(head_bits);
-  const int width = primary_width + head_width;
-  if (width > 64) return false;
-  const std::uint64_t primary_mask = primary_width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << primary_width) - 1;
-  const std::uint64_t head_mask = (std::uint64_t{1} << head_width) - 1;
-  struct Packed {
-    std::uint64_t key;
-    std::uint32_t at;
-  };
-  const std::size_t count = records.size();
-  std::vector<Packed> packed(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const RankedRecord& r = records[i];
-    const std::uint64_t head = r.head & head_mask;
-    packed[i] = Packed{.key = (primary_width == 64 ? 0 : head << primary_width) | (r.primary & primary_mask),
-                       .at = static_cast<std::uint32_t>(i)};
+// How many bits `value` takes.
+int width_of(std::uint64_t value) { return static_cast<int>(std::bit_width(value)); }
+
+// `value` moved up by `shift` bits (none left at 64), and its low `width` bits.
+std::uint64_t shifted(std::uint64_t value, int shift) { return shift >= 64 ? 0 : value << shift; }
+std::uint64_t low_bits(std::uint64_t value, int width) {
+  return width >= 64 ? value : value & ((std::uint64_t{1} << width) - 1);
+}
+
+// Runs `work(block)` for the blocks [0, `blocks`), with the stats pool's
+// threads helping when there are several.
+void for_each_block(std::size_t blocks, const std::function<void(std::size_t)>& work) {
+  if (blocks == 1) {
+    work(0);
+    return;
   }
-  const int passes = (width + kDigitBits - 1) / kDigitBits;
-  std::vector<std::uint32_t> counts(static_cast<std::size_t>(passes) * kBuckets, 0);
-  const auto digit = [](std::uint64_t key, int pass) {
-    return static_cast<std::size_t>((key >> (pass * kDigitBits)) & (kBuckets - 1));
+  base::run_with_pool_help(base::stats_pool(), blocks - 1, blocks, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) work(b);
+  });
+}
+
+// How many blocks a pass over `count` items is split into: one below the
+// count that is worth the pool's help, else one per helper and the caller.
+std::size_t block_count(std::size_t count) { return count < kRankOnPoolFrom ? 1 : kKeyHelpers + 1; }
+
+// A stable radix sort of words by their bits from `from_bit` on (the bits
+// below carry what a word stands for), in as few passes of at most eleven
+// bits as reach the highest bit that differs, each pass as narrow as that
+// allows: fewer buckets keep the scattered writes within the cache. A pass
+// whose digit is the same in every word is skipped. Many words are counted
+// and scattered in blocks side by side, each block's words going to the
+// places its counts reserve, which keeps the sort stable.
+void radix_sort_words(std::vector<std::uint64_t>& words, int from_bit) {
+  constexpr int kMostDigitBits = 11;
+  const std::size_t count = words.size();
+  if (count < 2) return;
+  std::uint64_t varying = 0;
+  for (const std::uint64_t w : words) varying |= w ^ words.front();
+  const int width = std::max(0, width_of(varying) - from_bit);
+  const int passes = (width + kMostDigitBits - 1) / kMostDigitBits;
+  if (passes == 0) return;
+  const int digit_bits = (width + passes - 1) / passes;
+  const std::size_t buckets = std::size_t{1} << digit_bits;
+  const std::size_t blocks = block_count(count);
+  const std::size_t block_size = (count + blocks - 1) / blocks;
+  const auto block_range = [&](std::size_t b) {
+    return std::pair(std::min(count, b * block_size), std::min(count, (b + 1) * block_size));
   };
-  for (const Packed& p : packed) {
-    for (int pass = 0; pass < passes; ++pass) ++counts[static_cast<std::size_t>(pass) * kBuckets + digit(p.key, pass)];
-  }
-  std::vector<Packed> other(count);
+  std::vector<std::uint32_t> counts(blocks * buckets);
+  std::vector<std::uint64_t> other(count);
   for (int pass = 0; pass < passes; ++pass) {
-    std::uint32_t* count_of = counts.data() + static_cast<std::size_t>(pass) * kBuckets;
-    if (count_of[digit(packed.front().key, pass)] == count) continue;
+    const int shift = from_bit + pass * digit_bits;
+    const auto digit = [&](std::uint64_t w) { return static_cast<std::size_t>((w >> shift) & (buckets - 1)); };
+    std::ranges::fill(counts, 0);
+    for_each_block(blocks, [&](std::size_t b) {
+      std::uint32_t* count_of = counts.data() + b * buckets;
+      const auto [begin, end] = block_range(b);
+      for (std::size_t i = begin; i < end; ++i) ++count_of[digit(words[i])];
+    });
+    std::size_t in_first = 0;
+    for (std::size_t b = 0; b < blocks; ++b) in_first += counts[b * buckets + digit(words.front())];
+    if (in_first == count) continue;
     std::uint32_t at = 0;
-    for (std::size_t b = 0; b < kBuckets; ++b) at += std::exchange(count_of[b], at);
-    for (const Packed& p : packed) other[count_of[digit(p.key, pass)]++] = p;
-    packed.swap(other);
+    for (std::size_t d = 0; d < buckets; ++d) {
+      for (std::size_t b = 0; b < blocks; ++b) at += std::exchange(counts[b * buckets + d], at);
+    }
+    for_each_block(blocks, [&](std::size_t b) {
+      std::uint32_t* place_of = counts.data() + b * buckets;
+      const auto [begin, end] = block_range(b);
+      for (std::size_t i = begin; i < end; ++i) other[place_of[digit(words[i])]++] = words[i];
+    });
+    words.swap(other);
   }
-  std::vector<RankedRecord> sorted(count);
-  for (std::size_t i = 0; i < count; ++i) sorted[i] = records[packed[i].at];
-  records.swap(sorted);
+}
+
+// The records of a sort by numbers (their tails hold no name place) as
+// words: the bits of head, primary and secondary that differ between
+// records side by side, above `entry_width` bits of the entry. False when
+// those do not fit one word.
+bool pack_numbers(const std::vector<RankedRecord>& records, int entry_width, std::vector<std::uint64_t>& words) {
+  if (records.empty()) return true;
+  const RankedRecord& first = records.front();
+  std::uint64_t primary_bits = 0, secondary_bits = 0;
+  std::uint8_t head_bits = 0;
+  for (const RankedRecord& r : records) {
+    primary_bits |= r.primary ^ first.primary;
+    secondary_bits |= (r.tail ^ first.tail) >> 32;
+    head_bits |= static_cast<std::uint8_t>(r.head ^ first.head);
+  }
+  const int secondary_at = entry_width;
+  const int primary_at = secondary_at + width_of(secondary_bits);
+  const int head_at = primary_at + width_of(primary_bits);
+  if (head_at + width_of(head_bits) > 64) return false;
+  words.resize(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const RankedRecord& r = records[i];
+    words[i] = shifted(r.head, head_at) | shifted(low_bits(r.primary, head_at - primary_at), primary_at) |
+               shifted(low_bits(r.tail >> 32, primary_at - secondary_at), secondary_at) | r.index;
+  }
   return true;
 }
 
@@ -368,7 +448,6 @@ void radix_sort(std::vector<RankedRecord>& records) {
     primary_bits |= r.primary ^ first.primary;
     head_bits |= static_cast<std::uint8_t>(r.head ^ first.head);
   }
-  if (tail_bits == 0 && packed_radix_sort(records, primary_bits, head_bits)) return;
   std::vector<int> varying;
   for (int d = 0; d < kDigits; ++d) {
     const std::uint64_t bits = d < 8 ? tail_bits >> (8 * d) : d < 16 ? primary_bits >> (8 * (d - 8)) : head_bits;
@@ -400,29 +479,41 @@ std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEnt
   if (key == SortKey::Type) type_order = type_ranks(entries, indices);
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
   std::vector<RankedRecord> records(indices.size());
-  for (std::size_t p = 0; p < indices.size(); ++p) {
-    const DirEntry& e = entries[indices[p]];
-    if (e.volume && key != SortKey::Drive) return std::nullopt;
-    SortRecord h;
-    h.group = group_of(e, placement);
-    if (by_name) {
-      h.present = 1;
-    } else if (key == SortKey::Type) {
-      h.present = 1;
-      h.primary = type_order.find(e.kind_text)->second;
-    } else {
-      fill_head(h, e, key);
+  std::atomic<bool> volume_seen = false;
+  // Reading the entries costs most: a large folder's are read in blocks
+  // side by side.
+  const std::size_t blocks = block_count(indices.size());
+  const std::size_t block_size = (indices.size() + blocks - 1) / blocks;
+  for_each_block(blocks, [&](std::size_t b) {
+    const std::size_t end = std::min(indices.size(), (b + 1) * block_size);
+    for (std::size_t p = std::min(indices.size(), b * block_size); p < end; ++p) {
+      const DirEntry& e = entries[indices[p]];
+      if (e.volume && key != SortKey::Drive) {
+        volume_seen = true;
+        return;
+      }
+      SortRecord h;
+      h.group = group_of(e, placement);
+      if (by_name) {
+        h.present = 1;
+      } else if (key == SortKey::Type) {
+        h.present = 1;
+        h.primary = type_order.find(e.kind_text)->second;
+      } else {
+        fill_head(h, e, key);
+      }
+      std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
+      if (!ascending) {
+        invert_head(h);
+        rank = ~rank;
+      }
+      records[p] = RankedRecord{.primary = h.primary,
+                                .tail = (std::uint64_t{h.secondary} << 32) | rank,
+                                .index = static_cast<std::uint32_t>(indices[p]),
+                                .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
     }
-    std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
-    if (!ascending) {
-      invert_head(h);
-      rank = ~rank;
-    }
-    records[p] = RankedRecord{.primary = h.primary,
-                              .tail = (std::uint64_t{h.secondary} << 32) | rank,
-                              .index = static_cast<std::uint32_t>(indices[p]),
-                              .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
-  }
+  });
+  if (volume_seen) return std::nullopt;
   return records;
 }
 
@@ -454,65 +545,140 @@ bool compares_numbers(SortKey key) {
   return key == SortKey::Size || key == SortKey::Modified || key == SortKey::Folders || key == SortKey::Files;
 }
 
-// Every tied record's name with its key, made now where missing.
-std::vector<KeyItem> tie_items(const std::vector<std::string>& names, NameKeyCache& cache,
-                               const std::vector<std::uint32_t>& tied) {
-  make_keys(names, cache, tied);
-  std::vector<KeyItem> items(tied.size());
-  for (std::size_t t = 0; t < tied.size(); ++t) {
-    items[t] = key_item(cache, tied[t], cache.slot(tied[t], names[tied[t]], append_natural_key));
+// Entries in the order of their numbers, and the runs of entries that tie
+// on them ([begin, end) places in `entries`).
+struct NumberOrder {
+  std::vector<std::uint32_t> entries;
+  std::vector<std::pair<std::size_t, std::size_t>> ties;
+};
+
+NumberOrder number_order(std::vector<RankedRecord>& records, int entry_width) {
+  NumberOrder out;
+  const std::size_t count = records.size();
+  out.entries.resize(count);
+  const auto find_ties = [&](const auto& same_as_before) {
+    for (std::size_t b = 0; b < count;) {
+      std::size_t e = b + 1;
+      while (e < count && same_as_before(e)) ++e;
+      if (e - b > 1) out.ties.emplace_back(b, e);
+      b = e;
+    }
+  };
+  std::vector<std::uint64_t> words;
+  if (pack_numbers(records, entry_width, words)) {
+    radix_sort_words(words, entry_width);
+    for (std::size_t p = 0; p < count; ++p) out.entries[p] = static_cast<std::uint32_t>(low_bits(words[p], entry_width));
+    find_ties([&](std::size_t p) { return (words[p] ^ words[p - 1]) >> entry_width == 0; });
+  } else {
+    sort_records(records);
+    for (std::size_t p = 0; p < count; ++p) out.entries[p] = records[p].index;
+    find_ties([&](std::size_t p) { return whole_key(records[p]) == whole_key(records[p - 1]); });
   }
-  return items;
+  return out;
 }
 
-// The sort by a key that compares numbers while the names have no places:
-// the records are ordered by their numbers alone, and only the entries
-// that tie on them need their names' keys, so most names of a folder
-// sorted by size or date never get one. False (nothing changed) when an
-// entry is a volume.
+// From this many entries on, a run of ties is radix-sorted.
+constexpr std::size_t kRadixRunFrom = 1024;
+
+// Orders every run of ties by its names' places in the sort's direction,
+// equal names by entry: each entry as a word of (place, entry), a run
+// radix-sorted when long; `entries_ascending`: the runs hold their entries
+// in ascending order already. False (nothing changed) when a tied name has
+// no place.
+bool order_ties_by_places(const NameKeyCache& cache, bool ascending, bool entries_ascending, int entry_width,
+                          NumberOrder& numbers) {
+  std::vector<std::uint64_t> words;
+  for (const auto& [begin, end] : numbers.ties) {
+    for (std::size_t p = begin; p < end; ++p) {
+      const std::uint32_t entry = numbers.entries[p];
+      const std::uint32_t place = cache.key_place(entry);
+      if (place == NameKeyCache::kNoPlace) return false;
+      words.push_back(shifted(ascending ? place : NameKeyCache::kNoPlace - 1 - place, entry_width) | entry);
+    }
+  }
+  std::vector<std::uint64_t> run_words;
+  std::size_t at = 0;
+  for (const auto& [begin, end] : numbers.ties) {
+    const auto first = words.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto last = first + static_cast<std::ptrdiff_t>(end - begin);
+    if (end - begin >= kRadixRunFrom) {
+      run_words.assign(first, last);
+      radix_sort_words(run_words, entries_ascending ? entry_width : 0);
+      std::ranges::copy(run_words, first);
+    } else {
+      std::sort(first, last);
+    }
+    for (std::size_t p = begin; p < end; ++p) {
+      numbers.entries[p] = static_cast<std::uint32_t>(low_bits(words[at++], entry_width));
+    }
+  }
+  return true;
+}
+
+// Orders every run of ties by its names' keys in the sort's direction,
+// equal names by entry: for a few ties among many names that have keys but
+// no places, which would cost placing all those names again.
+void order_ties_by_keys(const NameKeyCache& cache, bool ascending, NumberOrder& numbers) {
+  const auto less = [&](const KeyItem& a, const KeyItem& b) {
+    const int c = key_order(cache, a, b);
+    if (c != 0) return ascending ? c < 0 : c > 0;
+    return a.index < b.index;
+  };
+  std::vector<KeyItem> run_items;
+  for (const auto& [begin, end] : numbers.ties) {
+    run_items.clear();
+    for (std::size_t p = begin; p < end; ++p) {
+      run_items.push_back(key_item(cache, numbers.entries[p], cache.slot_of(numbers.entries[p])));
+    }
+    if (run_items.size() >= kRankOnPoolFrom) {
+      sort_with_pool_help(run_items, less);
+    } else {
+      std::ranges::sort(run_items, less);
+    }
+    for (std::size_t p = begin; p < end; ++p) numbers.entries[p] = run_items[p - begin].index;
+  }
+}
+
+// The sort by a key that compares numbers: the records are ordered by
+// their numbers alone, and only the entries that tie on them are ordered
+// by name, by the places of the names kept from earlier sorts; names that
+// tie without a place get their keys now and every name with a key its
+// place, so most names of a folder sorted by size or date never get a key
+// and a header click afterwards compares no key at all. False (nothing
+// changed) when an entry is a volume.
 bool sort_by_numbers(const std::vector<DirEntry>& entries, const std::vector<std::string>& names,
                      NameKeyCache& cache, SortKey key, bool ascending, FolderPlacement placement,
                      std::vector<std::size_t>& indices) {
   std::optional<std::vector<RankedRecord>> records =
       ranked_records(entries, nullptr, key, ascending, placement, indices);
   if (!records) return false;
-  sort_records(*records);
-  const std::size_t count = records->size();
-  for (std::size_t p = 0; p < count; ++p) indices[p] = (*records)[p].index;
-  // The runs of equal numbers (places in `indices`), and the entries in them.
-  std::vector<std::pair<std::size_t, std::size_t>> runs;
-  std::vector<std::uint32_t> tied;
-  for (std::size_t b = 0; b < count;) {
-    std::size_t e = b + 1;
-    while (e < count && whole_key((*records)[e]) == whole_key((*records)[b])) ++e;
-    if (e - b > 1) {
-      runs.emplace_back(b, e);
-      for (std::size_t p = b; p < e; ++p) tied.push_back((*records)[p].index);
-    }
-    b = e;
-  }
-  if (tied.empty()) return true;
-  std::vector<KeyItem> items = tie_items(names, cache, tied);
-  // Within a run: the names in the sort's direction, then the entries.
-  const auto less = [&](const KeyItem& a, const KeyItem& b) {
-    const int c = key_order(cache, a, b);
-    if (c != 0) return ascending ? c < 0 : c > 0;
-    return a.index < b.index;
+  const int entry_width = width_of(indices.empty() ? std::size_t{0} : std::ranges::max(indices));
+  const bool entries_ascending = std::ranges::is_sorted(indices);
+  NumberOrder numbers = number_order(*records, entry_width);
+  records.reset();
+  const auto by_places = [&] {
+    return order_ties_by_places(cache, ascending, entries_ascending, entry_width, numbers);
   };
-  std::size_t at = 0;
-  std::vector<KeyItem> run_items;
-  for (const auto& [begin, end] : runs) {
-    const auto first = items.begin() + static_cast<std::ptrdiff_t>(at);
-    const auto last = first + static_cast<std::ptrdiff_t>(end - begin);
-    if (end - begin >= kRankOnPoolFrom) {
-      run_items.assign(first, last);
-      sort_with_pool_help(run_items, less);
-      std::ranges::copy(run_items, first);
-    } else {
-      std::sort(first, last, less);
+  if (!numbers.ties.empty() && !by_places()) {
+    // The tied entries in their own order, so their names are read front
+    // to back and their keys land in the cache in that order.
+    std::vector<std::uint8_t> is_tied(std::size_t{1} << entry_width, 0);
+    for (const auto& [begin, end] : numbers.ties) {
+      for (std::size_t p = begin; p < end; ++p) is_tied[numbers.entries[p]] = 1;
     }
-    for (std::size_t p = begin; p < end; ++p) indices[p] = items[at++].index;
+    std::vector<std::uint32_t> tied;
+    for (std::uint32_t i = 0; i < is_tied.size(); ++i) {
+      if (is_tied[i] != 0) tied.push_back(i);
+    }
+    make_keys(names, cache, tied);
+    if (tied.size() * 2 < cache.key_count()) {
+      order_ties_by_keys(cache, ascending, numbers);
+    } else {
+      place_keyed_names(names.size(), cache);
+      by_places();
+    }
   }
+  for (std::size_t p = 0; p < numbers.entries.size(); ++p) indices[p] = numbers.entries[p];
   return true;
 }
 
@@ -528,8 +694,7 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
                         NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
                         std::vector<std::size_t>& indices) {
   name_keys.follow(sort_names.size());
-  const bool ranked = name_keys.ranks().size() == sort_names.size();
-  if (!ranked && compares_numbers(key) &&
+  if (compares_numbers(key) &&
       sort_by_numbers(entries, sort_names, name_keys, key, ascending, placement, indices)) {
     return;
   }

@@ -31,6 +31,16 @@ class SortKeyStore {
     spans_.push_back(bytes_.size());
     return static_cast<std::uint32_t>(spans_.size() - 2);
   }
+  // Takes every key of `other` after its own, in the order of their slots,
+  // in one copy of the bytes; returns the slot the first of them gets.
+  std::uint32_t append(const SortKeyStore& other) {
+    if (spans_.empty()) spans_.push_back(0);
+    const auto first = static_cast<std::uint32_t>(size());
+    const std::size_t base = bytes_.size();
+    bytes_ += other.bytes_;
+    for (std::size_t s = 1; s < other.spans_.size(); ++s) spans_.push_back(base + other.spans_[s]);
+    return first;
+  }
   std::size_t size() const { return spans_.empty() ? 0 : spans_.size() - 1; }
   std::size_t byte_count() const { return bytes_.size(); }
   std::string_view key(std::uint32_t slot) const {

@@ -158,6 +158,76 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
   }
 }
 
+// A tab sorting by numbers again and again with one cache: the entries
+// that tie get their names ordered by places kept from the sorts before,
+// by places made afresh, or by their keys, while sizes and dates change
+// between sorts, names are added and a name sort comes in between. Every
+// step gives exactly the order of the entry comparison.
+TEST(EntrySort, TiesKeepTheirNameOrderAcrossSorts) {
+  std::vector<DirEntry> entries;
+  std::vector<std::string> lower;
+  const auto add = [&](DirEntry e) {
+    lower.push_back(e.name);
+    for (auto& c : lower.back()) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    entries.push_back(std::move(e));
+  };
+  const char* stems[] = {"IMG_", "img_", "Report ", "文档", "a", "B"};
+  for (std::uint64_t i = 0; i < 400; ++i) {
+    const std::uint64_t r = i * 2654435761U % 1'000'003;
+    const std::string name = std::string(stems[r % 6]) + std::to_string(r % 60);
+    add(r % 6 == 0 ? folder(name) : file(name, r % 9 == 0 ? 7 : r, static_cast<std::int64_t>(r % 50)));
+  }
+  enum class Change { None, FewTie, ManyTie, AddNames, AddFewTied };
+  struct Step {
+    SortKey key;
+    bool ascending;
+    FolderPlacement placement;
+    Change change;  // made to the entries before the sort
+  };
+  const Step steps[] = {
+      {SortKey::Size, true, FolderPlacement::FoldersFirst, Change::None},       // no places: keys for the ties
+      {SortKey::Size, false, FolderPlacement::FoldersFirst, Change::None},      // the places kept
+      {SortKey::Modified, true, FolderPlacement::Mixed, Change::None},          // other ties: places made again
+      {SortKey::Size, false, FolderPlacement::FilesFirst, Change::FewTie},      // a few new ties: their keys
+      {SortKey::Size, true, FolderPlacement::FoldersFirst, Change::ManyTie},    // many new ties: places again
+      {SortKey::Modified, false, FolderPlacement::FoldersFirst, Change::AddNames},
+      {SortKey::Name, true, FolderPlacement::FoldersFirst, Change::None},       // every name's place
+      {SortKey::Size, true, FolderPlacement::FoldersFirst, Change::AddFewTied}, // three new names tie: their keys
+      {SortKey::Size, false, FolderPlacement::Mixed, Change::AddNames},         // the new names have none
+      {SortKey::Files, true, FolderPlacement::FoldersFirst, Change::None},
+  };
+  NameKeyCache cache;
+  std::uint64_t changed = 1000;
+  for (std::size_t s = 0; s < std::size(steps); ++s) {
+    const Step& step = steps[s];
+    if (step.change == Change::FewTie) {
+      for (std::size_t i = 3; i < 12; i += 4) entries[i].size = 123'456;  // three files that tied on nothing
+    } else if (step.change == Change::ManyTie) {
+      for (std::size_t i = 0; i < entries.size(); i += 3) entries[i].size = i % 2;
+    } else if (step.change == Change::AddNames) {
+      for (int n = 0; n < 30; ++n) {
+        add(file("Img_" + std::to_string(changed++ % 45), static_cast<std::uint64_t>(n % 3), n % 5));
+      }
+    } else if (step.change == Change::AddFewTied) {
+      for (const char* name : {"zeta 2", "Zeta 10", "zeta 2"}) add(file(name, 999'999));
+    }
+    std::vector<std::size_t> expected(entries.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::ranges::stable_sort(expected, [&](std::size_t i, std::size_t j) {
+      return compare_dir_entries(entries[i], entries[j], lower[i], lower[j], step.key, step.ascending,
+                                 step.placement) < 0;
+    });
+    std::vector<std::size_t> got(entries.size());
+    std::iota(got.begin(), got.end(), 0);
+    sort_entry_indices(entries, lower, cache, step.key, step.ascending, step.placement, got);
+    EXPECT_EQ(got, expected) << "step " << s;
+    // The entries in another order first, as a folder of a tree lists them.
+    std::vector<std::size_t> reversed(expected.rbegin(), expected.rend());
+    sort_entry_indices(entries, lower, cache, step.key, step.ascending, step.placement, reversed);
+    EXPECT_EQ(reversed, expected) << "step " << s << " from another order";
+  }
+}
+
 // A folder large enough that making every name's key and place is shared
 // out over threads sorts as the entry comparison does, whether it starts
 // from nothing or from keys kept for part of its names; so does one sorted
