@@ -45,22 +45,37 @@ void enable_profiling();
 std::optional<std::vector<ProfileRow>> profile_report();
 
 // Times the scope it lives in under a fixed name (a string literal: the
-// table keeps the view). While profiling is off it costs one flag test: no
-// clock is read and the table is never locked. A span may end on any thread.
+// table keeps the view). While profiling is off it costs one relaxed flag
+// load and a predictable branch: no clock is read, the table is never locked
+// and nothing is stored. A span may end on any thread.
+//
+// The members are plain scalars so the optimiser keeps a span in registers:
+// an optional or a string_view member is kept in memory and rewritten on
+// every pass through a loop. Spans are declared const, and GCC keeps a const
+// object that its constructor writes in memory too, unless the type has a
+// mutable member: hence `timing_`.
 class ProfileSpan {
  public:
-  explicit ProfileSpan(std::string_view name) noexcept : name_(name) {
-    if (profile_detail::enabled.load(std::memory_order_relaxed)) start_ = std::chrono::steady_clock::now();
+  explicit ProfileSpan(std::string_view name) noexcept : name_(name.data()), name_size_(name.size()) {
+    if (profile_detail::enabled.load(std::memory_order_relaxed)) [[unlikely]] {
+      start_ = std::chrono::steady_clock::now().time_since_epoch().count();
+      timing_ = true;
+    }
   }
   ~ProfileSpan() {
-    if (start_) profile_detail::record(name_, std::chrono::steady_clock::now() - *start_);
+    if (timing_) [[unlikely]] {
+      const std::chrono::steady_clock::duration since_start{start_};
+      profile_detail::record({name_, name_size_}, std::chrono::steady_clock::now().time_since_epoch() - since_start);
+    }
   }
   ProfileSpan(const ProfileSpan&) = delete;
   ProfileSpan& operator=(const ProfileSpan&) = delete;
 
  private:
-  std::string_view name_;
-  std::optional<std::chrono::steady_clock::time_point> start_;
+  const char* name_;
+  std::size_t name_size_;
+  std::chrono::steady_clock::rep start_ = 0;
+  mutable bool timing_ = false;
 };
 
 }  // namespace quorin::base

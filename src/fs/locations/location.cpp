@@ -76,6 +76,9 @@ std::optional<std::string> parent_folder(std::string_view path) {
 
 LocationKind location_kind(std::string_view location) {
   if (location.empty()) return LocationKind::ThisPc;
+  // Every other kind starts with the virtual mark: a plain path is told
+  // apart by its first byte, without trying each prefix.
+  if (!is_virtual_location(location)) return LocationKind::Path;
   if (is_welcome_location(location)) return LocationKind::Welcome;
   if (is_preview_location(location)) return LocationKind::Preview;
   if (is_terminal_location(location)) return LocationKind::Terminal;

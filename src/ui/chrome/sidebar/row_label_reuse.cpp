@@ -43,7 +43,8 @@ text::TextLayout RowLabelReuse::move_out(std::size_t index) {
   }
   next_ = index + 1;
   text::TextLayout label = std::move(previous_[index].label);
-  previous_[index].label = text::TextLayout{};
+  // A moved-from text is only valid: emptied, it can match no later text.
+  previous_[index].label.text.clear();
   return label;
 }
 

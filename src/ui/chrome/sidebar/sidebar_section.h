@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/boxed.h"
 #include "fs/listing/icon_key.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
@@ -58,10 +59,12 @@ inline constexpr std::uint8_t kMaxRowDepth = 16;
 // node, lock, expander, colour or glyph).
 struct SidebarRow {
   text::TextLayout label{};  // shaped with a maximum width of 4096
-  // Storage rows only.
-  std::optional<SidebarStorageUsage> usage{};
-  // A folder-tree node's child count or a tag's path count, at the right end.
-  std::optional<text::TextLayout> count_label{};
+  // Storage rows only; boxed, as it is larger than the rest of the row and
+  // sections of thousands of rows (bookmarks) never set it.
+  base::Boxed<SidebarStorageUsage> usage{};
+  // A folder-tree node's child count or a tag's path count, at the right end;
+  // boxed too, as most rows have none.
+  base::Boxed<text::TextLayout> count_label{};
   // The row's location; a tag row holds 0x01 "tag:" and the tag id; empty
   // for the placeholder of a network place being typed.
   std::string path{};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/views/panes/tab.h"
@@ -99,6 +101,23 @@ std::vector<std::string> columns_band_paths(const Pane& pane, float pane_width, 
   return paths;
 }
 
+// Makes `selection` hold exactly `target` (sorted, without repeats) in
+// place: only the paths that leave or join it are erased or inserted, so a
+// band move that changes a row or two allocates for a row or two rather
+// than rebuilding every node of the selection.
+void become_sorted(std::set<std::string, std::less<>>& selection, std::span<const std::string_view> target) {
+  auto at = selection.begin();
+  for (const std::string_view path : target) {
+    while (at != selection.end() && *at < path) at = selection.erase(at);
+    if (at != selection.end() && *at == path) {
+      ++at;
+      continue;
+    }
+    selection.emplace_hint(at, path);
+  }
+  selection.erase(at, selection.end());
+}
+
 }  // namespace
 
 Rect band_rect(float x0, float y0, float x1, float y1) {
@@ -137,11 +156,16 @@ bool drag_rubber_band(UiState& ui, const capture::RubberBand& band, const Rect& 
   const Rect r = band_rect(band.press_x, band.press_y, static_cast<float>(ui.pointer_x) - pane_rect.x,
                            static_cast<float>(ui.pointer_y) - pane_rect.y);
   Tab& tab = active_tab(*pane);
-  std::set<std::string, std::less<>> selection;
-  if (band.additive) selection.insert(ui.pointer.companions.band_base_selection.begin(),
-                                      ui.pointer.companions.band_base_selection.end());
-  for (std::string& path : band_paths(*pane, pane_rect.width, pane_rect.height, r)) selection.insert(std::move(path));
-  tab.selection = std::move(selection);
+  const std::vector<std::string> covered = band_paths(*pane, pane_rect.width, pane_rect.height, r);
+  std::vector<std::string_view> target(covered.begin(), covered.end());
+  if (band.additive) {
+    const std::vector<std::string>& base = ui.pointer.companions.band_base_selection;
+    target.insert(target.end(), base.begin(), base.end());
+  }
+  std::ranges::sort(target);
+  const auto dupes = std::ranges::unique(target);
+  target.erase(dupes.begin(), dupes.end());
+  become_sorted(tab.selection, target);
   return true;
 }
 
