@@ -307,14 +307,13 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       for (std::size_t begin = 0; begin < count; begin += kStatBlock) work(begin, std::min(count, begin + kStatBlock));
     }
   };
+  std::vector<std::uint32_t> ranks;
   const std::vector<std::uint32_t> order = folders_first_order(
       count, [&](std::size_t i) { return facts[i].is_folder; },
       [&](std::size_t i) { return shown_name_of(passing[i]); }, services, block_keys, kStatBlock,
-      parallel_from);
+      parallel_from, names != nullptr ? &ranks : nullptr);
   if (names != nullptr) {
-    const auto folder_count = static_cast<std::size_t>(
-        std::count_if(facts.get(), facts.get() + count, [](const ItemFacts& f) { return f.is_folder; }));
-    names->keys = keys_in_listing_order(block_keys, kStatBlock, order, folder_count);
+    names->keys = keys_in_listing_order(block_keys, order, std::move(ranks));
     names->lowered.resize(count);
   }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,27 @@ class SortKeyStore {
 
   // The maker that takes a key made elsewhere as it is.
   static void copy_key(std::string_view key, std::string& out) { out += key; }
+
+  // The keys of `parts` in one store, slot after slot: the first part's
+  // keys keep their slots and each later part's follow the ones before.
+  static SortKeyStore joined(std::span<const SortKeyStore> parts) {
+    SortKeyStore all;
+    std::size_t keys = 0;
+    std::size_t bytes = 0;
+    for (const SortKeyStore& part : parts) {
+      keys += part.size();
+      bytes += part.byte_count();
+    }
+    all.reserve(keys, bytes);
+    all.spans_.push_back(0);
+    for (const SortKeyStore& part : parts) {
+      if (part.spans_.empty()) continue;
+      const std::size_t base = all.bytes_.size();
+      all.bytes_ += part.bytes_;
+      for (std::size_t i = 1; i < part.spans_.size(); ++i) all.spans_.push_back(base + part.spans_[i]);
+    }
+    return all;
+  }
 
   void reserve(std::size_t keys, std::size_t bytes) {
     spans_.reserve(keys + 1);
