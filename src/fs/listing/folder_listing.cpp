@@ -70,6 +70,9 @@ constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
 constexpr off_t kReserveFrom = off_t{1} << 20;
 constexpr std::size_t kMinBytesPerItem = 16;
 constexpr std::size_t kMaxReservedNameBytes = std::size_t{1} << 30;
+// How far ahead the entries' filling asks for what it reads.
+constexpr std::size_t kFarAhead = 16;
+constexpr std::size_t kNearAhead = 8;
 
 }  // namespace
 
@@ -334,6 +337,14 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   entries.resize(count);
   run([&](std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
+      // The items are read in name order, all over the lists: what the
+      // next ones read is asked for ahead, their facts and places first and
+      // then, once those are near, their names.
+      if (p + kFarAhead < end) {
+        __builtin_prefetch(&passing[order[p + kFarAhead]]);
+        __builtin_prefetch(&facts[order[p + kFarAhead]]);
+      }
+      if (p + kNearAhead < end) __builtin_prefetch(file_names.data() + passing[order[p + kNearAhead]].name_at);
       const PassingItem& item = passing[order[p]];
       fill_entry(entries[p],
                  DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = file_name_of(item), .type = item.type},
