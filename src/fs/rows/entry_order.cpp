@@ -4,11 +4,17 @@
 #include <cstdint>
 #include <numeric>
 
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
 #include "fs/rows/pool_sort.h"
 #include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
 namespace {
+
+// A large order's records are made in blocks with the stats pool's help.
+constexpr std::size_t kOrderRecordBlock = 8192;
+constexpr std::size_t kOrderRecordHelpers = 7;
 
 // Compact records over byte keys: the sort never touches the entries.
 struct Record {
@@ -54,9 +60,14 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
                                                const std::function<std::string_view(std::size_t)>& name_at,
                                                const ListingServices& services,
                                                std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
-                                               std::size_t parallel_from, std::vector<std::uint32_t>* name_ranks) {
-  std::vector<std::uint32_t> order(count);
-  std::iota(order.begin(), order.end(), std::uint32_t{0});
+                                               std::size_t parallel_from, std::vector<std::uint32_t>* name_ranks,
+                                               const std::vector<std::uint32_t>* only) {
+  std::vector<std::uint32_t> order(only != nullptr ? only->size() : count);
+  if (only != nullptr) {
+    std::ranges::copy(*only, order.begin());
+  } else {
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+  }
   if (!services.name_key && made_keys.empty()) {
     std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
       const bool x = is_folder_at(a);
@@ -78,9 +89,17 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
   const auto prefix = [&](std::uint32_t i, std::size_t from) {
     return made_keys[i / keys_per_store].prefix(static_cast<std::uint32_t>(i % keys_per_store), from);
   };
-  std::vector<Record> records(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    records[i] = Record{.prefix = prefix(i, 0), .next = prefix(i, 8), .index = i, .file = !is_folder_at(i)};
+  std::vector<Record> records(order.size());
+  const auto make_records = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      const std::uint32_t i = order[k];
+      records[k] = Record{.prefix = prefix(i, 0), .next = prefix(i, 8), .index = i, .file = !is_folder_at(i)};
+    }
+  };
+  if (records.size() < parallel_from) {
+    make_records(0, records.size());
+  } else {
+    base::run_with_pool_help(base::stats_pool(), kOrderRecordHelpers, records.size(), kOrderRecordBlock, make_records);
   }
   // A strict order (equal keys go by the names' bytes, then the index), so
   // any way of sorting gives the same result.
@@ -92,7 +111,7 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
     if (const int c = name_at(a.index).compare(name_at(b.index)); c != 0) return c < 0;
     return a.index < b.index;
   };
-  if (count < parallel_from) {
+  if (records.size() < parallel_from) {
     std::ranges::sort(records, less);
   } else {
     sort_with_pool_help(records, less);

@@ -34,11 +34,14 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
 // pool's threads help sort. `name_ranks`, when given and the order went by
 // keys, gets each place's name's place among all names by key (equal keys
 // share the first one's); it is left as it is when the order did not.
+// `only`, when given, holds the entries to order (ascending), the others
+// left out.
 std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
                                                const std::function<std::string_view(std::size_t)>& name_at,
                                                const ListingServices& services,
                                                std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
                                                std::size_t parallel_from,
-                                               std::vector<std::uint32_t>* name_ranks = nullptr);
+                                               std::vector<std::uint32_t>* name_ranks = nullptr,
+                                               const std::vector<std::uint32_t>* only = nullptr);
 
 }  // namespace quorin::fs
