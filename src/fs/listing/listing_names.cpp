@@ -2,12 +2,31 @@
 
 #include <utility>
 
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
+
 namespace quorin::fs {
+namespace {
+
+// From this many stores on, the stats pool's threads help join them.
+constexpr std::size_t kJoinOnPoolFrom = 64;
+constexpr std::size_t kJoinBlock = 16;
+constexpr std::size_t kJoinHelpers = 7;
+
+}  // namespace
 
 NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::span<const std::uint32_t> order,
                                    std::vector<std::uint32_t> ranks) {
+  const auto run_parts = [](std::size_t count, const auto& work) {
+    if (count < kJoinOnPoolFrom) {
+      work(0, count);
+    } else {
+      base::run_with_pool_help(base::stats_pool(), kJoinHelpers, count, kJoinBlock, work);
+    }
+  };
   NameKeyCache cache;
-  cache.adopt(SortKeyStore::joined(keys), std::vector<std::uint32_t>(order.begin(), order.end()), std::move(ranks));
+  cache.adopt(SortKeyStore::joined(keys, run_parts), std::vector<std::uint32_t>(order.begin(), order.end()),
+              std::move(ranks));
   return cache;
 }
 

@@ -31,6 +31,7 @@ struct ListingNames {
 // `order[p]` is the item shown at place p, and `ranks[p]` its name's place
 // among all names. No key is copied by place: place p keeps the slot of
 // item `order[p]`.
+// Many stores are joined with the stats pool's help.
 NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::span<const std::uint32_t> order,
                                    std::vector<std::uint32_t> ranks);
 

@@ -22,23 +22,32 @@ class SortKeyStore {
 
   // The keys of `parts` in one store, slot after slot: the first part's
   // keys keep their slots and each later part's follow the ones before.
-  static SortKeyStore joined(std::span<const SortKeyStore> parts) {
+  // `run_parts(count, work)` runs `work(begin, end)` over the parts
+  // [0, count), in any order and on any threads.
+  template <class RunParts>
+  static SortKeyStore joined(std::span<const SortKeyStore> parts, const RunParts& run_parts) {
+    std::vector<std::size_t> first_key(parts.size() + 1, 0);
+    std::vector<std::size_t> first_byte(parts.size() + 1, 0);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      first_key[p + 1] = first_key[p] + parts[p].size();
+      first_byte[p + 1] = first_byte[p] + parts[p].byte_count();
+    }
     SortKeyStore all;
-    std::size_t keys = 0;
-    std::size_t bytes = 0;
-    for (const SortKeyStore& part : parts) {
-      keys += part.size();
-      bytes += part.byte_count();
-    }
-    all.reserve(keys, bytes);
-    all.spans_.push_back(0);
-    for (const SortKeyStore& part : parts) {
-      if (part.spans_.empty()) continue;
-      const std::size_t base = all.bytes_.size();
-      all.bytes_ += part.bytes_;
-      for (std::size_t i = 1; i < part.spans_.size(); ++i) all.spans_.push_back(base + part.spans_[i]);
-    }
+    all.spans_.resize(first_key.back() + 1);
+    all.bytes_.resize(first_byte.back());
+    run_parts(parts.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t p = begin; p < end; ++p) {
+        const SortKeyStore& part = parts[p];
+        std::memcpy(all.bytes_.data() + first_byte[p], part.bytes_.data(), part.bytes_.size());
+        for (std::size_t k = 1; k < part.spans_.size(); ++k) {
+          all.spans_[first_key[p] + k] = first_byte[p] + part.spans_[k];
+        }
+      }
+    });
     return all;
+  }
+  static SortKeyStore joined(std::span<const SortKeyStore> parts) {
+    return joined(parts, [](std::size_t count, const auto& work) { work(0, count); });
   }
 
   void reserve(std::size_t keys, std::size_t bytes) {
