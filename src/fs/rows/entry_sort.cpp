@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <utility>
 #include <cmath>
@@ -225,7 +224,6 @@ int key_order(const NameKeyCache& cache, const KeyItem& a, const KeyItem& b) {
 constexpr std::size_t kRankOnPoolFrom = 16'384;
 constexpr std::size_t kKeyBlock = 1024;
 constexpr std::size_t kKeyHelpers = 7;
-constexpr std::size_t kRecordBlock = 8192;
 
 // Makes the keys of the names `wanted` points at that have none yet: when
 // many are missing, in blocks on the stats pool, then kept in the cache;
@@ -393,9 +391,7 @@ void radix_sort(std::vector<RankedRecord>& records) {
 
 // The records of `indices` by their numbers, in ascending terms, each
 // with its name's place from `name_ranks` (none: every place 0). Nothing
-// when an entry is a volume, which compares other fields. Many are made
-// in blocks with the stats pool's help: each reads an entry far from the
-// last, and a large folder's first sort waits on little else.
+// when an entry is a volume, which compares other fields.
 std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEntry>& entries,
                                                         const std::vector<std::uint32_t>* name_ranks, SortKey key,
                                                         bool ascending, FolderPlacement placement,
@@ -404,41 +400,29 @@ std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEnt
   if (key == SortKey::Type) type_order = type_ranks(entries, indices);
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
   std::vector<RankedRecord> records(indices.size());
-  std::atomic<bool> volume_met{false};
-  const auto make = [&](std::size_t begin, std::size_t end) {
-    for (std::size_t p = begin; p < end; ++p) {
-      const DirEntry& e = entries[indices[p]];
-      if (e.volume && key != SortKey::Drive) {
-        volume_met.store(true, std::memory_order_relaxed);
-        return;
-      }
-      SortRecord h;
-      h.group = group_of(e, placement);
-      if (by_name) {
-        h.present = 1;
-      } else if (key == SortKey::Type) {
-        h.present = 1;
-        h.primary = type_order.find(e.kind_text)->second;
-      } else {
-        fill_head(h, e, key);
-      }
-      std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
-      if (!ascending) {
-        invert_head(h);
-        rank = ~rank;
-      }
-      records[p] = RankedRecord{.primary = h.primary,
-                                .tail = (std::uint64_t{h.secondary} << 32) | rank,
-                                .index = static_cast<std::uint32_t>(indices[p]),
-                                .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
+  for (std::size_t p = 0; p < indices.size(); ++p) {
+    const DirEntry& e = entries[indices[p]];
+    if (e.volume && key != SortKey::Drive) return std::nullopt;
+    SortRecord h;
+    h.group = group_of(e, placement);
+    if (by_name) {
+      h.present = 1;
+    } else if (key == SortKey::Type) {
+      h.present = 1;
+      h.primary = type_order.find(e.kind_text)->second;
+    } else {
+      fill_head(h, e, key);
     }
-  };
-  if (indices.size() < kRankOnPoolFrom) {
-    make(0, indices.size());
-  } else {
-    base::run_with_pool_help(base::stats_pool(), kKeyHelpers, indices.size(), kRecordBlock, make);
+    std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
+    if (!ascending) {
+      invert_head(h);
+      rank = ~rank;
+    }
+    records[p] = RankedRecord{.primary = h.primary,
+                              .tail = (std::uint64_t{h.secondary} << 32) | rank,
+                              .index = static_cast<std::uint32_t>(indices[p]),
+                              .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
   }
-  if (volume_met.load(std::memory_order_relaxed)) return std::nullopt;
   return records;
 }
 

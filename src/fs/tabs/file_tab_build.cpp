@@ -1,13 +1,9 @@
 #include "fs/tabs/file_tab_build.h"
 
-#include <mutex>
 #include <numeric>
-#include <span>
-#include <unordered_set>
 #include <optional>
 #include <utility>
 
-#include "base/pool_assist.h"
 #include "base/worker_pool.h"
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
@@ -63,60 +59,25 @@ void make_first_rows(FileTab& tab) {
   tab.layout_generation += 1;
 }
 
-
-// From this many entries on, the stats pool's threads help find a tab's
-// icon keys, each block of entries into a set of its own.
-constexpr std::size_t kIconKeysOnPoolFrom = 20'000;
-constexpr std::size_t kIconKeyBlock = 4096;
-constexpr std::size_t kIconKeyHelpers = 7;
-
-using IconKeySet = std::unordered_set<IconKey, IconKeyHash>;
-
-// The volume roots, read when the first folder asks for them, by whichever
-// thread that is.
-class LazyRoots {
- public:
-  std::span<const std::string> get() {
-    std::call_once(once_, [&] { roots_ = list_volume_roots(); });
-    return roots_;
-  }
-
- private:
-  std::once_flag once_;
-  std::vector<std::string> roots_;
-};
-
-// The icon keys of `entries` into `keys`. Neighbours mostly share their key
-// (a folder of photos): only a key unlike the last one is looked up in the
-// set.
-void add_icon_keys(std::span<const DirEntry> entries, LazyRoots& roots, IconKeySet& keys) {
-  std::optional<IconKey> last;
-  for (const DirEntry& entry : entries) {
-    const IconKey key = file_icon_key(entry_real_path(entry), entry.is_folder,
-                                      entry.is_folder ? roots.get() : std::span<const std::string>());
-    if (key == last) continue;
-    keys.insert(key);
-    last = key;
-  }
-}
-
 }  // namespace
 
 void refill_icon_keys(FileTab& tab) {
   tab.icon_keys.clear();
-  LazyRoots roots;
-  const std::size_t count = tab.entries.size();
-  if (count < kIconKeysOnPoolFrom) {
-    add_icon_keys(tab.entries, roots, tab.icon_keys);
-    return;
+  std::vector<std::string> roots;
+  bool roots_read = false;
+  // Neighbours mostly share their key (a folder of photos): only a key
+  // unlike the last one is looked up in the set.
+  std::optional<IconKey> last;
+  for (const DirEntry& entry : tab.entries) {
+    if (entry.is_folder && !roots_read) {
+      roots = list_volume_roots();
+      roots_read = true;
+    }
+    const IconKey key = file_icon_key(entry_real_path(entry), entry.is_folder, roots);
+    if (key == last) continue;
+    tab.icon_keys.insert(key);
+    last = key;
   }
-  std::vector<IconKeySet> by_block((count + kIconKeyBlock - 1) / kIconKeyBlock);
-  base::run_with_pool_help(base::stats_pool(), kIconKeyHelpers, count, kIconKeyBlock,
-                           [&](std::size_t begin, std::size_t end) {
-                             add_icon_keys(std::span<const DirEntry>(tab.entries).subspan(begin, end - begin), roots,
-                                           by_block[begin / kIconKeyBlock]);
-                           });
-  for (const IconKeySet& keys : by_block) tab.icon_keys.insert(keys.begin(), keys.end());
 }
 
 FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries,

@@ -6,11 +6,9 @@
 
 #include <filesystem>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "fs/listing/dir_listing.h"
-#include "fs/listing/icon_key.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_status.h"
@@ -266,26 +264,6 @@ TEST(FileTab, SortsByTheCurrentNamesAfterTheListingChanges) {
   tab.children.at("/d").push_back(2);
   rebuild_view(tab);
   EXPECT_EQ(order(), (std::vector<std::uint32_t>{0, 2, 1}));
-}
-
-// A folder large enough that its icon keys are found on several threads
-// has every key its entries have, once: a kind that shows up once among
-// thousands, a link's target's kind, a volume root's own key.
-TEST(FileTab, ALargeFoldersIconKeysAreEveryEntrysKey) {
-  std::vector<DirEntry> entries;
-  for (int i = 0; i < 30'000; ++i) entries.push_back(entry_in_d("photo " + std::to_string(i) + ".jpg", false));
-  entries[0] = entry_in_d("sub", true);
-  entries[12'345].path = "/d/one.odt";
-  entries[29'999].link_target = "/elsewhere/tune.ogg";
-  entries[20'000].path = "/";
-  entries[20'000].is_folder = true;
-  std::unordered_set<IconKey, IconKeyHash> expected;
-  for (const DirEntry& e : entries) expected.insert(file_icon_key(entry_real_path(e), e.is_folder));
-  ASSERT_EQ(expected.size(), 5U);
-  FileTab tab;
-  tab.entries = std::move(entries);
-  refill_icon_keys(tab);
-  EXPECT_EQ(tab.icon_keys, expected);
 }
 
 }  // namespace
