@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,9 @@ constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
 constexpr off_t kReserveFrom = off_t{1} << 20;
 constexpr std::size_t kMinBytesPerItem = 16;
 constexpr std::size_t kMaxReservedNameBytes = std::size_t{1} << 30;
+// How far ahead the entries' filling asks for what it reads.
+constexpr std::size_t kFarAhead = 16;
+constexpr std::size_t kNearAhead = 8;
 
 }  // namespace
 
@@ -84,6 +88,7 @@ struct ItemFacts {
   bool have_metadata;
   bool is_folder;
   bool followed;  // a link whose target's metadata these are
+  bool hidden;    // left out by the hide rules: nothing else is read
 };
 
 // A link is followed for its metadata; a dangling link keeps its own; an
@@ -105,11 +110,11 @@ ItemFacts read_item_facts(int folder_fd, const char* name_c, unsigned char type)
   if (!st) st = stat_item(folder_fd, name_c, false);
   if (!st) {
     return ItemFacts{.mtime_seconds = 0, .mtime_nanoseconds = 0, .size = 0, .have_metadata = false,
-                     .is_folder = type == DT_DIR, .followed = false};
+                     .is_folder = type == DT_DIR, .followed = false, .hidden = false};
   }
   return ItemFacts{.mtime_seconds = st->stx_mtime.tv_sec, .mtime_nanoseconds = st->stx_mtime.tv_nsec,
                    .size = st->stx_size, .have_metadata = true, .is_folder = S_ISDIR(st->stx_mode),
-                   .followed = followed};
+                   .followed = followed, .hidden = false};
 }
 
 // Fills a default entry from the item's facts; `shown_name` is the name as
@@ -132,10 +137,12 @@ void fill_entry(DirEntry& entry, const DirItem& item, const char* name_c, std::s
   entry.count_state = entry.is_folder ? kCountPending : kNothingToCount;
 }
 
-// An item that passed the hide rules: its name lives NUL-terminated in the
+// An item read from the folder: its name lives NUL-terminated in the
 // listing's one name buffer, so reading a folder allocates nothing per item.
-// A name that is not valid UTF-8 is followed by its shown form.
-struct PassingItem {
+// A name that is not valid UTF-8 is followed by its shown form. Whether the
+// hide rules leave it out is found with its metadata, off the thread that
+// reads the folder.
+struct ReadItem {
   std::size_t name_at;
   std::uint32_t name_size;
   std::uint32_t shown_size;
@@ -147,14 +154,14 @@ struct PassingItem {
 // bytes per item: room is set aside from that, so the lists do not grow by
 // copying, and large pages are asked for. Room only: pages never written
 // cost nothing, and a list that needs more still grows.
-void reserve_for_folder(int folder_fd, std::vector<PassingItem>& passing, std::string& names) {
+void reserve_for_folder(int folder_fd, std::vector<ReadItem>& read_items, std::string& names) {
   struct stat st {};
   if (::fstat(folder_fd, &st) != 0 || st.st_size < kReserveFrom) return;
   const auto bytes = std::min(static_cast<std::size_t>(st.st_size), kMaxReservedNameBytes);
   names.reserve(bytes);
   platform::advise_large_pages(names.data(), bytes);
-  passing.reserve(bytes / kMinBytesPerItem);
-  platform::advise_large_pages(passing.data(), passing.capacity() * sizeof(PassingItem));
+  read_items.reserve(bytes / kMinBytesPerItem);
+  platform::advise_large_pages(read_items.data(), read_items.capacity() * sizeof(ReadItem));
 }
 
 }  // namespace
@@ -197,22 +204,23 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     return std::unexpected(io_error_from_errno(error));
   }
 
-  // Names are filtered before any metadata is read; a name is converted
-  // only when it is not valid UTF-8 already.
-  std::vector<PassingItem> passing;
+  // A name is converted only when it is not valid UTF-8 already.
+  std::vector<ReadItem> read_items;
   std::string file_names;
-  reserve_for_folder(fd, passing, file_names);
+  reserve_for_folder(fd, read_items, file_names);
   const int folder_fd = ::dirfd(dir.get());
-  const auto file_name_of = [&](const PassingItem& item) {
+  const auto file_name_of = [&](const ReadItem& item) {
     return std::string_view(file_names).substr(item.name_at, item.name_size);
   };
-  const auto shown_name_of = [&](const PassingItem& item) {
+  const auto shown_name_of = [&](const ReadItem& item) {
     return std::string_view(file_names).substr(item.name_at + item.shown_from, item.shown_size);
   };
 
-  // The metadata and the names' sort keys (of the lower-cased names when
-  // the caller wants those), made on whichever thread takes a block: the
-  // order comes from these compact facts alone. A large folder has them
+  // Whether the hide rules leave an item out, and if not its metadata and
+  // its name's sort key (of the lower-cased name when the caller wants
+  // those), made on whichever thread takes a block: the order comes from
+  // these compact facts alone. An item left out keeps its slot with an
+  // empty key and name, so slot i stays item i's. A large folder has them
   // made by the stats pool's threads while its names are still being
   // read; the lists below grow only while no block is worked on.
   std::unique_ptr<ItemFacts[]> facts;
@@ -221,24 +229,33 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   const bool keyed = services.name_key || names != nullptr;
   const auto make_room = [&](std::size_t items) {
     auto more = std::make_unique_for_overwrite<ItemFacts[]>(items);
-    if (facts) std::copy_n(facts.get(), passing.size(), more.get());
+    if (facts) std::copy_n(facts.get(), read_items.size(), more.get());
     facts = std::move(more);
     const std::size_t blocks = (items + kStatBlock - 1) / kStatBlock;
     if (names != nullptr) lowered.resize(blocks);
     if (keyed) block_keys.resize(blocks);
   };
-  make_room(passing.capacity());
+  make_room(read_items.capacity());
   // Read by the blocks' work, which never touches the lists themselves
   // while the reading loop may grow them.
   const char* names_at = file_names.data();
-  const PassingItem* items_at = passing.data();
+  const ReadItem* items_at = read_items.data();
+  std::atomic<bool> hidden_seen{false};
   const auto stat_block = [&](std::size_t begin, std::size_t end) {
     const std::size_t block = begin / kStatBlock;
     if (names != nullptr) lowered[block].reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
-      const PassingItem& item = items_at[i];
-      facts[i] = read_item_facts(folder_fd, names_at + item.name_at, item.type);
+      const ReadItem& item = items_at[i];
       const std::string_view shown(names_at + item.name_at + item.shown_from, item.shown_size);
+      if (is_hidden(rules, shown)) {
+        facts[i] = ItemFacts{.mtime_seconds = 0, .mtime_nanoseconds = 0, .size = 0, .have_metadata = false,
+                             .is_folder = false, .followed = false, .hidden = true};
+        hidden_seen.store(true, std::memory_order_relaxed);
+        if (names != nullptr) lowered[block].emplace_back();
+        if (keyed) block_keys[block].add(std::string_view(), SortKeyStore::copy_key);
+        continue;
+      }
+      facts[i] = read_item_facts(folder_fd, names_at + item.name_at, item.type);
       if (names != nullptr) {
         lowered[block].push_back(unicode_lower(shown));
         block_keys[block].add(lowered[block].back(), append_natural_key);
@@ -267,39 +284,54 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       converted = base::utf8_lossy(file_name);
       name = converted;
     }
-    if (!is_hidden(rules, name)) {
-      const std::size_t name_bytes = file_name.size() + 1 + (utf8 ? 0 : name.size());
-      if (passing.size() == passing.capacity() || file_names.size() + name_bytes > file_names.capacity()) {
-        if (stream) stream->pause();
-        passing.reserve(std::max<std::size_t>(passing.capacity() * 2, 64));
-        file_names.reserve(std::max(file_names.capacity() * 2, file_names.size() + name_bytes));
-        make_room(passing.capacity());
-        names_at = file_names.data();
-        items_at = passing.data();
-      }
-      passing.push_back({.name_at = file_names.size(),
-                         .name_size = static_cast<std::uint32_t>(file_name.size()),
-                         .shown_size = static_cast<std::uint32_t>(name.size()),
-                         .shown_from = static_cast<std::uint16_t>(utf8 ? 0 : file_name.size() + 1),
-                         .type = d->d_type});
-      file_names.append(file_name);
-      file_names.push_back('\0');
-      if (!utf8) file_names.append(name);
-      if (passing.size() % kStatBlock == 0 && passing.size() >= parallel_from) {
-        if (!stream) stream.emplace(base::stats_pool(), kStreamHelpers, kStatHelpers, kStatBlock, stat_block);
-        stream->arrived(passing.size());
-      }
-    } else if (extra && is_rule_hidden(rules, name)) {
-      ++extra->hidden_count;
-      if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
+    const std::size_t name_bytes = file_name.size() + 1 + (utf8 ? 0 : name.size());
+    if (read_items.size() == read_items.capacity() || file_names.size() + name_bytes > file_names.capacity()) {
+      if (stream) stream->pause();
+      read_items.reserve(std::max<std::size_t>(read_items.capacity() * 2, 64));
+      file_names.reserve(std::max(file_names.capacity() * 2, file_names.size() + name_bytes));
+      make_room(read_items.capacity());
+      names_at = file_names.data();
+      items_at = read_items.data();
+    }
+    read_items.push_back({.name_at = file_names.size(),
+                       .name_size = static_cast<std::uint32_t>(file_name.size()),
+                       .shown_size = static_cast<std::uint32_t>(name.size()),
+                       .shown_from = static_cast<std::uint16_t>(utf8 ? 0 : file_name.size() + 1),
+                       .type = d->d_type});
+    file_names.append(file_name);
+    file_names.push_back('\0');
+    if (!utf8) file_names.append(name);
+    if (read_items.size() % kStatBlock == 0 && read_items.size() >= parallel_from) {
+      if (!stream) stream.emplace(base::stats_pool(), kStreamHelpers, kStatHelpers, kStatBlock, stat_block);
+      stream->arrived(read_items.size());
     }
   }
-  const std::size_t count = passing.size();
+  const std::size_t read_count = read_items.size();
   if (stream) {
-    stream->finish(count);
+    stream->finish(read_count);
   } else {
-    for (std::size_t begin = 0; begin < count; begin += kStatBlock) stat_block(begin, std::min(count, begin + kStatBlock));
+    for (std::size_t begin = 0; begin < read_count; begin += kStatBlock) {
+      stat_block(begin, std::min(read_count, begin + kStatBlock));
+    }
   }
+  // The items left out, in the order they were read, are counted (those
+  // the rules removed) and the others alone are ordered and listed.
+  std::optional<std::vector<std::uint32_t>> shown_items;
+  if (hidden_seen.load(std::memory_order_relaxed)) {
+    shown_items.emplace();
+    for (std::size_t i = 0; i < read_count; ++i) {
+      if (!facts[i].hidden) {
+        shown_items->push_back(static_cast<std::uint32_t>(i));
+        continue;
+      }
+      const std::string_view name = shown_name_of(read_items[i]);
+      if (extra && is_rule_hidden(rules, name)) {
+        ++extra->hidden_count;
+        if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
+      }
+    }
+  }
+  const std::size_t count = shown_items ? shown_items->size() : read_count;
   const auto run = [&](const std::function<void(std::size_t, std::size_t)>& work) {
     if (count >= parallel_from) {
       base::run_with_pool_help(base::stats_pool(), kStatHelpers, count, kStatBlock, work);
@@ -307,14 +339,13 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       for (std::size_t begin = 0; begin < count; begin += kStatBlock) work(begin, std::min(count, begin + kStatBlock));
     }
   };
+  std::vector<std::uint32_t> ranks;
   const std::vector<std::uint32_t> order = folders_first_order(
-      count, [&](std::size_t i) { return facts[i].is_folder; },
-      [&](std::size_t i) { return shown_name_of(passing[i]); }, services, block_keys, kStatBlock,
-      parallel_from);
+      read_count, [&](std::size_t i) { return facts[i].is_folder; },
+      [&](std::size_t i) { return shown_name_of(read_items[i]); }, services, block_keys, kStatBlock,
+      parallel_from, names != nullptr ? &ranks : nullptr, shown_items ? &*shown_items : nullptr);
   if (names != nullptr) {
-    const auto folder_count = static_cast<std::size_t>(
-        std::count_if(facts.get(), facts.get() + count, [](const ItemFacts& f) { return f.is_folder; }));
-    names->keys = keys_in_listing_order(block_keys, kStatBlock, order, folder_count);
+    names->keys = keys_in_listing_order(block_keys, order, std::move(ranks));
     names->lowered.resize(count);
   }
 
@@ -335,7 +366,15 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   entries.resize(count);
   run([&](std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
-      const PassingItem& item = passing[order[p]];
+      // The items are read in name order, all over the lists: what the
+      // next ones read is asked for ahead, their facts and places first and
+      // then, once those are near, their names.
+      if (p + kFarAhead < end) {
+        __builtin_prefetch(&read_items[order[p + kFarAhead]]);
+        __builtin_prefetch(&facts[order[p + kFarAhead]]);
+      }
+      if (p + kNearAhead < end) __builtin_prefetch(file_names.data() + read_items[order[p + kNearAhead]].name_at);
+      const ReadItem& item = read_items[order[p]];
       fill_entry(entries[p],
                  DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = file_name_of(item), .type = item.type},
                  file_names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);

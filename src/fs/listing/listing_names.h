@@ -26,13 +26,13 @@ struct ListingNames {
   }
 };
 
-// The key cache of a listing in its final order: `order[p]` is the item
-// shown at place p, whose key lies in slot `order[p] % keys_per_store` of
-// store `order[p] / keys_per_store`. The first `folder_count` places hold
-// the folders, each part in the keys' order. The keys are copied into one
-// store by place, and each place gets its name's place among all names
-// (equal names share the first one's).
-NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::size_t keys_per_store,
-                                   std::span<const std::uint32_t> order, std::size_t folder_count);
+// The key cache of a listing in its final order: `keys` joined one after
+// another hold item i's key in slot i (every store but the last is full),
+// `order[p]` is the item shown at place p, and `ranks[p]` its name's place
+// among all names. No key is copied by place: place p keeps the slot of
+// item `order[p]`.
+// Many stores are joined with the stats pool's help.
+NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::span<const std::uint32_t> order,
+                                   std::vector<std::uint32_t> ranks);
 
 }  // namespace quorin::fs

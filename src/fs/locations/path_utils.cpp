@@ -45,7 +45,10 @@ std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
 }  // namespace
 
 std::string join_path(std::string_view folder, std::string_view name) {
-  std::string path(folder);
+  // One allocation: a listing joins every item's name to its folder.
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
   if (path.empty() || path.back() != '/') path += '/';
   path += name;
   return path;

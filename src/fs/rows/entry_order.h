@@ -31,11 +31,17 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
 // store i / `keys_per_store` (the `name_key` of its name, or any key whose
 // byte order is the order wanted) and the order follows them; equal keys
 // go by the names' bytes. From `parallel_from` entries on, the stats
-// pool's threads help sort.
+// pool's threads help sort. `name_ranks`, when given and the order went by
+// keys, gets each place's name's place among all names by key (equal keys
+// share the first one's); it is left as it is when the order did not.
+// `only`, when given, holds the entries to order (ascending), the others
+// left out.
 std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
                                                const std::function<std::string_view(std::size_t)>& name_at,
                                                const ListingServices& services,
                                                std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
-                                               std::size_t parallel_from);
+                                               std::size_t parallel_from,
+                                               std::vector<std::uint32_t>* name_ranks = nullptr,
+                                               const std::vector<std::uint32_t>* only = nullptr);
 
 }  // namespace quorin::fs

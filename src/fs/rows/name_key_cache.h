@@ -26,11 +26,10 @@ class NameKeyCache {
     key_places_.clear();
     store_ = SortKeyStore{};
   }
-  // Takes keys made elsewhere for every name, key i for name i, with the
-  // names' places.
-  void adopt(SortKeyStore keys, std::vector<std::uint32_t> ranks) {
-    slots_.resize(keys.size());
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i] = i;
+  // Takes keys made elsewhere for every name, name i's key in slot
+  // `slots[i]` of `keys`, with the names' places.
+  void adopt(SortKeyStore keys, std::vector<std::uint32_t> slots, std::vector<std::uint32_t> ranks) {
+    slots_ = std::move(slots);
     store_ = std::move(keys);
     set_ranks(std::move(ranks));
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,36 @@ class SortKeyStore {
 
   // The maker that takes a key made elsewhere as it is.
   static void copy_key(std::string_view key, std::string& out) { out += key; }
+
+  // The keys of `parts` in one store, slot after slot: the first part's
+  // keys keep their slots and each later part's follow the ones before.
+  // `run_parts(count, work)` runs `work(begin, end)` over the parts
+  // [0, count), in any order and on any threads.
+  template <class RunParts>
+  static SortKeyStore joined(std::span<const SortKeyStore> parts, const RunParts& run_parts) {
+    std::vector<std::size_t> first_key(parts.size() + 1, 0);
+    std::vector<std::size_t> first_byte(parts.size() + 1, 0);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      first_key[p + 1] = first_key[p] + parts[p].size();
+      first_byte[p + 1] = first_byte[p] + parts[p].byte_count();
+    }
+    SortKeyStore all;
+    all.spans_.resize(first_key.back() + 1);
+    all.bytes_.resize(first_byte.back());
+    run_parts(parts.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t p = begin; p < end; ++p) {
+        const SortKeyStore& part = parts[p];
+        std::memcpy(all.bytes_.data() + first_byte[p], part.bytes_.data(), part.bytes_.size());
+        for (std::size_t k = 1; k < part.spans_.size(); ++k) {
+          all.spans_[first_key[p] + k] = first_byte[p] + part.spans_[k];
+        }
+      }
+    });
+    return all;
+  }
+  static SortKeyStore joined(std::span<const SortKeyStore> parts) {
+    return joined(parts, [](std::size_t count, const auto& work) { work(0, count); });
+  }
 
   void reserve(std::size_t keys, std::size_t bytes) {
     spans_.reserve(keys + 1);

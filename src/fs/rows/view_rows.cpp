@@ -60,6 +60,9 @@ void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t
   if (found == tab.children.end() || found->second.empty()) return;
   std::vector<std::size_t> order = found->second;
   sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
+  // The top folder's rows are most of them: room for them all at once, not
+  // by doubling (a folder below is left to grow, or each would copy all).
+  if (depth == 0) rows.reserve(rows.size() + order.size());
   for (const std::size_t child : order) {
     rows.push_back(row_of(child, depth));
     if (tab.expanded.empty()) continue;  // nothing below: no need to read the entry

@@ -22,7 +22,8 @@ using quorin::testing::TempDir;
 
 // Names that tie without regard to case, digits of several lengths,
 // letters beyond ASCII and Chinese names, as folders and as files, and
-// enough plain names that the listing keeps its keys in several blocks.
+// enough plain names that the listing keeps its keys in several blocks,
+// with dot names among them that the listing leaves out.
 void fill_tricky_folder(TempDir& dir) {
   const std::vector<std::string> tricky = {"File", "file", "FILE", "a10", "a9", "a09", "Ärger", "ärger",
                                            "Zeta", "文档", "文件", "Ωmega", "ωmega", "report", "x1y2", "X1Y10"};
@@ -32,6 +33,8 @@ void fill_tricky_folder(TempDir& dir) {
   }
   dir.mkdir("Report");  // a folder twin of the file "report"
   for (int i = 0; i < 700; ++i) dir.write((i % 2 == 0 ? "Item " : "item ") + std::to_string(i * 7919 % 1000), "");
+  for (int i = 0; i < 700; i += 45) dir.write(".dot " + std::to_string(i), "");
+  dir.mkdir(".hidden folder");
 }
 
 std::vector<std::uint32_t> shown_entries(const FileTab& tab) {
@@ -57,6 +60,7 @@ TEST(ListingNames, ATabSortsByTheListingsNamesAsByItsOwn) {
     ASSERT_TRUE(plain.has_value());
     // The listing's order is the program's name order either way.
     EXPECT_TRUE(*listed == *plain);
+    EXPECT_EQ(listed->size(), 16U * 2 + 1 + 700);
     ASSERT_TRUE(names.fit(listed->size()));
 
     FileTab given = build_file_tab(TabContext{}, folder, *listed, std::move(names));
