@@ -84,6 +84,26 @@ TEST_F(FileCopy, AFileThatGrewAfterItsStatusWasTakenCopiesWhole) {
   EXPECT_EQ(read_file(at("copy.txt")), read_file(source));
 }
 
+// A large copy reserves the size the status gave; a file that shrank since
+// then copies what it holds now and gives the rest of the room back.
+TEST_F(FileCopy, AFileThatShrankAfterItsStatusWasTakenKeepsNoReservedRoom) {
+  constexpr std::size_t kNow = 5u << 20;
+  const sfs::path source = write("shrinking.bin", std::string(16u << 20, 's'));
+  base::UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat before {};
+  ASSERT_EQ(::fstat(from.get(), &before), 0);
+  ASSERT_EQ(::truncate(source.c_str(), kNow), 0);
+  base::UniqueFd to(::open(at("copy.bin").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  const auto copied = copy_file_data(from.get(), to.get(), KnownFiles{.source = before}, buffer_, nullptr);
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(*copied, kNow);
+  to.reset();
+  const struct stat written = stat_of(at("copy.bin"));
+  EXPECT_EQ(static_cast<std::size_t>(written.st_size), kNow);
+  EXPECT_LT(static_cast<std::size_t>(written.st_blocks) * 512, kNow + (1u << 20));
+  EXPECT_EQ(read_file(at("copy.bin")), std::string(kNow, 's'));
+}
+
 // Where the file system cannot clone, the pair of devices is remembered so
 // the next file does not try again, and the bytes still arrive.
 TEST_F(FileCopy, ACloneRefusedOnceIsRememberedForTheDevices) {

@@ -68,7 +68,18 @@ ExtractJobSink::ExtractJobSink(TransferContext& context, std::filesystem::path d
       destination_(std::move(destination)),
       destination_fd_(::open(destination_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
       free_bytes_(free_bytes),
-      umask_(umask) {}
+      umask_(umask),
+      local_offset_(fs::local_utc_offset()) {}
+
+int ExtractJobSink::placed_folder(const std::string& relative) {
+  if (const auto open = open_folders_.find(relative); open != open_folders_.end()) return open->second.get();
+  base::UniqueFd fd = open_placed(relative);
+  if (!fd.valid()) return -1;
+  // Bounded well below the descriptor limit; an archive that fills many
+  // folders in turn opens them again after a clear.
+  if (open_folders_.size() >= kMaxOpenFolders) open_folders_.clear();
+  return open_folders_.emplace(relative, std::move(fd)).first->second.get();
+}
 
 base::UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
   base::UniqueFd at(::dup(destination_fd_.get()));
@@ -142,7 +153,7 @@ EntryAction ExtractJobSink::begin_entry(const fs::EntryInfo& entry) {
 
   std::optional<std::int64_t> time = entry.modified;
   if (time && !entry.time_is_utc) {
-    if (const auto offset = fs::local_utc_offset()) *time -= *offset;
+    if (local_offset_) *time -= *local_offset_;
   }
   if (time && *time <= 0) time.reset();
   EntryAction action = begin_file(entry, *folder, parts.back(), time, top_level);
@@ -167,11 +178,11 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
     case TransferTarget::Kind::Place: break;
   }
   Current c;
-  c.folder = open_placed(folder);
+  c.folder = placed_folder(folder);
   c.name = target.target.filename().string();
   c.temp_name = temporary_name();
-  if (c.folder.valid()) {
-    c.file = base::UniqueFd(::openat(c.folder.get(), c.temp_name.c_str(),
+  if (c.folder >= 0) {
+    c.file = base::UniqueFd(::openat(c.folder, c.temp_name.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   }
   if (!c.file.valid()) {
@@ -255,11 +266,11 @@ void ExtractJobSink::end_entry(bool entry_ok) {
       ::futimens(c.file.get(), times);
     }
     c.file.reset();
-    placed = place_temporary(c.folder.get(), c.temp_name, c.name, c.replace).has_value();
+    placed = place_temporary(c.folder, c.temp_name, c.name, c.replace).has_value();
   }
   if (!placed) {
     c.file.reset();
-    ::unlinkat(c.folder.get(), c.temp_name.c_str(), 0);
+    ::unlinkat(c.folder, c.temp_name.c_str(), 0);
     ++failed;
     if (c.encrypted && !entry_ok) stop = true;
     return;

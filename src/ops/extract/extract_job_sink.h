@@ -53,7 +53,7 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
 
  private:
   struct Current {
-    base::UniqueFd folder;
+    int folder = -1;  // held open by open_folders_ until the entry ends
     base::UniqueFd file;
     std::string temp_name;
     std::string name;
@@ -65,7 +65,13 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
     bool top_level = false;
   };
 
+  // Folders a run writes files into stay open, at most this many at once.
+  static constexpr std::size_t kMaxOpenFolders = 128;
+
   base::UniqueFd open_placed(const std::string& relative) const;
+  // The placed folder (relative to the destination), opened once per run
+  // and kept; -1 when it cannot be opened.
+  int placed_folder(const std::string& relative);
   std::optional<std::string> resolve_parents(const std::vector<std::string>& parts);
   fs::EntryAction begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
                              std::optional<std::int64_t> time, bool top_level);
@@ -87,6 +93,10 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   // (placed paths, relative to the destination): their own record, when it
   // comes later, still gives them its permission bits.
   std::set<std::string> implied_;
+  // The local zone's offset from UTC when the run started: entries that
+  // store local times are read with it.
+  std::optional<std::int64_t> local_offset_;
+  std::map<std::string, base::UniqueFd> open_folders_;
   std::optional<Current> current_;
 };
 

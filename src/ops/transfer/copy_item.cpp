@@ -31,6 +31,10 @@ struct Side {
   std::string name;
   sfs::path path;
   dev_t device = 0;  // of the folder `dir`; asked on the target side only
+  // A target inside a folder this copy made and has not yet given its name
+  // (folders are built under a temporary one): nothing else can know the
+  // name, and a cut-short file there never shows under a whole folder.
+  bool in_new_folder = false;
 
   Side child(int child_dir, const std::string& child_name) const {
     return {child_dir, child_name, path / child_name, device};
@@ -98,6 +102,9 @@ class Copier {
     // has holes all come from here.
     struct stat st {};
     if (::fstat(source.get(), &st) != 0) return last_os_error();
+    // Inside a folder still being built the file takes its own name at
+    // once: the folder, not the file, is what shows when it is complete.
+    if (!replace && to.in_new_folder) return copy_file_named(source.get(), st, to, moving);
     // A file only ever goes onto a free name unnamed: a link cannot replace.
     if (!replace && env_.unnamed_files.available()) {
       if (base::UniqueFd target = env_.unnamed_files.create(to.dir); target.valid()) {
@@ -123,6 +130,19 @@ class Copier {
     if (auto placed = place_temporary(to.dir, temp, to.name, replace); !placed) {
       ::unlinkat(to.dir, temp.c_str(), 0);
       return placed;
+    }
+    return {};
+  }
+
+  OpResult copy_file_named(int source, const struct stat& st, const Side& to, bool moving) {
+    base::UniqueFd target(
+        ::openat(to.dir, to.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!target.valid()) return last_os_error();
+    const auto written = write_into(source, target.get(), st, to, moving);
+    if (!written) {
+      target.reset();
+      ::unlinkat(to.dir, to.name.c_str(), 0);
+      return std::unexpected(written.error());
     }
     return {};
   }
@@ -185,7 +205,9 @@ class Copier {
       } else if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
         return last_os_error();
       }
-      auto done = copy_fresh(from.child(source.get(), name), to.child(target.get(), name), false, child, copied, seen);
+      Side child_to = to.child(target.get(), name);
+      child_to.in_new_folder = true;
+      auto done = copy_fresh(from.child(source.get(), name), child_to, false, child, copied, seen);
       // An entry removed since it was listed is skipped, as a fresh reading
       // of the folder would have left it out.
       if (!done && seen != nullptr && done.error() == std::errc::no_such_file_or_directory &&

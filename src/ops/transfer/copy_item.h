@@ -35,7 +35,9 @@ struct CopyEnv {
 // O_NOFOLLOW. A file is written unnamed and linked in under its name only
 // when complete (where the file system allows; else under a temporary name
 // in its folder and renamed onto its name), so a cancelled or failed copy
-// leaves nothing under the target name; a folder this call created is
+// leaves nothing under the target name. A folder is built under a temporary
+// name and renamed onto its own when complete; the files inside it are
+// written under their own names directly. A folder this call created is
 // removed again when it fails. Moving, a source file is deleted only after
 // its copy was renamed into place with the size checked; a source folder is
 // removed only when it ended empty. Links are copied as links.

@@ -38,7 +38,8 @@ struct KnownFiles {
 // Copies the bytes of one open file into another, by the fastest way the
 // kernel offers: a reflink clone where the file system shares blocks; for a
 // sparse file only its data extents (holes stay holes); else copy_file_range,
-// else read and write through `buffer`. Between pieces it
+// else read and write through `buffer` (a large file's blocks reserved
+// first, and what a file that shrank meanwhile did not fill given back). Between pieces it
 // waits while the job is paused and stops with ECANCELED when it is
 // cancelled; each piece adds to the job's done_bytes. The job may be null
 // (no progress, no pause). Gives the number of bytes copied.

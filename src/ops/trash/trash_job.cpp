@@ -31,11 +31,12 @@ TrashOutcome run_trash(FileJob& job, const std::vector<std::filesystem::path>& i
     const auto moved = trash(batch);
     for (const auto& item : batch) {
       job.done_items.fetch_add(1);
-      if (path_exists(item)) {
+      // An item the Trash took is known gone; only the others are looked at.
+      const auto at = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == item; });
+      if (at == moved.end() && path_exists(item)) {
         ++out.failed;
         continue;
       }
-      const auto at = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == item; });
       if (at == moved.end()) {
         // Gone, but nowhere to put it back from: its tags go with it.
         store::forget_path_tags(item.string());

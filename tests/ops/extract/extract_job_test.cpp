@@ -91,6 +91,27 @@ TEST_F(ExtractTest, EveryKindExtractsIntoANewFolderWithImpliedFolders) {
   }
 }
 
+// The run keeps the folders it writes into open, a bounded number at a
+// time: entries that visit more folders than that in turn, twice over, each
+// still land in their own folder.
+TEST_F(ExtractTest, EntriesTakingTurnsOverManyFoldersLandInTheirOwn) {
+  constexpr int kFolders = 300;
+  std::vector<MadeEntry> entries;
+  for (int i = 0; i < 2 * kFolders; ++i) {
+    const std::string name = "d" + std::to_string(i % kFolders) + "/f" + std::to_string(i);
+    entries.push_back(made_file(name, name));
+  }
+  const sfs::path file = archive("in/Many.zip", MadeFormat::zip, entries);
+  const ExtractTally tally = extract(file, ExtractTarget::new_folder(at("in"), "Many"));
+  EXPECT_EQ(tally.ok, entries.size());
+  EXPECT_EQ(tally.failed, 0u);
+  for (int i = 0; i < 2 * kFolders; ++i) {
+    const std::string name = "d" + std::to_string(i % kFolders) + "/f" + std::to_string(i);
+    ASSERT_EQ(read_file(at("in/Many") / name), name);
+  }
+  EXPECT_EQ(names_below(at("in/Many")).size(), 3u * kFolders);
+}
+
 TEST_F(ExtractTest, UnsafeEntriesAndLinksWriteNothing) {
   const sfs::path file = archive("bad.tar", MadeFormat::tar,
                                  {made_file("../evil.txt", "x"), made_file("dir/../../up.txt", "x"),
