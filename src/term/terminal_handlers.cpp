@@ -205,8 +205,8 @@ void GridHandler::print_ascii(std::string_view run) {
     const std::size_t n = std::min<std::size_t>(run.size() - i, g.cols - g.cursor_col);
     extend_line(line, g.cursor_col + n, g.bg);
     TerminalCell* cell = line.data() + g.cursor_col;
-    // Field by field: GCC builds a whole-cell copy on the stack and reads
-    // it back in one wider load than the stores it made, which stalls the
+    // Field by field: a whole-cell copy is built on the stack and read back
+    // in one load wider than the stores that made it, which stalls the
     // processor on every cell.
     for (std::size_t k = 0; k < n; ++k) {
       cell[k].code_point = static_cast<char32_t>(run[i + k]);
