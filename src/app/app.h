@@ -13,6 +13,7 @@
 #include "app/frame/window_surface.h"
 #include "app/startup/icon_theme_load.h"
 #include "ui/window/actions/tab_mark_slot.h"
+#include "ui/window/follow/preview_index.h"
 #include "ui/window/window_start.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
@@ -61,6 +62,9 @@ struct App {
   bool relaunch_after_exit = false;
   // What tab operations need from the window side (the label shaper).
   ui::TabContext tab_context;
+  // Where every window's preview tabs are, for the step that follows
+  // groups across windows.
+  ui::PreviewIndex previews{};
   // The tab mark the newest preview placement left, for its toast's Undo
   // in whichever window it shows.
   ui::TabMarkSlot tab_marks{};

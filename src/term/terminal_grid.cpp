@@ -21,6 +21,18 @@ void drop_front_beyond(TerminalGrid& g, std::size_t keep) {
   }
 }
 
+// Once the scrollback is full, the line falling off its far end becomes
+// the new bottom line: emptied, but keeping its cells' storage, so a
+// scrolling terminal writes into memory it already has instead of
+// allocating (and first touching) a new line for every line feed.
+void recycle_oldest_line(TerminalGrid& g) {
+  TerminalLine line = std::move(g.lines.front());
+  g.lines.pop_front();
+  ++g.lines_dropped;
+  line.clear();
+  g.lines.push_back(std::move(line));
+}
+
 // Steps shared by the live screen and the main screen saved behind the
 // alternate one: cut every line to C cells, drop empty lines under the
 // cursor or push the top into the scrollback, keep at least R lines and
@@ -73,8 +85,13 @@ TerminalLine& screen_line(TerminalGrid& g, std::uint16_t row) {
   return g.lines[index];
 }
 
-void extend_line(TerminalLine& line, std::size_t n, TerminalColor bg) {
-  if (line.size() < n) line.resize(n, blank_cell(bg));
+void grow_line(TerminalLine& line, std::size_t n, TerminalColor bg) {
+  // New cells are made blank and then coloured: filling with a copy of a
+  // blank cell compiles to a stack round trip that stalls on every cell.
+  const std::size_t old = line.size();
+  line.resize(n);
+  if (bg.is_default()) return;
+  for (std::size_t i = old; i < n; ++i) line[i].bg = bg;
 }
 
 void line_feed(TerminalGrid& g) {
@@ -90,8 +107,15 @@ void scroll_region_up(TerminalGrid& g, std::uint32_t n) {
   if (full_screen_region(g)) {
     // Lines beyond the screen's height would only be dropped again.
     n = std::min<std::uint32_t>(n, g.rows);
-    for (std::uint32_t i = 0; i < n; ++i) g.lines.emplace_back();
-    drop_front_beyond(g, g.rows + kScrollbackLines);
+    const std::size_t limit = g.rows + kScrollbackLines;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      if (g.lines.size() >= limit) {
+        recycle_oldest_line(g);
+      } else {
+        g.lines.emplace_back();
+      }
+    }
+    drop_front_beyond(g, limit);
     g.view_offset = 0;
     return;
   }

@@ -55,7 +55,11 @@ TerminalGrid new_terminal_grid(std::uint16_t cols, std::uint16_t rows);
 std::size_t screen_top(const TerminalGrid& grid);
 // The line that shows screen row `row`.
 TerminalLine& screen_line(TerminalGrid& grid, std::uint16_t row);
-void extend_line(TerminalLine& line, std::size_t n, TerminalColor bg);
+// Makes the line at least n cells long, new cells blank in `bg`.
+void grow_line(TerminalLine& line, std::size_t n, TerminalColor bg);
+inline void extend_line(TerminalLine& line, std::size_t n, TerminalColor bg) {
+  if (line.size() < n) grow_line(line, n, bg);
+}
 
 void line_feed(TerminalGrid& grid);
 void scroll_region_up(TerminalGrid& grid, std::uint32_t n);

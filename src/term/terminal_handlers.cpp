@@ -175,9 +175,17 @@ void print_char(TerminalGrid& g, char32_t c) {
     line_feed(g);
   }
   TerminalLine& line = screen_line(g, g.cursor_row);
-  extend_line(line, static_cast<std::size_t>(g.cursor_col) + static_cast<std::size_t>(w), g.bg);
-  line[g.cursor_col] = TerminalCell{c, g.fg, g.bg, g.attrs};
-  if (w == 2) line[g.cursor_col + 1U] = TerminalCell{0, g.fg, g.bg, g.attrs};
+  const TerminalCell cell{c, g.fg, g.bg, g.attrs};
+  if (line.size() == g.cursor_col) {
+    // Written at the line's end, as shell output mostly is: the cells are
+    // appended, not first made blank and then overwritten.
+    line.push_back(cell);
+    if (w == 2) line.push_back(TerminalCell{0, cell.fg, cell.bg, cell.attrs});
+  } else {
+    extend_line(line, static_cast<std::size_t>(g.cursor_col) + static_cast<std::size_t>(w), g.bg);
+    line[g.cursor_col] = cell;
+    if (w == 2) line[g.cursor_col + 1U] = TerminalCell{0, cell.fg, cell.bg, cell.attrs};
+  }
   g.cursor_col = static_cast<std::uint16_t>(g.cursor_col + w);
 }
 
@@ -186,7 +194,7 @@ void GridHandler::print_ascii(std::string_view run) {
   g.view_offset = 0;
   // One cell made up front: the cells written could alias the grid's pen,
   // so the compiler would otherwise read the colours again for every cell.
-  TerminalCell pen{U' ', g.fg, g.bg, g.attrs};
+  const TerminalCell pen{U' ', g.fg, g.bg, g.attrs};
   std::size_t i = 0;
   while (i < run.size()) {
     if (g.cursor_col >= g.cols) {
@@ -197,9 +205,14 @@ void GridHandler::print_ascii(std::string_view run) {
     const std::size_t n = std::min<std::size_t>(run.size() - i, g.cols - g.cursor_col);
     extend_line(line, g.cursor_col + n, g.bg);
     TerminalCell* cell = line.data() + g.cursor_col;
+    // Field by field: a whole-cell copy is built on the stack and read back
+    // in one load wider than the stores that made it, which stalls the
+    // processor on every cell.
     for (std::size_t k = 0; k < n; ++k) {
-      pen.code_point = static_cast<char32_t>(run[i + k]);
-      cell[k] = pen;
+      cell[k].code_point = static_cast<char32_t>(run[i + k]);
+      cell[k].fg = pen.fg;
+      cell[k].bg = pen.bg;
+      cell[k].attrs = pen.attrs;
     }
     g.cursor_col = static_cast<std::uint16_t>(g.cursor_col + n);
     i += n;

@@ -32,6 +32,22 @@ TEST(TerminalGrid, FullScreenScrollKeepsTwoThousandLinesOfScrollback) {
   EXPECT_EQ(row_text(g, 1), "L2009");
 }
 
+TEST(TerminalGrid, ALineReusedAfterFallingOffTheScrollbackHoldsNothingOld) {
+  // Fill the ring with full-width lines in inverse red, then write plainly.
+  std::string bytes;
+  for (std::size_t i = 0; i < kScrollbackLines + 4; ++i) bytes += "\x1b[7;41mWXYZ\r\n";
+  TerminalGrid g = run(bytes + "\x1b[0mb\r\n\r\n\xe4\xb8\xad", 4, 2);
+  ASSERT_EQ(g.lines.size(), 2U + kScrollbackLines);
+  const TerminalLine& plain = g.lines[g.lines.size() - 3];
+  const TerminalLine& empty = g.lines[g.lines.size() - 2];
+  const TerminalLine& wide = g.lines.back();
+  EXPECT_GE(empty.capacity(), 4U) << "the line's storage was reused";
+  EXPECT_EQ(plain, TerminalLine{TerminalCell{U'b'}});
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(wide, (TerminalLine{TerminalCell{U'中'}, TerminalCell{0}}));
+  EXPECT_EQ(grid_lines_text(g, g.lines_dropped, 0, g.lines_dropped, 4), "WXYZ");
+}
+
 TEST(TerminalGrid, PartialRegionAndAlternateScreenDiscardScrolledLines) {
   // Region rows 2-3 of 4: lines scrolled out of it are gone.
   TerminalGrid g = run("A\r\nB\r\nC\r\nD\x1b[3;4r\x1b[4;1H\nE\nF", 10, 4);

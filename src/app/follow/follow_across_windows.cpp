@@ -9,7 +9,6 @@
 #include "store/settings/display_scale.h"
 #include "ui/window/follow/follow_menu_open.h"
 #include "ui/window/follow/follow_walks.h"
-#include "ui/window/follow/preview_chips.h"
 #include "ui/window/frame/preview_walks.h"
 
 namespace quorin::app {
@@ -17,19 +16,6 @@ namespace quorin::app {
 namespace {
 
 using ui::WindowGroup;
-
-std::vector<WindowGroup> remote_targets(const App& app) {
-  std::vector<WindowGroup> targets;
-  for (const auto& w : app.windows) ui::add_remote_follow_targets(w->ui, targets);
-  return targets;
-}
-
-std::optional<WindowGroup> highlighted_group(const App& app) {
-  for (const auto& w : app.windows) {
-    if (auto group = ui::pointed_remote_group(w->ui)) return group;
-  }
-  return std::nullopt;
-}
 
 // The group whose badge the pointer is on, in the first window where it is
 // on one; it counts only while a preview follows that group from elsewhere.
@@ -89,8 +75,15 @@ ui::FollowState follow_state_of(const ui::UiState& ui, std::size_t index, const 
 }  // namespace
 
 void update_follow_state(App& app) {
-  const std::vector<WindowGroup> targets = remote_targets(app);
-  const std::optional<WindowGroup> highlight = highlighted_group(app);
+  app.previews.update(app.windows.size(), [&](std::size_t i) -> ui::UiState& { return app.windows[i]->ui; });
+  std::vector<WindowGroup> targets;
+  std::optional<WindowGroup> highlight;
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    AppWindow& w = *app.windows[i];
+    // Asking a window to redraw twice in one step draws it once.
+    if (ui::note_window_follows(w.ui, app.previews.of_window(i), targets, app.tab_context)) w.window->request_redraw();
+    if (!highlight) highlight = ui::pointed_remote_group(w.ui);
+  }
   const std::optional<WindowGroup> hovered_badge = hovered_badge_group(app, targets);
   const std::vector<ui::SourceItem> sources = targets.empty() ? std::vector<ui::SourceItem>{} : sources_of(app, targets);
   for (std::size_t i = 0; i < app.windows.size(); ++i) {
@@ -100,8 +93,9 @@ void update_follow_state(App& app) {
       w.ui.follow_state = std::move(next);
       changed = true;
     }
-    if (!sources.empty() && ui::update_following_previews(w.ui.pane_root, sources)) changed = true;
-    if (ui::refresh_preview_chips(w.ui, app.tab_context)) changed = true;
+    if (!sources.empty() && ui::take_followed_items(w.ui, app.previews.of_window(i), sources, app.tab_context)) {
+      changed = true;
+    }
     if (changed) w.window->request_redraw();
   }
 }

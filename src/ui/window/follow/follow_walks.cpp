@@ -5,6 +5,7 @@
 
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/window/follow/preview_chips.h"
 #include "ui/window/frame/follow_target.h"
 #include "ui/window/frame/preview_walks.h"
 
@@ -22,12 +23,30 @@ std::optional<WindowGroup> remote_group_followed(const fs::PreviewView& preview)
   return WindowGroup{*f.remote_window, static_cast<std::uint32_t>(f.pane_id)};
 }
 
-void add_remote_follow_targets(const UiState& ui, std::vector<WindowGroup>& targets) {
-  walk_tabs(ui.pane_root, [&](const Tab& tab) {
-    if (!tab.preview) return;
-    const auto group = remote_group_followed(*tab.preview);
-    if (group && std::ranges::find(targets, *group) == targets.end()) targets.push_back(*group);
-  });
+bool note_window_follows(UiState& ui, std::span<Tab* const> previews, std::vector<WindowGroup>& targets,
+                         const TabContext& ctx) {
+  PreviewChipRefresh refresh_chip(ui, ctx);
+  bool changed = false;
+  for (Tab* tab : previews) {
+    if (const auto group = remote_group_followed(*tab->preview)) {
+      if (std::ranges::find(targets, *group) == targets.end()) targets.push_back(*group);
+    } else if (refresh_chip(*tab)) {
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool take_followed_items(UiState& ui, std::span<Tab* const> previews, std::span<const SourceItem> sources,
+                         const TabContext& ctx) {
+  PreviewChipRefresh refresh_chip(ui, ctx);
+  bool changed = false;
+  for (Tab* tab : previews) {
+    if (!remote_group_followed(*tab->preview)) continue;
+    if (take_followed_item(*tab->preview, sources)) changed = true;
+    if (refresh_chip(*tab)) changed = true;
+  }
+  return changed;
 }
 
 std::optional<std::string> group_offered_item(const UiState& ui, std::uint32_t pane_id) {

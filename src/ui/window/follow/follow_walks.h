@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/follow/follow_state.h"
+#include "ui/window/frame/preview_walks.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -13,12 +16,22 @@ namespace quorin::ui {
 // The window's groups (pane ids) in tree order, depth first.
 std::vector<std::uint32_t> window_group_ids(const UiState& ui);
 
-// Adds each group of another window that a preview of this window follows,
-// unless `targets` holds it already; tree order, then tab order.
-void add_remote_follow_targets(const UiState& ui, std::vector<WindowGroup>& targets);
-
 // The group of another window a preview follows, if it does.
 std::optional<WindowGroup> remote_group_followed(const fs::PreviewView& preview);
+
+// Of the window's preview tabs `previews` (see PreviewIndex): adds each
+// group of another window one follows to `targets`, unless it holds it
+// already; refreshes the chips of those that follow something in this
+// window (one following another window's group waits for the numbers that
+// window gives it, see take_followed_items). True when a chip changed.
+bool note_window_follows(UiState& ui, std::span<Tab* const> previews, std::vector<WindowGroup>& targets,
+                         const TabContext& ctx);
+
+// Each of those previews following a group of another window takes that
+// group's item and numbers from `sources`, and its chip follows; true when
+// something changed.
+bool take_followed_items(UiState& ui, std::span<Tab* const> previews, std::span<const SourceItem> sources,
+                         const TabContext& ctx);
 
 // What the group offers a preview that follows it: its item (its folder
 // when nothing is chosen there); none when it has no folder tab.

@@ -117,24 +117,27 @@ std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::ui
   return records;
 }
 
+bool take_followed_item(fs::PreviewView& preview, std::span<const SourceItem> current) {
+  if (preview.follow.kind != FollowKind::Group || !preview.follow.remote_window) return false;
+  const FollowSource source{*preview.follow.remote_window, preview.follow.pane_id};
+  for (const SourceItem& record : current) {
+    if (record.source != source) continue;
+    if (record.item == preview.taken_item && record.window_number == preview.remote_window_number &&
+        record.group_number == preview.remote_group_number) {
+      return false;
+    }
+    preview.taken_item = record.item;
+    preview.remote_window_number = record.window_number;
+    preview.remote_group_number = record.group_number;
+    return true;
+  }
+  return false;
+}
+
 bool update_following_previews(PaneNode& root, std::span<const SourceItem> current) {
   bool changed = false;
   walk_tabs(root, [&](Tab& tab) {
-    if (!tab.preview) return;
-    fs::PreviewView& preview = *tab.preview;
-    if (preview.follow.kind != FollowKind::Group || !preview.follow.remote_window) return;
-    const FollowSource source{*preview.follow.remote_window, preview.follow.pane_id};
-    for (const SourceItem& record : current) {
-      if (record.source != source) continue;
-      if (record.item != preview.taken_item || record.window_number != preview.remote_window_number ||
-          record.group_number != preview.remote_group_number) {
-        preview.taken_item = record.item;
-        preview.remote_window_number = record.window_number;
-        preview.remote_group_number = record.group_number;
-        changed = true;
-      }
-      break;
-    }
+    if (tab.preview && take_followed_item(*tab.preview, current)) changed = true;
   });
   return changed;
 }

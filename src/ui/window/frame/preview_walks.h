@@ -63,9 +63,10 @@ struct SourceItem {
   std::uint32_t window_number = 0;
   std::uint32_t group_number = 0;
 };
-// Every preview following a pane of another window takes that pane's
-// current item and numbers when they differ from those it has; true when
-// one did.
+// A preview following a pane of another window takes that pane's current
+// item and numbers when they differ from those it has; true when it did.
+bool take_followed_item(fs::PreviewView& preview, std::span<const SourceItem> current);
+// The same for every preview of the tree; true when one took something.
 bool update_following_previews(PaneNode& root, std::span<const SourceItem> current);
 
 // The source in another window followed by the preview whose follow button
