@@ -152,9 +152,10 @@ std::uint8_t group_of(const DirEntry& e, FolderPlacement placement) {
   return (placement == FolderPlacement::FoldersFirst) == e.is_folder ? 0 : 1;
 }
 
-// The head of a record by a key that compares numbers (not Name, Drive or
-// Type), in ascending terms.
-void fill_head(SortRecord& r, const DirEntry& e, SortKey key) {
+// The head of a record by any key but the name (Name and Drive), in
+// ascending terms: a type's place in `type_order`, or the number the key reads.
+void fill_head(SortRecord& r, const DirEntry& e, SortKey key,
+               const std::unordered_map<std::string_view, std::uint64_t>& type_order) {
   r.present = 1;
   switch (key) {
     case SortKey::Modified:
@@ -167,9 +168,9 @@ void fill_head(SortRecord& r, const DirEntry& e, SortKey key) {
     case SortKey::Folders: r.primary = counted(e.folders_below, e.count_state); break;
     case SortKey::Files: r.primary = counted(e.files_below, e.count_state); break;
     case SortKey::Size: r.primary = e.size; break;
+    case SortKey::Type: r.primary = type_order.find(e.kind_text)->second; break;
     case SortKey::Name:
-    case SortKey::Drive:
-    case SortKey::Type: break;
+    case SortKey::Drive: break;
   }
 }
 
@@ -496,11 +497,8 @@ std::optional<std::vector<RankedRecord>> ranked_records(const std::vector<DirEnt
       h.group = group_of(e, placement);
       if (by_name) {
         h.present = 1;
-      } else if (key == SortKey::Type) {
-        h.present = 1;
-        h.primary = type_order.find(e.kind_text)->second;
       } else {
-        fill_head(h, e, key);
+        fill_head(h, e, key, type_order);
       }
       std::uint32_t rank = name_ranks != nullptr ? (*name_ranks)[indices[p]] : 0;
       if (!ascending) {
@@ -722,11 +720,8 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
       keys.ensure(r);
       r.primary = r.name_prefix;
       r.present = 1;
-    } else if (key == SortKey::Type) {
-      r.present = 1;
-      r.primary = ranks.find(e.kind_text)->second;
     } else {
-      fill_head(r, e, key);
+      fill_head(r, e, key, ranks);
     }
     if (!ascending) invert_head(r);
   }
