@@ -16,24 +16,28 @@ bool is_flat_fill(const RectInstance& r) {
          whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
 }
 
+RectPipe rect_pipe(const RectInstance& rect) {
+  if (rect.arc_half != 0) return RectPipe::Curve;
+  return is_flat_fill(rect) ? RectPipe::Flat : RectPipe::Box;
+}
+
 void build_rect_records(const FrameDrawData& frame, RectRecords& out) {
-  out.shaped.clear();
-  out.flat.clear();
+  for (auto& records : out.records) records.clear();
   out.runs.clear();
   out.segment_runs.assign(1, 0);
   for (const DrawSegment& segment : frame.segments) {
     const std::size_t segment_first_run = out.runs.size();
     for (std::uint32_t i = segment.rects_start; i < segment.rects_end; ++i) {
       const RectInstance& rect = frame.rects[i];
-      const bool flat = is_flat_fill(rect);
-      auto& records = flat ? out.flat : out.shaped;
+      const RectPipe pipe = rect_pipe(rect);
+      auto& records = out.of(pipe);
       const auto at = static_cast<std::uint32_t>(records.size());
       records.emplace_back();
       std::memcpy(records.back().data(), &rect, sizeof(records.back()));
-      if (out.runs.size() > segment_first_run && out.runs.back().flat == flat) {
+      if (out.runs.size() > segment_first_run && out.runs.back().pipe == pipe) {
         out.runs.back().end = at + 1;
       } else {
-        out.runs.push_back({flat, at, at + 1});
+        out.runs.push_back({pipe, at, at + 1});
       }
     }
     out.segment_runs.push_back(static_cast<std::uint32_t>(out.runs.size()));

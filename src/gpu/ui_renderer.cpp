@@ -1,11 +1,15 @@
 #include "gpu/ui_renderer.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "base/fatal.h"
 #include "gpu/damage_cull.h"
 #include "gpu/glyph_shader.h"
+#include "shaders/curve_frag.h"
+#include "shaders/curve_vert.h"
 #include "shaders/flat_frag.h"
 #include "shaders/preview_frag.h"
 #include "shaders/preview_vert.h"
@@ -21,6 +25,20 @@ namespace {
 template <class T>
 std::span<const std::byte> bytes_of(const std::vector<T>& v) {
   return std::as_bytes(std::span(v));
+}
+
+// A pipeline drawing shapes from their instance records alone.
+UiPipelineDesc shape_desc(const char* name, std::span<const std::uint32_t> vertex,
+                          std::span<const std::uint32_t> fragment, std::uint64_t capacity, TextureFormat format,
+                          BlendMode blend = BlendMode::Alpha) {
+  UiPipelineDesc desc;
+  desc.name = name;
+  desc.vertex_spirv = vertex;
+  desc.fragment_spirv = fragment;
+  desc.initial_capacity = capacity;
+  desc.color_format = format;
+  desc.blend = blend;
+  return desc;
 }
 
 UiPipelineDesc textured_desc(const char* name, const std::shared_ptr<BindGroupLayout>& layout,
@@ -50,8 +68,17 @@ void UiRenderer::mark(std::string_view label) const {
   if (config_.startup_mark) config_.startup_mark(label);
 }
 
+UiPipeline& UiRenderer::rect_pipeline(RectPipe pipe) {
+  switch (pipe) {
+    case RectPipe::Flat: return *flat_;
+    case RectPipe::Box: return *rect_;
+    case RectPipe::Curve: break;
+  }
+  return *curve_;
+}
+
 const UiPipeline* UiRenderer::pipeline(std::string_view name) const {
-  for (const auto* p : {&rect_, &flat_, &glyph_, &color_glyph_, &icon_, &preview_}) {
+  for (const auto* p : {&rect_, &flat_, &curve_, &glyph_, &color_glyph_, &icon_, &preview_}) {
     if (*p && (*p)->name == name) return &**p;
   }
   return nullptr;
@@ -65,23 +92,16 @@ std::expected<void, Error> UiRenderer::ensure(TextureFormat format) {
   };
   if (!rect_) {
     mark("rect_renderer: build start");
-    UiPipelineDesc desc;
-    desc.name = "rect";
-    desc.vertex_spirv = shaders::kRectVert;
-    desc.fragment_spirv = shaders::kRectFrag;
-    desc.initial_capacity = 1024;
-    desc.color_format = format;
+    const auto desc = shape_desc("rect", shaders::kRectVert, shaders::kRectFrag, 1024, format);
     if (auto r = set(rect_, create_ui_pipeline(device_, desc)); !r) return r;
   }
   if (!flat_) {
-    UiPipelineDesc desc;
-    desc.name = "flat-rect";
-    desc.vertex_spirv = shaders::kRectVert;
-    desc.fragment_spirv = shaders::kFlatFrag;
-    desc.initial_capacity = 256;
-    desc.color_format = format;
-    desc.blend = BlendMode::None;
+    const auto desc = shape_desc("flat-rect", shaders::kRectVert, shaders::kFlatFrag, 256, format, BlendMode::None);
     if (auto r = set(flat_, create_ui_pipeline(device_, desc)); !r) return r;
+  }
+  if (!curve_) {
+    const auto desc = shape_desc("curve", shaders::kCurveVert, shaders::kCurveFrag, 64, format);
+    if (auto r = set(curve_, create_ui_pipeline(device_, desc)); !r) return r;
     mark("rect_renderer: build done");
   }
   if (!glyph_atlas_) {
@@ -340,15 +360,22 @@ std::uint64_t UiRenderer::texture_fingerprint(std::uint64_t key) const {
 
 void UiRenderer::collect_quads(const FrameDrawData& frame) {
   // The same walk as the drawing, so the quads come in draw order.
-  enum : std::uint64_t { kFlat = 1, kShaped, kPreview, kIcon, kGlyph, kColorGlyph };
+  enum : std::uint64_t { kFlat = 1, kBox, kPreview, kIcon, kGlyph, kColorGlyph, kCurve };
+  const auto rect_kind = [](RectPipe pipe) -> std::uint64_t {
+    switch (pipe) {
+      case RectPipe::Flat: return kFlat;
+      case RectPipe::Box: return kBox;
+      case RectPipe::Curve: break;
+    }
+    return kCurve;
+  };
   quads_.clear();
   std::size_t preview_draw = 0;
   for (std::size_t i = 0; i < frame.segments.size(); ++i) {
     const DrawSegment& segment = frame.segments[i];
     for (std::uint32_t run = rect_records_.segment_runs[i]; run < rect_records_.segment_runs[i + 1]; ++run) {
       const RectRun& r = rect_records_.runs[run];
-      add_drawn_quads(quads_, bytes_of(r.flat ? rect_records_.flat : rect_records_.shaped), r.first, r.end,
-                      segment.clip, {r.flat ? kFlat : kShaped, 0});
+      add_drawn_quads(quads_, bytes_of(rect_records_.of(r.pipe)), r.first, r.end, segment.clip, {rect_kind(r.pipe), 0});
     }
     for (; preview_draw < preview_draws_.size() && preview_draws_[preview_draw].segment == i; ++preview_draw) {
       const PreviewDrawRecord& d = preview_draws_[preview_draw];
@@ -378,16 +405,15 @@ std::expected<Texture*, Error> UiRenderer::scroll_scratch(const PixelRect& area,
 
 void UiRenderer::cull_to(const FrameDrawData& frame, std::span<const PixelRect> boxes) {
   RectRecords& rects = rect_records_;
-  std::vector<std::array<float, 12>> flat, shaped;
+  std::array<std::vector<RectRecords::Record>, kRectPipes> kept;
   for (std::size_t i = 0; i + 1 < rects.segment_runs.size(); ++i) {
     for (std::uint32_t run = rects.segment_runs[i]; run < rects.segment_runs[i + 1]; ++run) {
       RectRun& r = rects.runs[run];
-      keep_reaching(r.flat ? rects.flat : rects.shaped, r.first, r.end, frame.segments[i].clip, boxes,
-                    r.flat ? flat : shaped);
+      keep_reaching(rects.of(r.pipe), r.first, r.end, frame.segments[i].clip, boxes,
+                    kept[static_cast<std::size_t>(r.pipe)]);
     }
   }
-  rects.flat.swap(flat);
-  rects.shaped.swap(shaped);
+  rects.records.swap(kept);
   keep_reaching(icon_records_, icon_ranges_, boxes);
   keep_reaching(preview_records_, preview_draws_, boxes, offsetof(PreviewInstance, rot));
   keep_reaching(glyphs_.grey, glyphs_.grey_ranges, boxes);
@@ -399,18 +425,21 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
                                               Texture* scroll_scratch) {
   const std::uint32_t w = target.width(), h = target.height();
   // A changed box starts from the background, drawn as a flat box.
-  const auto first_clear = static_cast<std::uint32_t>(rect_records_.flat.size());
+  auto& flat_records = rect_records_.of(RectPipe::Flat);
+  const auto first_clear = static_cast<std::uint32_t>(flat_records.size());
   if (!damage.full) {
     for (const PixelRect& box : damage.rects) {
-      rect_records_.flat.push_back({static_cast<float>(box.x), static_cast<float>(box.y),
+      flat_records.push_back({static_cast<float>(box.x), static_cast<float>(box.y),
                                     static_cast<float>(box.width), static_cast<float>(box.height),
                                     static_cast<float>(settings.clear.r), static_cast<float>(settings.clear.g),
                                     static_cast<float>(settings.clear.b), static_cast<float>(settings.clear.a), 0, 0,
                                     0, 0});
     }
   }
-  if (auto r = upload(*rect_, bytes_of(rect_records_.shaped), rect_records_.shaped.size(), w, h); !r) return r;
-  if (auto r = upload(*flat_, bytes_of(rect_records_.flat), rect_records_.flat.size(), w, h); !r) return r;
+  for (const RectPipe pipe : {RectPipe::Flat, RectPipe::Box, RectPipe::Curve}) {
+    const auto& records = rect_records_.of(pipe);
+    if (auto r = upload(rect_pipeline(pipe), bytes_of(records), records.size(), w, h); !r) return r;
+  }
   if (auto r = upload(*icon_, bytes_of(icon_records_), icon_records_.size(), w, h); !r) return r;
   if (auto r = upload(*preview_, bytes_of(preview_records_), preview_records_.size(), w, h); !r) return r;
   if (auto r = upload(*glyph_, bytes_of(glyphs_.grey), glyphs_.grey.size(), w, h); !r) return r;
@@ -457,7 +486,7 @@ void UiRenderer::draw_segments(RenderPass& pass, const FrameDrawData& frame, con
     for (std::uint32_t run = rect_records_.segment_runs[i]; run < rect_records_.segment_runs[i + 1]; ++run) {
       const RectRun& r = rect_records_.runs[run];
       if (clip.width == 0 || clip.height == 0 || r.first >= r.end) continue;
-      bind_pipeline(r.flat ? *flat_ : *rect_, pass, nullptr);
+      bind_pipeline(rect_pipeline(r.pipe), pass, nullptr);
       draw_range(pass, clip, r.first, r.end);
     }
     // The runs of previews of this segment, one per texture.

@@ -142,6 +142,8 @@ class UiRenderer {
   std::expected<void, Error> encode(const FrameDrawData& frame, const FrameSettings& settings, Texture& target,
                                     const Damage& damage, Texture* shown, Texture* scroll_scratch = nullptr);
   void draw_segments(RenderPass& pass, const FrameDrawData& frame, const PixelRect& box);
+  // The built pipeline that draws rectangles of `pipe`.
+  UiPipeline& rect_pipeline(RectPipe pipe);
   // Draws what changed into the window's kept picture and shows it; returns
   // the changed pixels for the presentation.
   std::expected<std::vector<PixelRect>, Error> draw_retained(const FrameDrawData& frame, const FrameSettings& settings,
@@ -154,7 +156,7 @@ class UiRenderer {
 
   Device& device_;
   RendererConfig config_;
-  std::optional<UiPipeline> rect_, flat_, glyph_, color_glyph_, icon_, preview_;
+  std::optional<UiPipeline> rect_, flat_, curve_, glyph_, color_glyph_, icon_, preview_;
   std::optional<GlyphAtlas> glyph_atlas_, color_atlas_;
   std::optional<IconAtlas> icon_atlas_;
   std::shared_ptr<BindGroupLayout> preview_layout_;

@@ -169,6 +169,33 @@ TEST(UiRendererRecording, FlatFillsAreOpaqueSquareBoxesOnWholePixels) {
   EXPECT_FALSE(with([](RectInstance& r) { r.width = 0; }));
 }
 
+// Arcs and segments go to the curve pipeline, other shaped boxes to the
+// rect one, so a box never pays for the curves' per-pixel work; the runs
+// keep the frame's order across all three pipelines.
+TEST(UiRendererRecording, ArcsAndSegmentsTakeTheCurvePipelineInDrawOrder) {
+  const auto curve = [](float arc_half) {
+    RectInstance r = rect(0, 0, 10, 10);
+    r.radius = 3, r.stroke = 1, r.arc_half = arc_half;
+    return r;
+  };
+  RectInstance outline = rounded(rect(0, 0, 10, 10));
+  outline.stroke = 1;
+  RectInstance see_through = rect(0, 0, 10, 10);
+  see_through.a = 0.5f;
+  RecordingFixture f;
+  FrameDrawData frame;
+  frame.rects = {outline, curve(1), curve(-1), rect(0, 0, 10, 10), see_through, curve(3.14159f)};
+  frame.segments = {{{0, 0, 200, 100}, 0, 6, 0, 0, 0, 0, 0, 0}};
+  const auto passes = f.render(std::move(frame));
+  ASSERT_EQ(passes.size(), 1u);
+  const PixelRect all{0, 0, 200, 100};
+  EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"rect", "", all, 0, 1},
+                                                 {"curve", "", all, 0, 2},
+                                                 {"flat-rect", "", all, 0, 1},
+                                                 {"rect", "", all, 1, 1},
+                                                 {"curve", "", all, 2, 1}}));
+}
+
 // The lazy build puts a start and a done mark around each pipeline it
 // makes, in the fixed order, and marks nothing once everything is built.
 TEST(UiRendererRecording, LazyBuildMarksEachPipelineItMakes) {
@@ -185,7 +212,7 @@ TEST(UiRendererRecording, LazyBuildMarksEachPipelineItMakes) {
   ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
   ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
   EXPECT_EQ(events, (std::vector<std::string>{
-                        "rect_renderer: build start", "made rect", "made flat-rect", "rect_renderer: build done",
+                        "rect_renderer: build start", "made rect", "made flat-rect", "made curve", "rect_renderer: build done",
                         "glyph_renderer: build start", "made glyph", "glyph_renderer: build done",
                         "color_glyph_renderer: build start", "made color-glyph", "color_glyph_renderer: build done",
                         "icon_renderer: build start", "made icon", "icon_renderer: build done"}));

@@ -8,8 +8,8 @@ layout(set = 1, binding = 1) uniform sampler atlas_samp;
 
 layout(location = 0) in vec4 v_color;
 layout(location = 1) in vec2 v_uv;
-layout(location = 2) flat in vec4 v_low;
-layout(location = 3) flat in vec4 v_high;
+layout(location = 2) noperspective in vec4 v_low;
+layout(location = 3) noperspective in vec4 v_high;
 layout(location = 0) out vec4 out_color;
 
 // Point k (0 … 8) of the curve.

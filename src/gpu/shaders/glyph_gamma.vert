@@ -3,7 +3,7 @@
 // Grey glyph masks with a contrast correction chosen by the text colour:
 // the colour is quantised to two bits a channel and picks one of four
 // coverage curves, once per instance. The chosen curve goes to the fragment
-// stage as flat values, so no pixel indexes a table.
+// stage as values equal at all corners, so no pixel indexes a table.
 #include "ui_common.glsl"
 
 layout(location = 0) in vec4 rect;
@@ -12,9 +12,16 @@ layout(location = 2) in vec4 color;
 
 layout(location = 0) out vec4 v_color;
 layout(location = 1) out vec2 v_uv;
-// The curve at 1/8 … 4/8 and at 5/8 … 8/8 (it is 0 at 0).
-layout(location = 2) flat out vec4 v_low;
-layout(location = 3) flat out vec4 v_high;
+// The curve at 1/8 … 4/8 and at 5/8 … 8/8 (it is 0 at 0). Equal at all
+// corners, yet not flat: a software rasteriser sets up a quad with any flat
+// input as two triangles with edge tests, and one without as a single
+// rectangle, which costs far less to set up and to fill. The plane of a
+// value equal at every corner has zero slopes, so each pixel still gets the
+// value exactly; glyph quads sit on whole pixels, one texel a pixel, and the
+// atlas is read with no filtering, so the last-bit differences the
+// rectangle's plane can make in v_uv still pick the same texels.
+layout(location = 2) noperspective out vec4 v_low;
+layout(location = 3) noperspective out vec4 v_high;
 
 // The curve number (0 weakest … 3 strongest) by 16 × b(r) + 4 × b(g) + b(b),
 // two bits each: component b(r), bits 2 × (4 × b(g) + b(b)). Dark text takes

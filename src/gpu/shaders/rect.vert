@@ -1,27 +1,26 @@
 #version 450
 #extension GL_GOOGLE_include_directive : require
-// Rounded rectangles, inner strokes, arcs and line segments; the shape is
-// found per pixel from a signed distance in the fragment stage. The turns of
-// arcs and segments are worked out here, once a corner, not once a pixel.
+// Rounded rectangles and inner strokes, found per pixel from a signed
+// distance in the fragment stage. The same sums as the curve pipeline's for
+// a box, so a box looks the same in either; this one leaves out the turns
+// and the arc and segment distances, which a software rasteriser would
+// otherwise work out for every pixel of every box.
 #include "ui_common.glsl"
 
 layout(location = 0) in vec4 rect;   // x, y, width, height
 layout(location = 1) in vec4 color;  // straight rgba
-layout(location = 2) in vec4 shape;  // radius, stroke, arc_dir, arc_half
+layout(location = 2) in vec4 shape;  // radius, stroke, unused, 0
 
 layout(location = 0) out vec4 v_color;
-layout(location = 1) flat out vec4 v_shape;
+// radius, stroke, half width, half height. Flat: see curve.vert.
+layout(location = 1) flat out vec4 v_box;
 layout(location = 2) out vec2 v_local;
-layout(location = 3) flat out vec2 v_half;
-// sin and cos of arc_dir, sin and cos of arc_half.
-layout(location = 4) flat out vec4 v_turn;
 
 void main() {
   vec2 corner = kCorners[gl_VertexIndex];
   gl_Position = pixel_to_clip(rect.xy + corner * rect.zw);
   v_color = color;
-  v_shape = shape;
-  v_half = rect.zw / 2.0;
-  v_local = corner * rect.zw - v_half;
-  v_turn = vec4(sin(shape.z), cos(shape.z), sin(shape.w), cos(shape.w));
+  vec2 half_size = rect.zw / 2.0;
+  v_box = vec4(shape.xy, half_size);
+  v_local = corner * rect.zw - half_size;
 }
