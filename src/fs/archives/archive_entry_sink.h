@@ -22,19 +22,23 @@ struct EntryInfo {
 
 // What the sink wants done with an entry.
 struct EntryAction {
-  enum class Kind : std::uint8_t { Write, Skip, Stop };
+  enum class Kind : std::uint8_t { Write, Collect, Skip, Stop };
   Kind kind = Kind::Skip;
   int fd = -1;  // Write: an open, empty file the reader fills; the sink keeps it
+  // Collect: an empty string the reader fills with the entry's bytes; the
+  // sink keeps it. Only for entries whose size is known and small.
+  std::string* bytes = nullptr;
 
-  static EntryAction write(int fd) { return {Kind::Write, fd}; }
-  static EntryAction skip() { return {Kind::Skip, -1}; }
-  static EntryAction stop() { return {Kind::Stop, -1}; }
+  static EntryAction write(int fd) { return {Kind::Write, fd, nullptr}; }
+  static EntryAction collect(std::string* bytes) { return {Kind::Collect, -1, bytes}; }
+  static EntryAction skip() { return {Kind::Skip, -1, nullptr}; }
+  static EntryAction stop() { return {Kind::Stop, -1, nullptr}; }
 };
 
 // Where an extraction's entries go, one by one: begin_entry decides,
 // entry_progress sees every piece of bytes read (false stops the reader),
-// end_entry closes an entry answered with Write; ok only when all its bytes
-// were written and their count matched the entry's size.
+// end_entry closes an entry answered with Write or Collect; ok only when all
+// its bytes were read and their count matched the entry's size.
 class ArchiveEntrySink {
  public:
   virtual ~ArchiveEntrySink() = default;

@@ -18,6 +18,8 @@ namespace quorin::fs {
 namespace {
 
 constexpr std::size_t kCopyBuffer = 65536;
+// Collected entries are small; a larger stated size is not trusted for room.
+constexpr std::uint64_t kMaxCollectReserve = std::uint64_t{64} << 20;
 
 using Outcome = ExtractReport::Outcome;
 
@@ -60,11 +62,11 @@ std::optional<std::int64_t> stored_time(archive_entry* entry) {
   return archive_entry_mtime(entry);
 }
 
-// Ends a Write: the copy's outcome becomes the entry's ok, and a stopped
+// Ends a Write or a Collect: the copy's outcome becomes the entry's ok, and a stopped
 // copy stops the run.
 std::optional<Outcome> finish_write(archive* reader, const EntryAction& action, std::optional<std::uint64_t> expected,
                                     ArchiveEntrySink& sink) {
-  const CopyOutcome copied = copy_entry_to_file(reader, expected, action.fd, sink);
+  const CopyOutcome copied = copy_entry_data(reader, expected, action, sink);
   sink.end_entry(copied == CopyOutcome::Ok);
   if (copied == CopyOutcome::Stopped) return Outcome::Stopped;
   return std::nullopt;
@@ -114,6 +116,7 @@ ExtractReport extract_zip_or_7z(archive* reader, bool zip, bool have_password, A
     const EntryAction action = sink.begin_entry(info);
     switch (action.kind) {
       case EntryAction::Kind::Write:
+      case EntryAction::Kind::Collect:
         if (info.encrypted && !have_password) {
           sink.end_entry(false);
         } else if (auto stop = finish_write(reader, action, info.size, sink)) {
@@ -166,6 +169,7 @@ ExtractReport extract_tar(archive* reader, ArchiveEntrySink& sink) {
     const EntryAction action = sink.begin_entry(info);
     switch (action.kind) {
       case EntryAction::Kind::Write:
+      case EntryAction::Kind::Collect:
         if (auto stop = finish_write(reader, action, info.size, sink)) {
           report.outcome = *stop;
           return report;
@@ -192,14 +196,14 @@ ExtractReport extract_single(archive* reader, std::string_view archive_path, Arc
   ++report.handed_over;
   const EntryAction action = sink.begin_entry(info);
   if (action.kind == EntryAction::Kind::Stop) report.outcome = Outcome::Stopped;
-  if (action.kind != EntryAction::Kind::Write) return report;
+  if (action.kind != EntryAction::Kind::Write && action.kind != EntryAction::Kind::Collect) return report;
   archive_entry* entry = nullptr;
   if (archive_read_next_header(reader, &entry) != ARCHIVE_OK) {
     sink.end_entry(false);
     report.outcome = Outcome::Failed;
     return report;
   }
-  const CopyOutcome copied = copy_entry_to_file(reader, std::nullopt, action.fd, sink);
+  const CopyOutcome copied = copy_entry_data(reader, std::nullopt, action, sink);
   sink.end_entry(copied == CopyOutcome::Ok);
   if (copied == CopyOutcome::Stopped) report.outcome = Outcome::Stopped;
   return report;
@@ -207,12 +211,19 @@ ExtractReport extract_single(archive* reader, std::string_view archive_path, Arc
 
 }  // namespace
 
-CopyOutcome copy_entry_to_file(archive* reader, std::optional<std::uint64_t> expected, int fd, ArchiveEntrySink& sink) {
+CopyOutcome copy_entry_data(archive* reader, std::optional<std::uint64_t> expected, const EntryAction& into,
+                            ArchiveEntrySink& sink) {
   // Room for a small entry and the byte that shows it is longer than
   // stated; nothing is cleared first, since reading fills what is used.
   const std::size_t capacity =
       expected ? static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBuffer, *expected + 1)) : kCopyBuffer;
-  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  std::unique_ptr<char[]> buffer;
+  if (into.bytes == nullptr) buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  // A collected entry's string takes its stated size (and the one byte more
+  // that shows a longer entry) at once, so reading into it never regrows it.
+  if (into.bytes != nullptr && expected && *expected < kMaxCollectReserve) {
+    into.bytes->reserve(into.bytes->size() + static_cast<std::size_t>(*expected) + 1);
+  }
   std::uint64_t total = 0;
   for (;;) {
     std::size_t want = capacity;
@@ -221,10 +232,21 @@ CopyOutcome copy_entry_to_file(archive* reader, std::optional<std::uint64_t> exp
       if (allowed == 0) break;
       want = static_cast<std::size_t>(std::min<std::uint64_t>(want, allowed));
     }
-    const la_ssize_t n = archive_read_data(reader, buffer.get(), want);
-    if (n < 0) return CopyOutcome::IoError;
+    la_ssize_t n = 0;
+    if (into.bytes != nullptr) {
+      // Collected entries are read straight into their string.
+      const std::size_t at = into.bytes->size();
+      into.bytes->resize_and_overwrite(at + want, [&](char* data, std::size_t) {
+        n = archive_read_data(reader, data + at, want);
+        return at + static_cast<std::size_t>(std::max<la_ssize_t>(n, 0));
+      });
+      if (n < 0) return CopyOutcome::IoError;
+    } else {
+      n = archive_read_data(reader, buffer.get(), want);
+      if (n < 0) return CopyOutcome::IoError;
+      if (n > 0 && !write_all(into.fd, buffer.get(), static_cast<std::size_t>(n))) return CopyOutcome::IoError;
+    }
     if (n == 0) break;
-    if (!write_all(fd, buffer.get(), static_cast<std::size_t>(n))) return CopyOutcome::IoError;
     total += static_cast<std::uint64_t>(n);
     if (!sink.entry_progress(static_cast<std::uint64_t>(n))) return CopyOutcome::Stopped;
   }

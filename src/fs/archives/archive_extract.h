@@ -17,10 +17,11 @@ namespace quorin::fs {
 // run.
 ExtractReport extract_builtin(std::string_view archive_path, ArchiveEntrySink& sink);
 
-// Copies the entry's data the reader stands at into the file in 64 KiB
-// pieces, reporting each written piece to the sink. With an expected size
-// no more than one byte past it is read, and another total is a mismatch.
-CopyOutcome copy_entry_to_file(archive* reader, std::optional<std::uint64_t> expected, int fd,
-                               ArchiveEntrySink& sink);
+// Copies the entry's data the reader stands at into the file or string of a
+// Write or Collect action in 64 KiB pieces, reporting each piece to the
+// sink. With an expected size no more than one byte past it is read, and
+// another total is a mismatch.
+CopyOutcome copy_entry_data(archive* reader, std::optional<std::uint64_t> expected, const EntryAction& into,
+                            ArchiveEntrySink& sink);
 
 }  // namespace quorin::fs

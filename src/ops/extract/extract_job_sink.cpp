@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/worker_pool.h"
 #include "fs/archives/sanitize_entry_path.h"
 #include "fs/rows/time_texts.h"
 #include "ops/extract/extract_depth.h"
@@ -69,16 +70,23 @@ ExtractJobSink::ExtractJobSink(TransferContext& context, std::filesystem::path d
       destination_fd_(::open(destination_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
       free_bytes_(free_bytes),
       umask_(umask),
-      local_offset_(fs::local_utc_offset()) {}
+      local_offset_(fs::local_utc_offset()),
+      writes_(base::general_pool(), context.job, BackgroundFileWrites::Limits{},
+              [this](const SmallFileWrite& file, bool placed) { count_written(file, placed); }) {}
 
-int ExtractJobSink::placed_folder(const std::string& relative) {
-  if (const auto open = open_folders_.find(relative); open != open_folders_.end()) return open->second.get();
+ExtractJobSink::~ExtractJobSink() { finish_writes(); }
+
+void ExtractJobSink::finish_writes() { writes_.finish(); }
+
+ExtractJobSink::Folder ExtractJobSink::placed_folder(const std::string& relative) {
+  if (const auto open = open_folders_.find(relative); open != open_folders_.end()) return open->second;
   base::UniqueFd fd = open_placed(relative);
-  if (!fd.valid()) return -1;
-  // Bounded well below the descriptor limit; an archive that fills many
-  // folders in turn opens them again after a clear.
+  if (!fd.valid()) return nullptr;
+  // Bounded well below the descriptor limit (files still being written keep
+  // their own folder open); an archive that fills many folders in turn
+  // opens them again after a clear.
   if (open_folders_.size() >= kMaxOpenFolders) open_folders_.clear();
-  return open_folders_.emplace(relative, std::move(fd)).first->second.get();
+  return open_folders_.emplace(relative, std::make_shared<const base::UniqueFd>(std::move(fd))).first->second;
 }
 
 base::UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
@@ -103,6 +111,21 @@ void ExtractJobSink::add_result(const std::filesystem::path& path) {
   results.push_back(path);
 }
 
+void ExtractJobSink::add_result_in_order(const std::filesystem::path& path) {
+  if (top_level_writing_ > 0) writes_.drain();
+  add_result(path);
+}
+
+void ExtractJobSink::count_written(const SmallFileWrite& file, bool placed) {
+  if (file.top_level) --top_level_writing_;
+  if (!placed) {
+    ++failed;
+    return;
+  }
+  if (file.top_level) add_result(file.target);
+  ++ok;
+}
+
 // The folder the entry's parents lead to, relative to the destination:
 // known folders are followed to where they were placed, folders implied
 // only by deeper paths are created (or merged with a real folder of that
@@ -120,6 +143,9 @@ std::optional<std::string> ExtractJobSink::resolve_parents(const std::vector<std
       placed = *known->second;
       continue;
     }
+    // A file of that name may still be with the helpers: it lands first,
+    // as it would have had it been written here.
+    if (writes_.pending() > 0 && context_.taken.contains(destination_ / joined(placed, parts[i]))) writes_.drain();
     const base::UniqueFd parent = open_placed(placed);
     const mode_t mode = folder_mode(std::nullopt, umask_);
     const FolderMade made = parent.valid() ? make_or_merge_folder(parent.get(), parts[i], mode) : FolderMade::Failed;
@@ -179,24 +205,26 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   }
   Current c;
   c.folder = placed_folder(folder);
-  c.name = target.target.filename().string();
-  c.temp_name = temporary_name();
-  if (c.folder >= 0) {
-    c.file = base::UniqueFd(::openat(c.folder, c.temp_name.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  c.names.name = target.target.filename().string();
+  c.names.temp_name = temporary_name();
+  // A small file of known size is read whole and written by a helper.
+  const bool collect = entry.size > 0 && entry.size <= kSmallFile;
+  if (c.folder && !collect) {
+    c.file = base::UniqueFd(::openat(c.folder->get(), c.names.temp_name.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   }
-  if (!c.file.valid()) {
+  if (!c.folder || (!collect && !c.file.valid())) {
     ++failed;
     return EntryAction::skip();
   }
   c.target = target.target;
-  c.time = time;
-  c.mode = file_mode(entry.permissions, umask_);
-  c.replace = target.replace_in_place;
+  c.names.time = time;
+  c.names.mode = file_mode(entry.permissions, umask_);
+  c.names.replace = target.replace_in_place;
   c.top_level = top_level;
-  const int fd = c.file.get();
   current_ = std::move(c);
-  return EntryAction::write(fd);
+  if (collect) return EntryAction::collect(&current_->bytes);
+  return EntryAction::write(current_->file.get());
 }
 
 EntryAction ExtractJobSink::begin_folder(const fs::EntryInfo& entry, const std::string& safe, const std::string& folder,
@@ -233,7 +261,7 @@ EntryAction ExtractJobSink::begin_folder(const fs::EntryInfo& entry, const std::
     ++failed;
     return EntryAction::skip();
   }
-  if (top_level) add_result(target.target);
+  if (top_level) add_result_in_order(target.target);
   mapped_[safe] = joined(folder, placed_name);
   ++ok;
   context_.job.done_items.fetch_add(1);
@@ -258,24 +286,19 @@ void ExtractJobSink::end_entry(bool entry_ok) {
   if (!current_) return;
   Current c = std::move(*current_);
   current_.reset();
-  bool placed = false;
-  if (entry_ok) {
-    if (c.mode) ::fchmod(c.file.get(), *c.mode);
-    if (c.time) {
-      const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(*c.time), 0}};
-      ::futimens(c.file.get(), times);
-    }
-    c.file.reset();
-    placed = place_temporary(c.folder, c.temp_name, c.name, c.replace).has_value();
+  if (entry_ok && !c.file.valid()) {
+    if (c.top_level) ++top_level_writing_;
+    writes_.add(SmallFileWrite{.folder = std::move(c.folder), .names = std::move(c.names), .bytes = std::move(c.bytes),
+                               .target = std::move(c.target), .top_level = c.top_level});
+    return;
   }
+  const bool placed = c.file.valid() && finish_extracted_file(c.folder->get(), std::move(c.file), c.names, entry_ok);
   if (!placed) {
-    c.file.reset();
-    ::unlinkat(c.folder, c.temp_name.c_str(), 0);
     ++failed;
     if (c.encrypted && !entry_ok) stop = true;
     return;
   }
-  if (c.top_level) add_result(c.target);
+  if (c.top_level) add_result_in_order(c.target);
   ++ok;
   context_.job.done_items.fetch_add(1);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,9 +11,11 @@
 
 #include <sys/types.h>
 
-#include "fs/archives/archive_entry_sink.h"
-#include "ops/transfer/transfer_target.h"
 #include "base/unique_fd.h"
+#include "fs/archives/archive_entry_sink.h"
+#include "ops/extract/background_file_writes.h"
+#include "ops/extract/small_file_write.h"
+#include "ops/transfer/transfer_target.h"
 #include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
@@ -25,10 +28,14 @@ namespace quorin::ops {
 // A file is written under a temporary name and takes its own name only when
 // complete, so a failed entry never leaves a cut-short file and never
 // destroys the file it was to replace; it gets the entry's permission bits
-// first. Entries deeper than file jobs walk are refused.
+// first. Entries deeper than file jobs walk are refused. Small files are
+// read whole and written on the general pool's threads while reading goes
+// on; the tally counts them once they are written.
 class ExtractJobSink final : public fs::ArchiveEntrySink {
  public:
   static constexpr std::size_t kMaxResults = 16;
+  // Files up to this size are read whole and written by helpers.
+  static constexpr std::uint64_t kSmallFile = 1u << 20;
 
   // `free_bytes`: what the destination's volume had free when the job
   // started; an entry that would not fit, or writing past it, stops the run
@@ -36,8 +43,14 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   // the permission bits entries bring.
   ExtractJobSink(TransferContext& context, std::filesystem::path destination, std::optional<std::uint64_t> free_bytes,
                  mode_t umask);
+  ExtractJobSink(const ExtractJobSink&) = delete;
+  ExtractJobSink& operator=(const ExtractJobSink&) = delete;
+  ~ExtractJobSink() override;
 
   bool destination_open() const { return destination_fd_.valid(); }
+  // Waits until every file handed to the helpers is written and counted;
+  // the tally below is whole only afterwards.
+  void finish_writes();
 
   fs::EntryAction begin_entry(const fs::EntryInfo& entry) override;
   bool entry_progress(std::uint64_t bytes) override;
@@ -52,15 +65,14 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   std::optional<store::FailureReason> reason;  // why the first failure with a known cause happened
 
  private:
+  using Folder = std::shared_ptr<const base::UniqueFd>;
+
   struct Current {
-    int folder = -1;  // held open by open_folders_ until the entry ends
-    base::UniqueFd file;
-    std::string temp_name;
-    std::string name;
+    Folder folder;
+    base::UniqueFd file;  // none: the entry is collected
+    ExtractedFileName names;
+    std::string bytes;  // a collected entry's
     std::filesystem::path target;
-    std::optional<std::int64_t> time;
-    std::optional<mode_t> mode;  // none: as the file was created
-    bool replace = false;
     bool encrypted = false;
     bool top_level = false;
   };
@@ -70,14 +82,18 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
 
   base::UniqueFd open_placed(const std::string& relative) const;
   // The placed folder (relative to the destination), opened once per run
-  // and kept; -1 when it cannot be opened.
-  int placed_folder(const std::string& relative);
+  // and kept; none when it cannot be opened.
+  Folder placed_folder(const std::string& relative);
   std::optional<std::string> resolve_parents(const std::vector<std::string>& parts);
   fs::EntryAction begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
                              std::optional<std::int64_t> time, bool top_level);
   fs::EntryAction begin_folder(const fs::EntryInfo& entry, const std::string& safe, const std::string& folder,
                                const std::string& name, bool top_level);
   void add_result(const std::filesystem::path& path);
+  // Top-level items are listed in archive order: one placed on this thread
+  // waits for the top-level files still being written.
+  void add_result_in_order(const std::filesystem::path& path);
+  void count_written(const SmallFileWrite& file, bool placed);
   void fail_for(store::FailureReason why);
 
   TransferContext& context_;
@@ -96,8 +112,11 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   // The local zone's offset from UTC when the run started: entries that
   // store local times are read with it.
   std::optional<std::int64_t> local_offset_;
-  std::map<std::string, base::UniqueFd> open_folders_;
+  std::map<std::string, Folder> open_folders_;
   std::optional<Current> current_;
+  std::size_t top_level_writing_ = 0;  // top-level files with the helpers
+  // Last: its helpers report to the members above until it has finished.
+  BackgroundFileWrites writes_;
 };
 
 }  // namespace quorin::ops

@@ -210,6 +210,7 @@ void extract_with_builtin_readers(TransferContext& context, const sfs::path& arc
   }
   ExtractJobSink sink(context, destination, free_space_of(destination), umask);
   const fs::ExtractReport report = fs::extract_builtin(path, sink);
+  sink.finish_writes();
   tally.ok += sink.ok;
   tally.failed += sink.failed;
   tally.skipped += sink.skipped;

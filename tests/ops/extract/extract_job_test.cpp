@@ -321,6 +321,62 @@ TEST_F(ExtractTest, ANewFolderClashIsAskedFirst) {
   }
 }
 
+// Small files are written beside the reading: one the file system refuses
+// (a name too long to hold) still fails on its own, is reported, and leaves
+// neither its temporary nor a file under its name, whether it lies at the
+// top or in a folder. The top-level results keep the archive's order across
+// small files and a large one written as it is read.
+TEST_F(ExtractTest, AFileTheFileSystemRefusesFailsAloneAndLeavesNothing) {
+  const std::string too_long(300, 'n');
+  const sfs::path file = archive("refused.zip", MadeFormat::zip,
+                                 {made_file("a.txt", "alpha"), made_file(too_long, "x"),
+                                  made_file("big.bin", std::string(3u << 20, 'b')), made_file("sub/b.txt", "beta"),
+                                  made_file("sub/" + too_long, "y"), made_file("c.txt", "gamma")});
+  mkdir("out");
+  const ExtractTally tally = extract(file, ExtractTarget::into(at("out")));
+  EXPECT_EQ(tally.ok, 4u);
+  EXPECT_EQ(tally.failed, 2u);
+  EXPECT_EQ(tally.results, (std::vector<sfs::path>{at("out/a.txt"), at("out/big.bin"), at("out/c.txt")}));
+  EXPECT_EQ(names_below(at("out")), (std::vector<std::string>{"a.txt", "big.bin", "c.txt", "sub", "sub/b.txt"}));
+  EXPECT_EQ(read_file(at("out/sub/b.txt")), "beta");
+  ASSERT_EQ(store::activity_entries().size(), 1u);
+  EXPECT_EQ(store::activity_entries()[0].failed, 2u);
+}
+
+// A cancel while files are still being written leaves only whole files:
+// those not written yet are dropped, none is cut short or left under a
+// temporary name, and the run records nothing.
+TEST_F(ExtractTest, CancellingMidwayLeavesOnlyWholeFiles) {
+  constexpr int kFiles = 4000;
+  const auto body_of = [](int i) {
+    return std::string(1500 + i % 700, static_cast<char>('a' + i % 26)) + std::to_string(i);
+  };
+  std::vector<MadeEntry> entries;
+  for (int i = 0; i < kFiles; ++i) {
+    entries.push_back(made_file("d" + std::to_string(i % 20) + "/f" + std::to_string(i), body_of(i)));
+  }
+  const sfs::path file = archive("many.zip", MadeFormat::zip, entries);
+  mkdir("out");
+  const FileJobRef j = job(FileJobKind::Extract);
+  std::thread canceller([&] {
+    eventually([&] { return j->done_items.load() >= 100; });
+    j->cancel();
+  });
+  run_extract(*j, ExtractRequest{.archive = file, .target = ExtractTarget::into(at("out")), .conflict_policy = 0});
+  canceller.join();
+  std::size_t files = 0;
+  for (const auto& e : sfs::recursive_directory_iterator(at("out"))) {
+    if (e.is_directory()) continue;
+    ++files;
+    const std::string name = e.path().filename().string();
+    ASSERT_TRUE(name.starts_with("f")) << name;
+    EXPECT_EQ(read_file(e.path()), body_of(std::stoi(name.substr(1)))) << name;
+  }
+  EXPECT_GE(files, 100u);
+  EXPECT_LT(files, static_cast<std::size_t>(kFiles));
+  EXPECT_TRUE(store::activity_entries().empty());
+}
+
 TEST_F(ExtractTest, ANewFolderWhereEverythingFailedIsRemoved) {
   const sfs::path file = archive("bad.zip", MadeFormat::zip, {made_file("../evil.txt", "x")});
   const ExtractTally tally = extract(file, ExtractTarget::new_folder(root(), "bad"));
