@@ -133,4 +133,9 @@ WorkerPool& general_pool() {
   return pool;
 }
 
+WorkerPool& copy_pool() {
+  static WorkerPool& pool = build_pool("quorin-copy-", "copy thread pool");
+  return pool;
+}
+
 }  // namespace quorin::base

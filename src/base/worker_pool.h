@@ -65,5 +65,8 @@ WorkerPool& stats_pool();
 WorkerPool& search_pool();
 // Anything else that should not hold up the UI thread.
 WorkerPool& general_pool();
+// Helpers of file copies. Their own, because a paused copy holds its helpers
+// waiting for as long as it is paused.
+WorkerPool& copy_pool();
 
 }  // namespace quorin::base

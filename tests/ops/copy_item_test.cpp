@@ -220,6 +220,52 @@ TEST_F(CopyItem, AnEntryRemovedUnnoticedSinceCountingIsSkipped) {
 }
 
 
+// Entries of a folder are copied out of order (small files on several
+// threads), yet the error is the one of the first entry to fail in the
+// folder's order, as copying them one by one gives, and nothing is left.
+TEST_F(CopyItem, TheFirstEntryToFailInFolderOrderGivesTheError) {
+  for (int i = 0; i < 40; ++i) write("src/tree/f" + std::to_string(i) + ".txt", "f");
+  ASSERT_EQ(::mkfifo(at("src/tree/pipe").c_str(), 0600), 0);  // not copied: ENOTSUP
+  mkdir("dst");
+  const FileJobRef j = job();
+  const sfs::path items[] = {at("src/tree")};
+  std::optional<TransferCount> count = count_transfer(items, at("dst"), *j);
+  ASSERT_TRUE(count);
+  // A file listed as a file that is a link by the time it is copied: ELOOP.
+  sfs::remove(at("src/tree/f30.txt"));
+  sfs::create_symlink("f0.txt", at("src/tree/f30.txt"));
+  const struct stat now = lstat_of(at("src/tree"));
+  count->listings[0].modified = now.st_mtim;
+  count->listings[0].changed = now.st_ctim;
+  std::vector<ListedEntry>& listed = count->listings[0].children;
+  const auto position = [&](const char* name) {
+    return std::ranges::find(listed, std::string(name), &ListedEntry::name) - listed.begin();
+  };
+  // The two failing entries: one near the start, the other near the end.
+  struct Case {
+    const char* first;
+    const char* second;
+    std::errc expected;
+  };
+  const Case cases[] = {
+      {"pipe", "f30.txt", std::errc::not_supported},
+      {"f30.txt", "pipe", std::errc::too_many_symbolic_link_levels},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    std::swap(listed[1], listed[position(c.first)]);
+    std::swap(listed[listed.size() - 2], listed[position(c.second)]);
+    TransferContext context(*j, 0);
+    CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+    TransferRecords placed;
+    const OpResult done = copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), c.expected);
+    EXPECT_TRUE(placed.empty());
+    EXPECT_TRUE(sfs::is_empty(at("dst")));
+  }
+}
+
 // Written unnamed and linked in, or under a temporary name and renamed: the
 // same file, mode and time, nothing else left in the folder, and a name
 // already taken is never replaced.

@@ -79,6 +79,33 @@ TEST_F(AcrossVolumes, ACopyOntoAFullDiskFailsAsDiskFullAndKeepsTheSource) {
   EXPECT_EQ(read_file(source), data);
 }
 
+// The files of a folder are written on several threads; one of them
+// failing still fails that folder alone, with its reason, leaving nothing of
+// it, and the next item is copied whole.
+TEST_F(AcrossVolumes, AFolderOfManyFilesThatDoesNotFitFailsAloneAsDiskFull) {
+  for (int i = 0; i < 80; ++i) {
+    write("src/big/f" + std::to_string(i) + ".txt", std::string(8192, 'b'));
+    if (i < 20) write("src/small/f" + std::to_string(i) + ".txt", "s" + std::to_string(i));
+  }
+  run("256k", [&](const sfs::path& volume) {
+    const FileJobRef j = job();
+    TransferContext context(*j, 0);
+    const sfs::path items[] = {at("src/big"), at("src/small")};
+    const TransferOutcome outcome = transfer_items(context, items, volume, buffer_);
+    EXPECT_EQ(outcome.failed, 1u);
+    EXPECT_EQ(outcome.succeeded, 1u);
+    ASSERT_TRUE(outcome.first_failure);
+    EXPECT_EQ(outcome.first_failure->code, FailureCode::full);
+    EXPECT_EQ(outcome.records, (TransferRecords{{at("src/small"), volume / "small", std::nullopt, false, false}}));
+    std::vector<std::string> placed;
+    for (const auto& entry : sfs::directory_iterator(volume)) placed.push_back(entry.path().filename().string());
+    EXPECT_EQ(placed, std::vector<std::string>{"small"});
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(read_file(volume / ("small/f" + std::to_string(i) + ".txt")), "s" + std::to_string(i));
+    }
+  });
+}
+
 TEST_F(AcrossVolumes, AMoveThatDoesNotFitLeavesTheSourceWhole) {
   write("src/tree/small.txt", "s");
   write("src/tree/big.bin", std::string(3u << 20, 'b'));

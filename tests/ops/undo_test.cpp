@@ -1,5 +1,7 @@
 #include "ops/undo/undo_job.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "i18n/text_lookup.h"
@@ -123,6 +125,33 @@ TEST_F(Undo, UndoLeavesCopiesChangedSinceAndSaysSo) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].reason, outcome.first_failure);
   EXPECT_EQ(failure_reason_text(*notices[0].reason), i18n::tr(i18n::TextId::fail_changed_since));
+}
+
+// Folders of many small files, written on several threads: the record
+// holds every item written, each as the job left it, so undo takes all of
+// it back, a merge's own new entries included, and leaves what was there.
+TEST_F(Undo, UndoOfACopyOfManyFilesTakesBackEveryFileWritten) {
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    write("src/tree/" + name, std::string(100 + i, 't'));
+    write("src/tree/sub/" + name, "s" + std::to_string(i));
+    write("src/m/new/" + name, "n");
+  }
+  write("src/m/loose.txt", "l");
+  write("dst/m/old.txt", "o");
+  paste({at("src/tree"), at("src/m")}, at("dst"), false, 1);  // m merges
+  ASSERT_EQ(read_file(at("dst/tree/sub/f59.txt")), "s59");
+  ASSERT_EQ(read_file(at("dst/m/new/f0.txt")), "n");
+
+  const UndoOutcome outcome = run_undo(take_undo_records(1));
+  EXPECT_EQ(outcome.failed, 0u);
+  EXPECT_EQ(outcome.succeeded, 3u);  // tree, m/new, m/loose.txt
+  std::vector<std::string> left;
+  for (const auto& entry : sfs::recursive_directory_iterator(at("dst"))) {
+    left.push_back(entry.path().lexically_relative(at("dst")).string());
+  }
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"m", "m/old.txt"}));
 }
 
 TEST_F(Undo, UndoOfAMergeTakesBackOnlyWhatItAdded) {

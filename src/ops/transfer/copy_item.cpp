@@ -3,19 +3,26 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/pool_assist.h"
 #include "base/unique_fd.h"
+#include "base/worker_pool.h"
 #include "ops/jobs/failure_reason.h"
 #include "ops/transfer/file_copy.h"
+#include "ops/transfer/first_failure.h"
 #include "ops/items/folder_names.h"
 #include "ops/items/open_folder_at.h"
 #include "ops/transfer/place_file.h"
 #include "ops/transfer/remove_path.h"
 #include "ops/transfer/transfer_one.h"
+#include "platform/process/process_umask.h"
 
 namespace quorin::ops {
 namespace {
@@ -23,6 +30,26 @@ namespace {
 namespace sfs = std::filesystem;
 
 constexpr mode_t kPermissionBits = 0777;
+
+// The files of a folder being built are written on several threads: a
+// small file costs a few system calls that wait on the file system more
+// than on the processor, so writing several at once shortens a copy of
+// many of them. Larger files are written one by one, in the walk.
+constexpr off_t kSharedFileBelow = 1 << 20;
+constexpr std::size_t kSharedFileHelpers = 3;
+constexpr std::size_t kSharedFilesPerBlock = 4;
+// Each thread's own buffer, used only where the kernel cannot copy between
+// the two files itself.
+constexpr std::size_t kSharedFileBuffer = 64 << 10;
+
+// One entry of a folder being copied: its name, what counting saw of it,
+// and its status once read.
+struct FolderChild {
+  const std::string* name = nullptr;
+  const ListedEntry* seen = nullptr;
+  struct stat st {};
+  bool shared = false;  // written by the folder's helper threads
+};
 
 // One end of a copy: a name inside an open folder, and its full path for
 // decisions, records and messages.
@@ -86,7 +113,7 @@ class Copier {
     } else if (S_ISLNK(st.st_mode)) {
       result = copy_link(from, to, replace, st);
     } else if (S_ISREG(st.st_mode)) {
-      result = copy_file(from, to, replace, copied != nullptr);
+      result = copy_file(from, to, replace, copied != nullptr, env_.buffer);
     } else {
       result = os_error(ENOTSUP);  // sockets, devices and pipes are not copied
     }
@@ -95,7 +122,7 @@ class Copier {
     return result;
   }
 
-  OpResult copy_file(const Side& from, const Side& to, bool replace, bool moving) {
+  OpResult copy_file(const Side& from, const Side& to, bool replace, bool moving, std::span<std::byte> buffer) {
     base::UniqueFd source(::openat(from.dir, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!source.valid()) return last_os_error();
     // The one look at the source's status: mode, times, size and whether it
@@ -104,11 +131,11 @@ class Copier {
     if (::fstat(source.get(), &st) != 0) return last_os_error();
     // Inside a folder still being built the file takes its own name at
     // once: the folder, not the file, is what shows when it is complete.
-    if (!replace && to.in_new_folder) return copy_file_named(source.get(), st, to, moving);
+    if (!replace && to.in_new_folder) return copy_file_named(source.get(), st, to, moving, buffer);
     // A file only ever goes onto a free name unnamed: a link cannot replace.
     if (!replace && env_.unnamed_files.available()) {
       if (base::UniqueFd target = env_.unnamed_files.create(to.dir); target.valid()) {
-        const auto written = write_into(source.get(), target.get(), st, to, moving);
+        const auto written = write_into(source.get(), target.get(), st, to, moving, buffer, false);
         if (!written) return std::unexpected(written.error());
         const OpResult linked = env_.unnamed_files.link(target.get(), to.dir, to.name);
         if (linked || env_.unnamed_files.available()) return linked;
@@ -121,7 +148,7 @@ class Copier {
     base::UniqueFd target(
         ::openat(to.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.valid()) return last_os_error();
-    const auto written = write_into(source.get(), target.get(), st, to, moving);
+    const auto written = write_into(source.get(), target.get(), st, to, moving, buffer, false);
     target.reset();
     if (!written) {
       ::unlinkat(to.dir, temp.c_str(), 0);
@@ -134,11 +161,16 @@ class Copier {
     return {};
   }
 
-  OpResult copy_file_named(int source, const struct stat& st, const Side& to, bool moving) {
-    base::UniqueFd target(
-        ::openat(to.dir, to.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  OpResult copy_file_named(int source, const struct stat& st, const Side& to, bool moving,
+                           std::span<std::byte> buffer) {
+    // No one else sees the folder yet: where nothing masks the mode, the
+    // file is created with it and needs no change of mode afterwards.
+    const mode_t mode = st.st_mode & kPermissionBits;
+    const bool mode_given = create_mask_ && (mode & *create_mask_) == 0;
+    base::UniqueFd target(::openat(to.dir, to.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   mode_given ? mode : 0600));
     if (!target.valid()) return last_os_error();
-    const auto written = write_into(source, target.get(), st, to, moving);
+    const auto written = write_into(source, target.get(), st, to, moving, buffer, mode_given);
     if (!written) {
       target.reset();
       ::unlinkat(to.dir, to.name.c_str(), 0);
@@ -147,12 +179,14 @@ class Copier {
     return {};
   }
 
-  // The source's bytes, then its mode and times, into a new file not yet
-  // under its name. Gives the bytes copied.
+  // The source's bytes, then its mode (unless `mode_given` at its
+  // creation) and times, into a new file not yet under its name. Gives the
+  // bytes copied.
   std::expected<std::uint64_t, std::error_code> write_into(int source, int target, const struct stat& st,
-                                                           const Side& to, bool moving) {
+                                                           const Side& to, bool moving, std::span<std::byte> buffer,
+                                                           bool mode_given) {
     const KnownFiles known{.source = st, .target_device = to.device, .refusals = &env_.clone_refusals};
-    const auto copied = copy_file_data(source, target, known, env_.buffer, env_.job);
+    const auto copied = copy_file_data(source, target, known, buffer, env_.job);
     if (!copied) return copied;
     // A source about to be deleted must not have changed size meanwhile.
     struct stat after {};
@@ -160,7 +194,7 @@ class Copier {
       return std::unexpected(std::error_code(EIO, std::generic_category()));
     }
     // Mode and times on the open file, before it takes the name.
-    ::fchmod(target, st.st_mode & kPermissionBits);
+    if (!mode_given) ::fchmod(target, st.st_mode & kPermissionBits);
     set_times(target, st);
     return copied;
   }
@@ -197,43 +231,109 @@ class Copier {
     };
     base::UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return fail(std::error_code(errno, std::generic_category()));
-    const auto copy_child = [&](const std::string& name, const ListedEntry* seen) -> OpResult {
-      if (stopped()) return os_error(ECANCELED);
-      struct stat child {};
-      if (seen != nullptr && seen->mode != 0) {
-        child = seen->as_stat();
-      } else if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
-        return last_os_error();
-      }
-      Side child_to = to.child(target.get(), name);
-      child_to.in_new_folder = true;
-      auto done = copy_fresh(from.child(source.get(), name), child_to, false, child, copied, seen);
-      // An entry removed since it was listed is skipped, as a fresh reading
-      // of the folder would have left it out.
-      if (!done && seen != nullptr && done.error() == std::errc::no_such_file_or_directory &&
-          ::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-        return {};
-      }
-      return done;
-    };
+    std::vector<std::string> names;  // read again when the listing no longer holds
+    std::vector<FolderChild> children;
     if (listing != nullptr && listing->still_lists(st)) {
-      for (const ListedEntry& entry : listing->children) {
-        if (auto done = copy_child(entry.name, &entry); !done) return fail(done.error());
-      }
+      children.reserve(listing->children.size());
+      for (const ListedEntry& entry : listing->children) children.push_back({.name = &entry.name, .seen = &entry});
     } else {
-      auto names = names_in_folder(source.get());
-      if (!names) return fail(names.error());
-      for (const std::string& name : *names) {
-        if (auto done = copy_child(name, nullptr); !done) return fail(done.error());
-      }
+      auto read = names_in_folder(source.get());
+      if (!read) return fail(read.error());
+      names = std::move(*read);
+      children.reserve(names.size());
+      for (const std::string& name : names) children.push_back({.name = &name});
+    }
+    if (auto done = copy_children(from, source.get(), to, target.get(), children, copied); !done) {
+      return fail(done.error());
     }
     ::fchmod(target.get(), st.st_mode & kPermissionBits);
     set_times(target.get(), st);
     return {};
   }
 
+  // Copies a folder's entries into the new folder `target_dir`, as if one
+  // by one in order: the first entry that fails, in order, is the error,
+  // and nothing after it is copied that one-by-one copying would not have
+  // copied either (the caller removes the folder anyway). Small files are
+  // written on helper threads meanwhile; the rest here, in order.
+  OpResult copy_children(const Side& from, int source_dir, const Side& to, int target_dir,
+                         std::vector<FolderChild>& children, std::vector<sfs::path>* copied) {
+    FirstFailure failure(children.size());
+    std::vector<std::size_t> shared;
+    std::size_t looked_at = 0;
+    for (; looked_at < children.size(); ++looked_at) {
+      FolderChild& child = children[looked_at];
+      if (child.seen != nullptr && child.seen->mode != 0) {
+        child.st = child.seen->as_stat();
+      } else if (::fstatat(source_dir, child.name->c_str(), &child.st, AT_SYMLINK_NOFOLLOW) != 0) {
+        failure.note(looked_at, std::error_code(errno, std::generic_category()));
+        break;
+      }
+      // A move deletes each source after its copy, in order: not shared.
+      child.shared = copied == nullptr && S_ISREG(child.st.st_mode) && child.st.st_size < kSharedFileBelow;
+      if (child.shared) shared.push_back(looked_at);
+    }
+    const auto copy_shared = [&](std::size_t begin, std::size_t end) {
+      const auto memory = std::make_unique_for_overwrite<std::byte[]>(kSharedFileBuffer);
+      const std::span<std::byte> buffer(memory.get(), kSharedFileBuffer);
+      for (std::size_t k = begin; k < end; ++k) {
+        const std::size_t i = shared[k];
+        if (failure.passed(i)) continue;
+        if (auto done = copy_child(from, source_dir, to, target_dir, children[i], copied, buffer); !done) {
+          failure.note(i, done.error());
+        }
+      }
+    };
+    base::run_with_pool_help(base::copy_pool(), kSharedFileHelpers, shared.size(), kSharedFilesPerBlock,
+                             copy_shared);
+    for (std::size_t i = 0; i < looked_at && !failure.passed(i); ++i) {
+      if (children[i].shared) continue;
+      if (auto done = copy_child(from, source_dir, to, target_dir, children[i], copied, env_.buffer); !done) {
+        failure.note(i, done.error());
+      }
+    }
+    if (const auto error = failure.error()) return std::unexpected(*error);
+    return {};
+  }
+
+  // One entry of a folder into the new folder `target_dir`. An entry
+  // removed since it was listed is skipped, as a fresh reading of the folder
+  // would have left it out.
+  OpResult copy_child(const Side& from, int source_dir, const Side& to, int target_dir, const FolderChild& child,
+                      std::vector<sfs::path>* copied, std::span<std::byte> buffer) {
+    if (stopped()) return os_error(ECANCELED);
+    const Side child_from = from.child(source_dir, *child.name);
+    Side child_to = to.child(target_dir, *child.name);
+    child_to.in_new_folder = true;
+    OpResult done;
+    if (child.shared) {
+      done = copy_file(child_from, child_to, false, false, buffer);
+      if (done) item_done();
+    } else {
+      done = copy_fresh(child_from, child_to, false, child.st, copied, child.seen);
+    }
+    struct stat now {};
+    if (!done && child.seen != nullptr && done.error() == std::errc::no_such_file_or_directory &&
+        ::fstatat(source_dir, child.name->c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+      return {};
+    }
+    return done;
+  }
+
+  // What the system takes off the mode of a file created inside a folder
+  // made in `dir`: the process's mask, unless default access lists there
+  // decide instead (none: the mode is set after creating).
+  std::optional<mode_t> creation_mask(int dir) {
+    if (::fgetxattr(dir, "system.posix_acl_default", nullptr, 0) >= 0 || (errno != ENODATA && errno != ENOTSUP)) {
+      return std::nullopt;
+    }
+    if (!umask_) umask_ = platform::process_umask();
+    return umask_;
+  }
+
   OpResult copy_folder_whole(const Side& from, const Side& to, std::vector<sfs::path>* copied,
                              const ListedEntry* listing) {
+    create_mask_ = creation_mask(to.dir);
     const std::string temp = temporary_name();
     // Records and messages name the final path; only the entry differs.
     Side building = to;
@@ -307,6 +407,10 @@ class Copier {
   CopyEnv& env_;
   TransferRecords& placed_;
   int depth_ = 0;  // folder levels entered below the item
+  std::optional<mode_t> umask_;  // the process's, read once per copy
+  // Set while a folder is built: what is taken off the modes of the files
+  // created in it, when the system says.
+  std::optional<mode_t> create_mask_;
 };
 
 base::UniqueFd open_parent(const sfs::path& path) {

@@ -37,7 +37,10 @@ struct CopyEnv {
 // in its folder and renamed onto its name), so a cancelled or failed copy
 // leaves nothing under the target name. A folder is built under a temporary
 // name and renamed onto its own when complete; the files inside it are
-// written under their own names directly. A folder this call created is
+// written under their own names directly, the small ones of a copy on
+// helper threads (the copy pool); the error of a folder is still the one of
+// its first entry to fail, in order, and the folder gets its times and name
+// only after all its files are written. A folder this call created is
 // removed again when it fails. Moving, a source file is deleted only after
 // its copy was renamed into place with the size checked; a source folder is
 // removed only when it ended empty. Links are copied as links.

@@ -70,19 +70,6 @@ std::optional<std::expected<std::uint64_t, std::error_code>> range_copy(int from
   }
 }
 
-OpResult write_all(int to, const std::byte* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(to, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return last_os_error();
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return {};
-}
-
 std::expected<std::uint64_t, std::error_code> buffered_copy(int from, int to, off_t known_size,
                                                             std::span<std::byte> buffer, FileJob* job) {
   std::uint64_t copied = 0;
@@ -211,12 +198,27 @@ std::optional<std::expected<std::uint64_t, std::error_code>> sparse_copy(int fro
 
 }  // namespace
 
+OpResult write_all(int to, const std::byte* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(to, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return {};
+}
+
 bool CloneRefusals::refused(dev_t from, dev_t to) const {
+  const std::lock_guard lock(mutex_);
   return std::ranges::find(pairs_, std::pair(from, to)) != pairs_.end();
 }
 
 void CloneRefusals::refuse(dev_t from, dev_t to) {
-  if (!refused(from, to)) pairs_.emplace_back(from, to);
+  const std::lock_guard lock(mutex_);
+  if (std::ranges::find(pairs_, std::pair(from, to)) == pairs_.end()) pairs_.emplace_back(from, to);
 }
 
 std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, std::span<std::byte> buffer,

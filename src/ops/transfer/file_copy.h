@@ -5,23 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <mutex>
 #include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "ops/jobs/file_job.h"
+#include "ops/jobs/op_result.h"
 
 namespace quorin::ops {
 
 // Pairs of devices (source, destination) between which a reflink clone was
 // refused as unsupported: each pair is tried once per copy, not once per file.
+// Files of one copy may be written on several threads at once.
 class CloneRefusals {
  public:
   bool refused(dev_t from, dev_t to) const;
   void refuse(dev_t from, dev_t to);
 
  private:
+  mutable std::mutex mutex_;
   std::vector<std::pair<dev_t, dev_t>> pairs_;
 };
 
@@ -48,5 +52,8 @@ std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, s
 // The same with the source's status known (no second look at it).
 std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, const KnownFiles& known,
                                                              std::span<std::byte> buffer, FileJob* job);
+
+// Writes all the bytes, going on after interrupted and partial writes.
+OpResult write_all(int to, const std::byte* data, std::size_t size);
 
 }  // namespace quorin::ops
