@@ -1,10 +1,13 @@
 #include "fs/listing/child_load_job.h"
 
 #include <exception>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "fs/listing/dir_listing.h"
 #include "fs/listing/icon_key.h"
+#include "fs/listing/icon_key_set.h"
 #include "fs/rows/unicode_lower.h"
 #include "base/profile_span.h"
 
@@ -50,9 +53,12 @@ std::vector<std::size_t> ingest_children_chunk(FileTab& tab, std::string_view fo
   if (!chunk.empty()) {
     std::vector<std::size_t>& listed = tab.children[std::string(folder)];
     const bool selected = tab.selection.contains(folder);
+    // The mount table is read once a chunk, for its first folder.
+    VolumeRootsOnce roots;
     for (DirEntry& child : chunk) {
       const std::size_t index = first + added.size();
-      tab.icon_keys.insert(file_icon_key(child.path, child.is_folder));
+      tab.icon_keys.insert(file_icon_key(child.path, child.is_folder,
+                                         child.is_folder ? roots.get() : std::span<const std::string>{}));
       tab.sort_names.push_back(unicode_lower(child.name));
       if (selected) tab.selection.insert(child.path);
       tab.entries.push_back(std::move(child));

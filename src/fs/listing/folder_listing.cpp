@@ -20,6 +20,7 @@
 #include "base/pool_stream.h"
 #include "base/utf8.h"
 #include "base/worker_pool.h"
+#include "fs/listing/icon_key_set.h"
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
 #include "fs/rows/natural_compare.h"
@@ -340,38 +341,69 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     }
   };
   std::vector<std::uint32_t> ranks;
-  const std::vector<std::uint32_t> order = folders_first_order(
-      read_count, [&](std::size_t i) { return facts[i].is_folder; },
-      [&](std::size_t i) { return shown_name_of(read_items[i]); }, services, block_keys, kStatBlock,
-      parallel_from, names != nullptr ? &ranks : nullptr, shown_items ? &*shown_items : nullptr);
-  if (names != nullptr) {
-    names->keys = keys_in_listing_order(block_keys, order, std::move(ranks));
-    names->lowered.resize(count);
-  }
-
+  std::vector<std::uint32_t> order;
+  const auto make_order = [&] {
+    order = folders_first_order(
+        read_count, [&](std::size_t i) { return facts[i].is_folder; },
+        [&](std::size_t i) { return shown_name_of(read_items[i]); }, services, block_keys, kStatBlock,
+        parallel_from, names != nullptr ? &ranks : nullptr, shown_items ? &*shown_items : nullptr);
+  };
   // Then each entry is made in its final place, again spread over the
   // threads: the list is written once and no entry moves.
   // Fresh pages cost a fault each on first touch, far more than filling
   // them: the threads take those faults before the list is made here.
   std::vector<DirEntry> entries;
-  entries.reserve(count);
-  platform::advise_large_pages(entries.data(), count * sizeof(DirEntry));
+  const auto make_entries_room = [&] {
+    entries.reserve(count);
+    platform::advise_large_pages(entries.data(), count * sizeof(DirEntry));
+    if (count >= parallel_from) {
+      auto* const bytes = reinterpret_cast<unsigned char*>(entries.data());
+      base::run_with_pool_help(base::stats_pool(), kStatHelpers, count * sizeof(DirEntry), kTouchBlock,
+                               [&](std::size_t begin, std::size_t end) {
+                                 for (std::size_t at = begin; at < end; at += kPageSize) bytes[at] = 0;
+                               });
+    }
+    entries.resize(count);
+    if (names != nullptr) names->lowered.resize(count);
+  };
+  // The room for the entries and their lowered names needs only their
+  // count: a large folder has it made by a helper while the calling thread
+  // orders the items, since making the empty entries is one thread's
+  // writing through the whole list.
   if (count >= parallel_from) {
-    auto* const bytes = reinterpret_cast<unsigned char*>(entries.data());
-    base::run_with_pool_help(base::stats_pool(), kStatHelpers, count * sizeof(DirEntry), kTouchBlock,
-                             [&](std::size_t begin, std::size_t end) {
-                               for (std::size_t at = begin; at < end; at += kPageSize) bytes[at] = 0;
-                             });
+    base::run_with_pool_help(base::stats_pool(), 1, 2, 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t part = begin; part < end; ++part) {
+        if (part == 0) {
+          make_order();
+        } else {
+          make_entries_room();
+        }
+      }
+    });
+  } else {
+    make_order();
+    make_entries_room();
   }
-  entries.resize(count);
+  if (names != nullptr) {
+    names->keys = keys_in_listing_order(block_keys, order, std::move(ranks));
+  }
+  // The icon keys a tab draws the entries with are gathered as the entries
+  // are made, each block its own few, joined once all are made.
+  std::vector<IconKeySet> block_icons;
+  VolumeRootsOnce roots;
+  if (names != nullptr) block_icons.resize((count + kStatBlock - 1) / kStatBlock);
   run([&](std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
       // The items are read in name order, all over the lists: what the
-      // next ones read is asked for ahead, their facts and places first and
-      // then, once those are near, their names.
+      // next ones read is asked for ahead, their facts, places and lowered
+      // names first and then, once those are near, their names.
       if (p + kFarAhead < end) {
         __builtin_prefetch(&read_items[order[p + kFarAhead]]);
         __builtin_prefetch(&facts[order[p + kFarAhead]]);
+        if (names != nullptr) {
+          const std::uint32_t item = order[p + kFarAhead];
+          __builtin_prefetch(&lowered[item / kStatBlock][item % kStatBlock]);
+        }
       }
       if (p + kNearAhead < end) __builtin_prefetch(file_names.data() + read_items[order[p + kNearAhead]].name_at);
       const ReadItem& item = read_items[order[p]];
@@ -380,7 +412,14 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
                  file_names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);
       if (names != nullptr) names->lowered[p] = std::move(lowered[order[p] / kStatBlock][order[p] % kStatBlock]);
     }
+    if (names != nullptr) {
+      add_icon_keys(std::span<const DirEntry>(entries).subspan(begin, end - begin), roots,
+                    block_icons[begin / kStatBlock]);
+    }
   });
+  if (names != nullptr) {
+    for (const IconKeySet& keys : block_icons) names->icon_keys.insert(keys.begin(), keys.end());
+  }
   return entries;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/listing/icon_key_set.h"
 #include "fs/rows/name_key_cache.h"
 #include "fs/rows/sort_key_store.h"
 
@@ -14,10 +15,13 @@ namespace quorin::fs {
 // A listing's names as a tab sorts by them, made on the listing's threads:
 // each entry's lower-cased name, and the natural keys of those names with
 // their places in the names' order, so the tab showing the listing sorts
-// without making either again. Empty when the listing did not make them.
+// without making either again; and the distinct icon keys of the entries,
+// so the tab does not walk them for those either. Empty when the listing
+// did not make them.
 struct ListingNames {
   std::vector<std::string> lowered;  // one per entry, in the entries' order
   NameKeyCache keys;                 // slot i holds the key of lowered[i]
+  IconKeySet icon_keys;              // every entry's icon key
 
   // Whether these are the names of `entry_count` entries.
   bool fit(std::size_t entry_count) const {

@@ -1,10 +1,14 @@
 #include "fs/rows/view_rows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "base/fatal.h"
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
 #include "fs/rows/entry_filter.h"
 #include "fs/rows/entry_sort.h"
 #include "fs/rows/group_key.h"
@@ -26,8 +30,32 @@ ViewRow row_of(std::size_t entry, std::uint32_t depth) {
   return ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(entry), .depth = depth, .score = 0};
 }
 
+// From this many items on, the kinds are counted with the stats pool's
+// help: each entry read is most likely a miss of every cache, and several
+// threads wait for memory side by side.
+constexpr std::size_t kCountOnPoolFrom = 65'536;
+constexpr std::size_t kCountBlock = 16'384;
+constexpr std::size_t kCountHelpers = 7;
+
 void count_kinds(FileTab& tab, const auto& items, auto entry_of) {
-  for (const auto& item : items) (tab.entries[entry_of(item)].is_folder ? tab.folder_count : tab.file_count) += 1;
+  const auto folders_in = [&](std::size_t begin, std::size_t end) {
+    std::size_t folders = 0;
+    for (std::size_t i = begin; i < end; ++i) folders += tab.entries[entry_of(items[i])].is_folder ? 1 : 0;
+    return folders;
+  };
+  std::size_t folders = 0;
+  if (items.size() < kCountOnPoolFrom) {
+    folders = folders_in(0, items.size());
+  } else {
+    std::atomic<std::size_t> sum{0};
+    base::run_with_pool_help(base::stats_pool(), kCountHelpers, items.size(), kCountBlock,
+                             [&](std::size_t begin, std::size_t end) {
+                               sum.fetch_add(folders_in(begin, end), std::memory_order_relaxed);
+                             });
+    folders = sum.load(std::memory_order_relaxed);
+  }
+  tab.folder_count += folders;
+  tab.file_count += items.size() - folders;
 }
 
 bool shown_kind(const FileTab& tab, const DirEntry& entry) {
@@ -55,9 +83,10 @@ void drop_hidden_kinds(FileTab& tab, std::vector<ViewRow>& rows) {
 
 }  // namespace
 
-void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t depth, std::vector<ViewRow>& rows) {
+std::vector<std::size_t> append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t depth,
+                                          std::vector<ViewRow>& rows) {
   const auto found = tab.children.find(folder);
-  if (found == tab.children.end() || found->second.empty()) return;
+  if (found == tab.children.end() || found->second.empty()) return {};
   std::vector<std::size_t> order = found->second;
   sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
   // The top folder's rows are most of them: room for them all at once, not
@@ -69,6 +98,7 @@ void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t
     const DirEntry& entry = tab.entries[child];
     if (is_expanded_folder(tab, entry)) append_tree_rows(tab, entry.path, depth + 1, rows);
   }
+  return order;
 }
 
 std::size_t expanded_row_count(const FileTab& tab, std::string_view folder) {
@@ -93,6 +123,9 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
   // large folder costs more than the sort.
   std::vector<ViewRow> rows = std::move(tab.rows);
   rows.clear();
+  // The location's entries in the tab's order, when sorted here: its
+  // column lists them so too, without sorting them again.
+  std::optional<std::vector<std::size_t>> location_sorted;
 
   if (!tab.filter_text.empty()) {
     const auto mode = static_cast<SearchMode>(store::search_mode());
@@ -114,18 +147,19 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
     return;
   } else if (tab.group_by == GroupBy::None) {
     count_tree_kinds(tab, tab.location);
-    append_tree_rows(tab, tab.location, 0, rows);
+    location_sorted = append_tree_rows(tab, tab.location, 0, rows);
   } else {
     std::vector<std::size_t> order;
     if (const auto found = tab.children.find(tab.location); found != tab.children.end()) order = found->second;
     count_kinds(tab, order, [](std::size_t i) { return i; });  // before the sort: in the entries' own order
     sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
     for (const std::size_t i : order) rows.push_back(row_of(i, 0));
+    location_sorted = std::move(order);
   }
   drop_hidden_kinds(tab, rows);
   tab.rows = std::move(rows);
   group_rows(tab, clock);
-  rebuild_column_lists(tab, clock);
+  rebuild_column_lists(tab, clock, location_sorted ? &*location_sorted : nullptr);
 }
 
 namespace {

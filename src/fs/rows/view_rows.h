@@ -30,8 +30,10 @@ void rows_after_merge(FileTab& tab, std::uint64_t folders_added, std::uint64_t f
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 
 // Appends the folder's children in sort order at `depth`, each expanded
-// sub-folder followed by its own rows one level deeper.
-void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t depth, std::vector<ViewRow>& rows);
+// sub-folder followed by its own rows one level deeper. Returns the
+// folder's children in that order.
+std::vector<std::size_t> append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t depth,
+                                          std::vector<ViewRow>& rows);
 
 // How many rows a folder's expanded subtree adds.
 std::size_t expanded_row_count(const FileTab& tab, std::string_view folder);

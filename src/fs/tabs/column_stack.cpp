@@ -107,7 +107,7 @@ std::optional<std::vector<Location>> breadcrumb_tail(const FileTab& tab) {
 
 }  // namespace
 
-void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
+void rebuild_column_lists(FileTab& tab, const base::Clock& clock, const std::vector<std::size_t>* location_sorted) {
   tab.groups_revision += 1;
   const std::int64_t today = local_today(clock);
   // Without columns nothing is filtered here: a filter's matching is not
@@ -120,18 +120,23 @@ void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
   groups.reserve(tab.column_paths.size());
   for (const Location& folder : tab.column_paths) {
     std::vector<std::size_t> candidates;
-    if (const auto found = tab.children.find(folder); found != tab.children.end()) {
-      for (const std::size_t e : found->second) {
-        if (e < tab.entries.size() && (!passes || (*passes)[e])) candidates.push_back(e);
+    const bool given = location_sorted != nullptr && !passes && folder == tab.location;
+    if (!given) {
+      if (const auto found = tab.children.find(folder); found != tab.children.end()) {
+        for (const std::size_t e : found->second) {
+          if (e < tab.entries.size() && (!passes || (*passes)[e])) candidates.push_back(e);
+        }
       }
+      sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement,
+                         candidates);
     }
-    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, candidates);
+    const std::vector<std::size_t>& sorted = given ? *location_sorted : candidates;
     if (tab.group_by == GroupBy::None) {
-      rows.emplace_back(candidates.begin(), candidates.end());
+      rows.emplace_back(sorted.begin(), sorted.end());
       groups.emplace_back();
       continue;
     }
-    GroupedColumn grouped = group_column(tab, folder, candidates, today);
+    GroupedColumn grouped = group_column(tab, folder, sorted, today);
     rows.push_back(std::move(grouped.rows));
     groups.push_back(std::move(grouped.groups));
   }

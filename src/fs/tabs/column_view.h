@@ -65,7 +65,11 @@ Location column_folder_path(const FileTab& tab, std::size_t column);
 
 // Rebuilds every column's rows and groups from the column stack: the
 // folder's loaded children, filtered, sorted and grouped like the tab.
-void rebuild_column_lists(FileTab& tab, const base::Clock& clock = base::system_clock());
+// `location_sorted`, when given, is the location's children sorted the
+// tab's way already, which a column of the location with nothing filtered
+// out takes as they are.
+void rebuild_column_lists(FileTab& tab, const base::Clock& clock = base::system_clock(),
+                          const std::vector<std::size_t>* location_sorted = nullptr);
 // Brings the column stack in line with the tab's folder and cursor,
 // reopening the folders the user came up from when the breadcrumb knows
 // them.

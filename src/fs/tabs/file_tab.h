@@ -81,6 +81,9 @@ struct FileTab {
   bool expanded_view = false;
   bool expand_all_pending = false;
   std::unordered_set<IconKey, IconKeyHash> icon_keys;
+  // How many of the first entries the listing that brought them gave
+  // their icon keys for, in icon_keys already (until refill_icon_keys).
+  std::size_t icon_keys_listed = 0;
   std::unique_ptr<PendingReveal> pending_reveal;
 
   // Loading and background work.

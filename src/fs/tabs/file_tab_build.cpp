@@ -2,9 +2,11 @@
 
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "base/worker_pool.h"
+#include "fs/listing/icon_key_set.h"
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/rows/entry_sort.h"
@@ -13,7 +15,6 @@
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
 #include "fs/rows/unicode_lower.h"
-#include "fs/locations/volume_roots.h"
 
 namespace quorin::fs {
 
@@ -23,9 +24,15 @@ namespace {
 // other listing has its names lower-cased here and its keys made as sorts
 // need them.
 void take_sort_names(FileTab& tab, ListingNames names) {
+  tab.icon_keys_listed = 0;
   if (names.fit(tab.entries.size())) {
     tab.sort_names = std::move(names.lowered);
     tab.sort_keys = std::move(names.keys);
+    // Every entry has a key: none means the listing made none.
+    if (!names.icon_keys.empty()) {
+      tab.icon_keys = std::move(names.icon_keys);
+      tab.icon_keys_listed = tab.entries.size();
+    }
     return;
   }
   tab.sort_names.clear();
@@ -62,22 +69,15 @@ void make_first_rows(FileTab& tab) {
 }  // namespace
 
 void refill_icon_keys(FileTab& tab) {
-  tab.icon_keys.clear();
-  std::vector<std::string> roots;
-  bool roots_read = false;
-  // Neighbours mostly share their key (a folder of photos): only a key
-  // unlike the last one is looked up in the set.
-  std::optional<IconKey> last;
-  for (const DirEntry& entry : tab.entries) {
-    if (entry.is_folder && !roots_read) {
-      roots = list_volume_roots();
-      roots_read = true;
-    }
-    const IconKey key = file_icon_key(entry_real_path(entry), entry.is_folder, roots);
-    if (key == last) continue;
-    tab.icon_keys.insert(key);
-    last = key;
+  // The keys the listing brought for its entries are kept: only what came
+  // in since (sub-folders listed into the tab) is walked.
+  std::size_t from = std::exchange(tab.icon_keys_listed, 0);
+  if (from == 0 || from > tab.entries.size()) {
+    tab.icon_keys.clear();
+    from = 0;
   }
+  VolumeRootsOnce roots;
+  add_icon_keys(std::span<const DirEntry>(tab.entries).subspan(from), roots, tab.icon_keys);
 }
 
 FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries,

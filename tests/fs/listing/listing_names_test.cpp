@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fs/listing/folder_listing.h"
+#include "fs/listing/icon_key_set.h"
 #include "fs/listing/hidden_rules.h"
 #include "fs/listing/listing_services.h"
 #include "fs/rows/view_rows.h"
@@ -100,6 +102,78 @@ TEST(ListingNames, NamesOfOtherEntriesAreNotTaken) {
   const FileTab tab = build_file_tab(TabContext{}, folder, *listed, std::move(names));
   EXPECT_EQ(tab.sort_names, (std::vector<std::string>{"a"}));
   EXPECT_EQ(tab.rows.size(), 1U);
+}
+
+// Files of several kinds in runs and alone, upper-case extensions,
+// folders, links to files (drawn with their target's key), to folders and
+// to nothing, and enough items for several blocks.
+void fill_icon_folder(TempDir& dir) {
+  for (const char* name : {"a.TXT", "b.txt", "c.png", "d.tar.gz", "no extension", ".dot.png", "e.lnk", "f.exe",
+                           "target.pdf", "g.averyveryverylongextension"}) {
+    dir.write(name, "");
+  }
+  for (int i = 0; i < 600; ++i) dir.write("photo " + std::to_string(i) + (i % 50 == 0 ? ".jpeg" : ".jpg"), "");
+  dir.mkdir("folder");
+  dir.mkdir("other.folder");
+  std::filesystem::create_symlink("target.pdf", dir.path() / "link to file.md");
+  std::filesystem::create_directory_symlink("folder", dir.path() / "link to folder.doc");
+  std::filesystem::create_symlink("missing.mp3", dir.path() / "dangling.wav");
+}
+
+IconKeySet walked_icon_keys(const std::vector<DirEntry>& entries) {
+  FileTab tab;
+  tab.entries = entries;
+  refill_icon_keys(tab);
+  return tab.icon_keys;
+}
+
+// The icon keys a listing brings are those a walk over its entries makes,
+// on one thread or with the pool's help, and a tab that takes them has the
+// same set as one that walks.
+TEST(ListingNames, TheListingsIconKeysAreThoseOfItsEntries) {
+  TempDir dir;
+  fill_icon_folder(dir);
+  const std::string folder = dir.path().string();
+  for (const std::size_t parallel_from : {std::size_t{0}, SIZE_MAX}) {
+    ListingNames names;
+    const auto listed =
+        list_folder_path_split(folder, HiddenRules{}, nullptr, default_listing_services(), parallel_from, &names);
+    ASSERT_TRUE(listed.has_value());
+    const IconKeySet walked = walked_icon_keys(*listed);
+    EXPECT_GE(walked.size(), 10U);
+    EXPECT_TRUE(walked.contains(IconKey::folder()));
+    EXPECT_TRUE(walked.contains(IconKey::extension("pdf")));  // the linked file's
+    EXPECT_EQ(names.icon_keys, walked) << "parallel from " << parallel_from;
+
+    FileTab tab = build_file_tab(TabContext{}, folder, *listed, std::move(names));
+    EXPECT_EQ(tab.icon_keys, walked);
+  }
+}
+
+// Entries that came in after the listing (a sub-folder's, listed into the
+// tab) get their keys beside the listing's; a tab whose entries were
+// replaced without the listing's keys walks them all.
+TEST(ListingNames, EntriesAddedAfterTheListingGetTheirIconKeys) {
+  TempDir dir;
+  dir.write("a.txt", "");
+  dir.mkdir("sub");
+  const std::string folder = dir.path().string();
+  ListingNames names;
+  auto listed = list_folder_path(folder, HiddenRules{}, nullptr, default_listing_services(), &names);
+  ASSERT_TRUE(listed.has_value());
+  FileTab tab = build_file_tab(TabContext{}, folder, {});
+  set_entries(tab, *listed, {}, std::move(names));
+  DirEntry child;
+  child.path = folder + "/sub/b.ogg";
+  child.name = "b.ogg";
+  tab.entries.push_back(child);
+  refill_icon_keys(tab);
+  EXPECT_EQ(tab.icon_keys, walked_icon_keys(tab.entries));
+  EXPECT_TRUE(tab.icon_keys.contains(IconKey::extension("ogg")));
+
+  set_entries(tab, {child}, {});
+  refill_icon_keys(tab);
+  EXPECT_EQ(tab.icon_keys, (IconKeySet{IconKey::extension("ogg")}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fs/tabs/column_view.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "fs/tabs/selection.h"
 #include "fs/tabs/tab_title.h"
 #include "fs/tabs/view_mode_switch.h"
+#include "fs/rows/view_rows.h"
 
 namespace quorin::fs {
 namespace {
@@ -66,6 +68,37 @@ TEST(ColumnView, ColumnsListTheirFolderSortedAndFilteredLikeTheTab) {
   EXPECT_EQ(names(tab, 1), (std::vector<std::string>{"x"}));
 
   EXPECT_TRUE(column_entries(tab, 5).empty());
+}
+
+// The location's column lists the same whether the rows' rebuild hands it
+// the order it sorted or the column sorts for itself: every sort, grouping
+// and folder placement, with a sub-folder expanded in the rows and open in
+// the next column.
+TEST(ColumnView, TheLocationsColumnTakesTheRowsOrderAsItsOwn) {
+  FileTab tab = tree_tab();
+  for (std::size_t i = 0; i < tab.entries.size(); ++i) tab.entries[i].size = (i * 7) % 4;
+  tab.expanded.insert("/r/a");
+  tab.column_paths = {"/r", "/r/a"};
+  tab.column_cursors = {std::nullopt, std::nullopt};
+  for (const SortKey key : {SortKey::Name, SortKey::Size, SortKey::Type}) {
+    for (const GroupBy group : {GroupBy::None, GroupBy::Type}) {
+      for (const FolderPlacement placement : {FolderPlacement::FoldersFirst, FolderPlacement::Mixed}) {
+        for (const bool ascending : {true, false}) {
+          tab.sort_key = key;
+          tab.group_by = group;
+          tab.placement = placement;
+          tab.sort_ascending = ascending;
+          rebuild_view(tab);
+          const auto rows = tab.column_rows;
+          const auto groups = tab.column_group_lists;
+          rebuild_column_lists(tab);
+          EXPECT_EQ(rows, tab.column_rows) << static_cast<int>(key) << " " << static_cast<int>(group) << " "
+                                           << static_cast<int>(placement) << " " << ascending;
+          EXPECT_EQ(groups, tab.column_group_lists);
+        }
+      }
+    }
+  }
 }
 
 TEST(ColumnView, OpeningCutsTheColumnsToTheRightAndCancelsTheirLoads) {
