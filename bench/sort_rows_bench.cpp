@@ -119,7 +119,7 @@ void print_goal(const std::string& slug, double ours, double anchor, double goal
 // The tab's sorts, cold (nothing of the names kept: keys and their order
 // made in the sort) and warm (a header click once a sort kept them),
 // against std::sort of the same keys made beforehand: (name key, index)
-// pairs by name, (size, index) pairs by size.
+// pairs by name, (folders first, size, name key, index) by size.
 void print_goal_table() {
   using quorin::fs::SortKey;
   std::printf("%-34s %10s %10s %6s\n", "work", "ours", "anchor", "ratio");
@@ -131,10 +131,14 @@ void print_goal_table() {
     for (std::uint32_t i = 0; i < count; ++i) keys.add(tab.sort_names[i], quorin::fs::append_natural_key);
     for (std::uint32_t i = 0; i < count; ++i) name_pairs[i] = {keys.key(i), i};
     const double name_anchor = best_ms([&] { by_name = name_pairs; }, [&] { std::sort(by_name.begin(), by_name.end()); });
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> by_size(count);
+    // A tab sorting by size keeps folders first and orders equal sizes by
+    // name: the same keys, the name's made beforehand.
+    std::vector<std::tuple<bool, std::uint64_t, std::string_view, std::uint32_t>> by_size(count);
     const double size_anchor = best_ms(
         [&] {
-          for (std::uint32_t i = 0; i < count; ++i) by_size[i] = {tab.entries[i].size, i};
+          for (std::uint32_t i = 0; i < count; ++i) {
+            by_size[i] = {!tab.entries[i].is_folder, tab.entries[i].size, keys.key(i), i};
+          }
         },
         [&] { std::sort(by_size.begin(), by_size.end()); });
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <thread>
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "base/split_work.h"
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
 #include "base/utf8_iter.h"
 
 namespace quorin::fs {
@@ -376,9 +376,12 @@ std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_v
 
 namespace {
 
-// Lists this long are matched on several threads.
+// Lists this long are matched with the pool's help, in blocks taken by
+// whichever thread is free, so a helper slowed by other work holds up no
+// fixed share of the list.
 constexpr std::size_t kParallelFrom = 16384;
-constexpr std::size_t kMaxThreads = 4;
+constexpr std::size_t kMatchBlock = 2048;
+constexpr std::size_t kMatchHelpers = 7;
 
 template <class Text>
 std::vector<std::pair<std::size_t, std::uint32_t>> scores_of(std::span<const Text> texts, std::string_view pattern) {
@@ -394,19 +397,32 @@ std::vector<std::pair<std::size_t, std::uint32_t>> scores_of(std::span<const Tex
     run(0, texts.size(), out);
     return out;
   }
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
-  std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> parts(
-      base::split_work_chunks(texts.size(), threads, kParallelFrom / kMaxThreads));
-  base::split_work(texts.size(), threads, kParallelFrom / kMaxThreads, "fuzzy-rank",
-                   [&](std::size_t begin, std::size_t end, std::size_t chunk) { run(begin, end, parts[chunk]); });
-  for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> parts((texts.size() + kMatchBlock - 1) / kMatchBlock);
+  base::run_with_pool_help(base::general_pool(), kMatchHelpers, texts.size(), kMatchBlock,
+                           [&](std::size_t begin, std::size_t end) { run(begin, end, parts[begin / kMatchBlock]); });
+  std::size_t hits = 0;
+  for (const auto& part : parts) hits += part.size();
+  out.reserve(hits);
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 
-// Hits arrive by position, so a stable sort keeps the lower position first
-// among equal scores.
+// Hits arrive by position and the lower position goes first among equal
+// scores: each hit becomes one word, the score's complement above the
+// position, and the words sort as plain numbers.
 std::vector<std::pair<std::size_t, std::uint32_t>> best_first(std::vector<std::pair<std::size_t, std::uint32_t>> hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (!hits.empty() && hits.back().first > std::numeric_limits<std::uint32_t>::max()) {
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return hits;
+  }
+  std::vector<std::uint64_t> words(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    words[i] = (std::uint64_t{~hits[i].second} << 32) | static_cast<std::uint32_t>(hits[i].first);
+  }
+  std::sort(words.begin(), words.end());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    hits[i] = {static_cast<std::size_t>(words[i] & 0xFFFFFFFFU), ~static_cast<std::uint32_t>(words[i] >> 32)};
+  }
   return hits;
 }
 

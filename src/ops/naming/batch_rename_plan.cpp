@@ -6,8 +6,10 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,11 +38,19 @@ std::string name_key(const std::string& parent, const std::string& name, bool ca
   return join(parent, case_sensitive ? name : base::ascii_lower(name));
 }
 
+// Hashes std::string and std::string_view alike, so sets and maps of
+// strings are asked with views and no key is copied to ask.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using NameSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
 // The names in a folder, or nothing when it can't be read whole.
-std::optional<std::unordered_set<std::string>> folder_names(const std::string& folder) {
+std::optional<NameSet> folder_names(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return std::nullopt;
-  std::unordered_set<std::string> names;
+  NameSet names;
   errno = 0;
   while (const dirent* entry = ::readdir(dir)) names.emplace(entry->d_name);
   const bool complete = errno == 0;
@@ -76,17 +86,23 @@ BatchRenameProbe disk_probe() {
   // answers them all, where a status call per row took longer than a frame
   // for a few thousand rows. A folder that can't be read, or that takes
   // names without regard to letter case, is asked name by name.
-  using Names = std::optional<std::unordered_set<std::string>>;
-  auto listings = std::make_shared<std::unordered_map<std::string, Names>>();
+  using Names = std::optional<NameSet>;
+  auto listings = std::make_shared<std::unordered_map<std::string, Names, TextHash, std::equal_to<>>>();
   return BatchRenameProbe{.case_sensitive = folder_case_sensitive,
                           .exists = [listings](const std::string& path) {
                             const std::size_t slash = path.rfind('/');
                             if (slash == std::string::npos) return path_exists(path);
-                            const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
-                            auto [it, added] = listings->try_emplace(parent);
-                            if (added && folder_case_sensitive(parent)) it->second = folder_names(parent);
+                            const std::string_view parent =
+                                slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
+                            auto it = listings->find(parent);
+                            if (it == listings->end()) {
+                              const std::string folder(parent);
+                              Names names;
+                              if (folder_case_sensitive(folder)) names = folder_names(folder);
+                              it = listings->emplace(folder, std::move(names)).first;
+                            }
                             if (!it->second) return path_exists(path);
-                            return it->second->contains(path.substr(slash + 1));
+                            return it->second->contains(std::string_view(path).substr(slash + 1));
                           }};
 }
 
@@ -181,35 +197,46 @@ BatchRenameCounts compute_batch_rename(std::vector<BatchRenameRow>& rows, std::s
 
   // The replacement runs once per row at every keystroke: thousands of rows
   // take longer than a frame on one thread, so idle pool threads help. Each
-  // row is written by one thread only; the engine matches from any thread.
+  // row is written by one thread only. Each block matches with its own
+  // copy of the pattern: one engine shared by all threads has them queue on
+  // its cache's lock at every match.
   std::vector<std::string> keys(rows.size());
   std::vector<std::string> old_keys(rows.size());
   base::run_with_pool_help(base::general_pool(), kRowHelpers, rows.size(), kRowBlock,
                            [&](std::size_t begin, std::size_t end) {
+                             // Rows few enough for one block run here alone, on the engine made above.
+                             std::optional<RE2> own;
+                             if (end - begin < rows.size()) own.emplace(re.pattern(), options);
+                             const RE2& block_re = own ? *own : re;
                              for (std::size_t i = begin; i < end; ++i) {
                                BatchRenameRow& row = rows[i];
                                const bool exact = sensitive(row.parent);
-                               plan_row(row, re, rewrite);
+                               plan_row(row, block_re, rewrite);
                                if (row.ok()) keys[i] = name_key(row.parent, row.new_name, exact);
                                old_keys[i] = name_key(row.parent, row.old_name, exact);
                              }
                            });
-  std::unordered_map<std::string, std::size_t> sharing;  // target key → rows aiming at it
+  // Both tables look at the keys above, which outlive them.
+  std::unordered_map<std::string_view, std::size_t> sharing;  // target key → rows aiming at it
+  sharing.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].ok()) ++sharing[keys[i]];
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].ok() && sharing[keys[i]] > 1) rows[i].result = BatchRowResult::conflict;
+    if (rows[i].ok() && sharing.find(keys[i])->second > 1) rows[i].result = BatchRowResult::conflict;
   }
 
   // A name taken on disk is freed only by a row that really moves away, and
   // a row marked as a clash stays where it is: repeat until nothing changes.
-  std::unordered_map<std::string, std::size_t> leaving;  // old-name key → row
+  std::unordered_map<std::string_view, std::size_t> leaving;  // old-name key → row
   leaving.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) leaving.emplace(std::move(old_keys[i]), i);
+  for (std::size_t i = 0; i < rows.size(); ++i) leaving.emplace(old_keys[i], i);
   std::vector<char> on_disk(rows.size(), 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].ok()) on_disk[i] = probe.exists(join(rows[i].parent, rows[i].new_name)) ? 1 : 0;
+    if (!rows[i].ok()) continue;
+    // Where names are told apart by case, the target's key is its path.
+    const bool exact = sensitive(rows[i].parent);
+    on_disk[i] = probe.exists(exact ? keys[i] : join(rows[i].parent, rows[i].new_name)) ? 1 : 0;
   }
   for (bool changed = true; changed;) {
     changed = false;
