@@ -59,4 +59,14 @@ void run_with_pool_help(WorkerPool& pool, std::size_t helpers, std::size_t count
   state->idle.wait(lock, [&] { return state->active == 0; });
 }
 
+void run_blocks(WorkerPool& pool, std::size_t helpers, std::size_t count, std::size_t block, std::size_t pool_from,
+                const std::function<void(std::size_t begin, std::size_t end)>& work) {
+  if (count >= pool_from) {
+    run_with_pool_help(pool, helpers, count, block, work);
+    return;
+  }
+  block = std::max<std::size_t>(block, 1);
+  for (std::size_t begin = 0; begin < count; begin += block) work(begin, std::min(count, begin + block));
+}
+
 }  // namespace quorin::base

@@ -16,4 +16,10 @@ namespace quorin::base {
 void run_with_pool_help(WorkerPool& pool, std::size_t helpers, std::size_t count, std::size_t block,
                         const std::function<void(std::size_t begin, std::size_t end)>& work);
 
+// The same, except that fewer than `pool_from` items are worked through on
+// the calling thread alone, block by block: waking helpers for them would
+// cost more than the work.
+void run_blocks(WorkerPool& pool, std::size_t helpers, std::size_t count, std::size_t block, std::size_t pool_from,
+                const std::function<void(std::size_t begin, std::size_t end)>& work);
+
 }  // namespace quorin::base

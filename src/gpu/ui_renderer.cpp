@@ -360,15 +360,9 @@ std::uint64_t UiRenderer::texture_fingerprint(std::uint64_t key) const {
 
 void UiRenderer::collect_quads(const FrameDrawData& frame) {
   // The same walk as the drawing, so the quads come in draw order.
-  enum : std::uint64_t { kFlat = 1, kBox, kPreview, kIcon, kGlyph, kColorGlyph, kCurve };
-  const auto rect_kind = [](RectPipe pipe) -> std::uint64_t {
-    switch (pipe) {
-      case RectPipe::Flat: return kFlat;
-      case RectPipe::Box: return kBox;
-      case RectPipe::Curve: break;
-    }
-    return kCurve;
-  };
+  // The rectangle pipelines' kinds come first, one per pipeline.
+  enum : std::uint64_t { kFirstRect = 1, kPreview = kFirstRect + kRectPipes, kIcon, kGlyph, kColorGlyph };
+  const auto rect_kind = [](RectPipe pipe) { return kFirstRect + static_cast<std::uint64_t>(pipe); };
   quads_.clear();
   std::size_t preview_draw = 0;
   for (std::size_t i = 0; i < frame.segments.size(); ++i) {

@@ -334,11 +334,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   }
   const std::size_t count = shown_items ? shown_items->size() : read_count;
   const auto run = [&](const std::function<void(std::size_t, std::size_t)>& work) {
-    if (count >= parallel_from) {
-      base::run_with_pool_help(base::stats_pool(), kStatHelpers, count, kStatBlock, work);
-    } else {
-      for (std::size_t begin = 0; begin < count; begin += kStatBlock) work(begin, std::min(count, begin + kStatBlock));
-    }
+    base::run_blocks(base::stats_pool(), kStatHelpers, count, kStatBlock, parallel_from, work);
   };
   std::vector<std::uint32_t> ranks;
   std::vector<std::uint32_t> order;

@@ -18,11 +18,7 @@ constexpr std::size_t kJoinHelpers = 7;
 NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::span<const std::uint32_t> order,
                                    std::vector<std::uint32_t> ranks) {
   const auto run_parts = [](std::size_t count, const auto& work) {
-    if (count < kJoinOnPoolFrom) {
-      work(0, count);
-    } else {
-      base::run_with_pool_help(base::stats_pool(), kJoinHelpers, count, kJoinBlock, work);
-    }
+    base::run_blocks(base::stats_pool(), kJoinHelpers, count, kJoinBlock, kJoinOnPoolFrom, work);
   };
   NameKeyCache cache;
   cache.adopt(SortKeyStore::joined(keys, run_parts), std::vector<std::uint32_t>(order.begin(), order.end()),

@@ -96,11 +96,8 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
       records[k] = Record{.prefix = prefix(i, 0), .next = prefix(i, 8), .index = i, .file = !is_folder_at(i)};
     }
   };
-  if (records.size() < parallel_from) {
-    make_records(0, records.size());
-  } else {
-    base::run_with_pool_help(base::stats_pool(), kOrderRecordHelpers, records.size(), kOrderRecordBlock, make_records);
-  }
+  base::run_blocks(base::stats_pool(), kOrderRecordHelpers, records.size(), kOrderRecordBlock, parallel_from,
+                   make_records);
   // A strict order (equal keys go by the names' bytes, then the index), so
   // any way of sorting gives the same result.
   const auto less = [&](const Record& a, const Record& b) {

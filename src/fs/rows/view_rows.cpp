@@ -43,17 +43,12 @@ void count_kinds(FileTab& tab, const auto& items, auto entry_of) {
     for (std::size_t i = begin; i < end; ++i) folders += tab.entries[entry_of(items[i])].is_folder ? 1 : 0;
     return folders;
   };
-  std::size_t folders = 0;
-  if (items.size() < kCountOnPoolFrom) {
-    folders = folders_in(0, items.size());
-  } else {
-    std::atomic<std::size_t> sum{0};
-    base::run_with_pool_help(base::stats_pool(), kCountHelpers, items.size(), kCountBlock,
-                             [&](std::size_t begin, std::size_t end) {
-                               sum.fetch_add(folders_in(begin, end), std::memory_order_relaxed);
-                             });
-    folders = sum.load(std::memory_order_relaxed);
-  }
+  std::atomic<std::size_t> sum{0};
+  base::run_blocks(base::stats_pool(), kCountHelpers, items.size(), kCountBlock, kCountOnPoolFrom,
+                   [&](std::size_t begin, std::size_t end) {
+                     sum.fetch_add(folders_in(begin, end), std::memory_order_relaxed);
+                   });
+  const std::size_t folders = sum.load(std::memory_order_relaxed);
   tab.folder_count += folders;
   tab.file_count += items.size() - folders;
 }

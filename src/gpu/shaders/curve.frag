@@ -5,7 +5,6 @@
 layout(location = 0) in vec4 v_color;
 layout(location = 1) flat in vec4 v_shape;
 layout(location = 2) in vec2 v_local;
-layout(location = 3) flat in vec2 v_half;
 layout(location = 4) flat in vec4 v_turn;
 
 layout(location = 0) out vec4 out_color;
@@ -17,7 +16,14 @@ void main() {
   float cos_a = v_turn.y;
   float arc_half = v_shape.w;
   float d;
-  if (arc_half > 0.0) {
+  // Only arcs (arc_half > 0) and segments (arc_half < 0) come here: boxes
+  // have pipelines of their own.
+  if (arc_half < 0.0) {
+    // Segment of half length `radius` along direction a, round ends.
+    vec2 p = vec2(v_local.x * cos_a + v_local.y * sin_a, -v_local.x * sin_a + v_local.y * cos_a);
+    vec2 q = vec2(max(abs(p.x) - radius, 0.0), p.y);
+    d = length(q) - stroke / 2.0;
+  } else {
     // Arc of centre-line radius `radius` and width `stroke`, round ends;
     // arc_half = pi closes it into a ring.
     vec2 p = vec2(v_local.x * sin_a - v_local.y * cos_a, v_local.x * cos_a + v_local.y * sin_a);
@@ -30,16 +36,6 @@ void main() {
     } else {
       d = abs(length(q) - radius) - rb;
     }
-  } else if (arc_half < 0.0) {
-    // Segment of half length `radius` along direction a, round ends.
-    vec2 p = vec2(v_local.x * cos_a + v_local.y * sin_a, -v_local.x * sin_a + v_local.y * cos_a);
-    vec2 q = vec2(max(abs(p.x) - radius, 0.0), p.y);
-    d = length(q) - stroke / 2.0;
-  } else {
-    d = rounded_box_distance(v_local, v_half, radius);
-    // An outline is a band inside the edge: drawn outwards the quad would
-    // cut it off.
-    if (stroke > 0.0) d = abs(d + stroke / 2.0) - stroke / 2.0;
   }
   float coverage = edge_coverage(d);
   if (coverage <= 0.0) discard;

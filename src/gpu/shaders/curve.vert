@@ -1,10 +1,9 @@
 #version 450
 #extension GL_GOOGLE_include_directive : require
-// Arcs and line segments (and any rounded box besides); the shape is found
-// per pixel from a signed distance in the fragment stage. The turns of arcs
-// and segments are worked out here, once a corner, not once a pixel.
-// Rounded boxes alone take the rect pipeline, which skips the turns and the
-// two other shapes' per-pixel work.
+// Arcs and line segments; the shape is found per pixel from a signed
+// distance in the fragment stage. The turns are worked out here, once a
+// corner, not once a pixel. Boxes take the rect pipelines, which skip the
+// turns and the curves' per-pixel work.
 #include "ui_common.glsl"
 
 layout(location = 0) in vec4 rect;   // x, y, width, height
@@ -18,7 +17,6 @@ layout(location = 0) out vec4 v_color;
 // level.
 layout(location = 1) flat out vec4 v_shape;
 layout(location = 2) out vec2 v_local;
-layout(location = 3) flat out vec2 v_half;
 // sin and cos of arc_dir, sin and cos of arc_half.
 layout(location = 4) flat out vec4 v_turn;
 
@@ -27,7 +25,6 @@ void main() {
   gl_Position = pixel_to_clip(rect.xy + corner * rect.zw);
   v_color = color;
   v_shape = shape;
-  v_half = rect.zw / 2.0;
-  v_local = corner * rect.zw - v_half;
+  v_local = corner * rect.zw - rect.zw / 2.0;
   v_turn = vec4(sin(shape.z), cos(shape.z), sin(shape.w), cos(shape.w));
 }

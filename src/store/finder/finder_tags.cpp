@@ -115,12 +115,8 @@ std::vector<std::pair<std::string, std::vector<FinderTag>>> read_finder_tags(con
   const auto work = [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) found[i] = tags_of_path(paths[i], read);
   };
-  if (paths.size() <= kPathsPerBlock) {
-    work(0, paths.size());
-  } else {
-    base::WorkerPool& pool = base::general_pool();
-    base::run_with_pool_help(pool, pool.size(), paths.size(), kPathsPerBlock, work);
-  }
+  base::WorkerPool& pool = base::general_pool();
+  base::run_blocks(pool, pool.size(), paths.size(), kPathsPerBlock, kPathsPerBlock + 1, work);
   std::vector<std::pair<std::string, std::vector<FinderTag>>> out;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (!found[i].empty()) out.emplace_back(paths[i], std::move(found[i]));
