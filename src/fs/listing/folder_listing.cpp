@@ -13,9 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/dir_closer.h"
+#include "base/named_thread.h"
 #include "base/pool_assist.h"
 #include "base/pool_stream.h"
 #include "base/utf8.h"
@@ -64,9 +66,6 @@ constexpr std::size_t kStatHelpers = 7;
 // names come no faster than three keep up with, and more only slow the
 // reading down by competing with it for the folder and the processors.
 constexpr std::size_t kStreamHelpers = 3;
-// The list of entries is first touched in blocks of large pages.
-constexpr std::size_t kPageSize = 4096;
-constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
 // Folders whose size on disk is at least this much get their name lists
 // sized from it; the smallest record a folder keeps per item.
 constexpr off_t kReserveFrom = off_t{1} << 20;
@@ -308,6 +307,31 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     }
   }
   const std::size_t read_count = read_items.size();
+  // The room for the entries and their lowered names needs only how many
+  // there may be: a large folder has it made on a thread of its own while
+  // the metadata is still being read, since making the empty entries is
+  // one thread's writing through the whole list. Items the hide rules
+  // leave out are dropped from its end afterwards.
+  std::vector<DirEntry> entries;
+  const auto make_entries_room = [&](std::size_t room) {
+    entries.reserve(room);
+    platform::advise_large_pages(entries.data(), room * sizeof(DirEntry));
+    entries.resize(room);
+    if (names != nullptr) names->lowered.resize(room);
+  };
+  std::thread room_maker;
+  // Joined on every way out: the thread fills lists that live here.
+  struct JoinOnExit {
+    std::thread& thread;
+    ~JoinOnExit() {
+      if (thread.joinable()) thread.join();
+    }
+  } join_room{room_maker};
+  if (read_count >= parallel_from) {
+    if (auto started = base::spawn_named("listing room", [&] { make_entries_room(read_count); })) {
+      room_maker = std::move(*started);
+    }
+  }
   if (stream) {
     stream->finish(read_count);
   } else {
@@ -346,39 +370,13 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   };
   // Then each entry is made in its final place, again spread over the
   // threads: the list is written once and no entry moves.
-  // Fresh pages cost a fault each on first touch, far more than filling
-  // them: the threads take those faults before the list is made here.
-  std::vector<DirEntry> entries;
-  const auto make_entries_room = [&] {
-    entries.reserve(count);
-    platform::advise_large_pages(entries.data(), count * sizeof(DirEntry));
-    if (count >= parallel_from) {
-      auto* const bytes = reinterpret_cast<unsigned char*>(entries.data());
-      base::run_with_pool_help(base::stats_pool(), kStatHelpers, count * sizeof(DirEntry), kTouchBlock,
-                               [&](std::size_t begin, std::size_t end) {
-                                 for (std::size_t at = begin; at < end; at += kPageSize) bytes[at] = 0;
-                               });
-    }
+  make_order();
+  if (room_maker.joinable()) {
+    room_maker.join();
     entries.resize(count);
     if (names != nullptr) names->lowered.resize(count);
-  };
-  // The room for the entries and their lowered names needs only their
-  // count: a large folder has it made by a helper while the calling thread
-  // orders the items, since making the empty entries is one thread's
-  // writing through the whole list.
-  if (count >= parallel_from) {
-    base::run_with_pool_help(base::stats_pool(), 1, 2, 1, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t part = begin; part < end; ++part) {
-        if (part == 0) {
-          make_order();
-        } else {
-          make_entries_room();
-        }
-      }
-    });
   } else {
-    make_order();
-    make_entries_room();
+    make_entries_room(count);
   }
   if (names != nullptr) {
     names->keys = keys_in_listing_order(block_keys, order, std::move(ranks));
