@@ -52,31 +52,36 @@ std::vector<unsigned long> sidebar_band(quorin::testing::WindowPicture& picture)
   return band;
 }
 
-// A window opened on a folder of 200,000 files shows and takes keys while
-// the folder is still being listed (its first row still empty after the
-// sidebar was toggled away), and the rows come once the listing lands.
+// A window takes keys while a folder of 200,000 files it moved into is
+// still being listed (the first row still empty after the sidebar was
+// toggled away), and the rows come once the listing lands. The folder is
+// entered from the window: a listing made at start-up runs beside the
+// window's own start and may land before the window can take a key.
 TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
   TempDir home;
   home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  const std::string folder = home.mkdir("big").string();
+  const std::string top = home.mkdir("top").string();
+  const std::string folder = home.mkdir("top/big").string();
   make_files(folder, 200'000);
 
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {top}, home.path().string(),
                                                 quorin::testing::program_home_env(home.path().string()));
   const std::string window = window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   quorin::testing::WindowPicture picture(window);
-  // The first frame is on screen once the sidebar shows. Not a still
-  // picture: the loading state moves while the listing runs, and waiting
-  // for stillness on a busy machine let the listing land first.
-  ASSERT_TRUE(quorin::testing::within(std::chrono::seconds(20),
-                                      [&] { return !all_one_colour(sidebar_band(picture)); }));
-  const std::vector<unsigned long> sidebar = sidebar_band(picture);
-  EXPECT_TRUE(all_one_colour(picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth)))
-      << "the rows were there before the window was";
+  const auto first_row = [&] { return picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth); };
+  // The top folder's one row, the big folder, shows beside the sidebar.
+  ASSERT_TRUE(quorin::testing::within(std::chrono::seconds(20), [&] {
+    return !all_one_colour(sidebar_band(picture)) && !all_one_colour(first_row());
+  })) << "the top folder's row never showed";
 
   xdotool({"windowfocus", "--sync", window});
+  xdotool({"key", "Down", "Return"});
+  ASSERT_TRUE(quorin::testing::within(std::chrono::seconds(20), [&] { return all_one_colour(first_row()); }))
+      << "the big folder never showed its loading state";
+  // Taken once the folder was entered: its recent visit shows in the sidebar.
+  const std::vector<unsigned long> sidebar = sidebar_band(picture);
   xdotool({"key", "ctrl+b"});
   // The first row is looked at in the frame that shows the key taken: how
   // long the listing then still takes is the machine's business, not the
@@ -86,7 +91,7 @@ TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
   for (int i = 0; i < 100 && !toggled; ++i) {
     toggled = sidebar_band(picture) != sidebar;
     if (toggled) {
-      listed_when_toggled = !all_one_colour(picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth));
+      listed_when_toggled = !all_one_colour(first_row());
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
