@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "store/commands/command_args.h"
 #include "store/config/key_value_line.h"
 
@@ -78,7 +79,12 @@ struct CommandBlock {
   BlockKind kind = BlockKind::none;
   std::string_view id;
   BlockValues values;
+  // A line of the block is not text: the whole block goes, since a command
+  // that lost one of its lines could run otherwise than its author wrote.
+  bool damaged = false;
 };
+
+bool is_header_line(std::string_view line) { return line.size() >= 2 && line.starts_with('[') && line.ends_with(']'); }
 
 std::optional<CommandGroup> group_of(const CommandBlock& block) {
   const auto label = block.values.get("label");
@@ -106,6 +112,14 @@ std::optional<CustomCommand> command_of(const CommandBlock& block) {
   command.enabled = v.get("enabled") != "0";
   command.on = on;
   return command;
+}
+
+void keep_block(const CommandBlock& block, CustomCommandStore& store) {
+  if (block.kind == BlockKind::group) {
+    if (auto group = group_of(block)) store.groups.push_back(std::move(*group));
+  } else if (block.kind == BlockKind::command) {
+    if (auto command = command_of(block)) store.commands.push_back(std::move(*command));
+  }
 }
 
 // The number an id carries after its first character, when that rest is
@@ -173,11 +187,7 @@ CustomCommandStore read_commands_ini(std::string_view text) {
   CustomCommandStore store;
   CommandBlock block;
   const auto close_block = [&] {
-    if (block.kind == BlockKind::group) {
-      if (auto group = group_of(block)) store.groups.push_back(std::move(*group));
-    } else if (block.kind == BlockKind::command) {
-      if (auto command = command_of(block)) store.commands.push_back(std::move(*command));
-    }
+    if (!block.damaged) keep_block(block, store);
     block = CommandBlock{};
   };
 
@@ -186,7 +196,17 @@ CustomCommandStore read_commands_ini(std::string_view text) {
     const std::string_view line = base::trim(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty() || line.starts_with('#')) continue;
-    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
+    if (!base::is_valid_utf8(line)) {
+      // A header that is not text still ends the block before it; its own
+      // lines then belong to no block.
+      if (is_header_line(line)) {
+        close_block();
+      } else {
+        block.damaged = true;
+      }
+      continue;
+    }
+    if (is_header_line(line)) {
       close_block();
       const std::string_view name = line.substr(1, line.size() - 2);
       if (name.starts_with(kCommandPrefix)) {

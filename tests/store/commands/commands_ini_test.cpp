@@ -135,6 +135,18 @@ TEST(CommandsIni, NextIdIsOneAboveTheLargestNumber) {
   for (const Case& c : cases) EXPECT_EQ(read_commands_ini(c.text).next_id, c.next) << c.text;
 }
 
+TEST(CommandsIni, ABlockWithALineThatIsNotTextGoesWhole) {
+  // Kept without its "confirm" line, the middle command would run unasked.
+  const std::string text =
+      "[cmd.c1]\nlabel = One\non = file\n"
+      "[cmd.c2]\nlabel = Two\nexec = rm\non = file\nconfirm = 1\xFF\n"
+      "[cmd.c\xFF" "3]\nlabel = Three\nargs = -rf\non = file\n"
+      "[cmd.c4]\nlabel = Four\non = file\n";
+  const CustomCommandStore store = read_commands_ini(text);
+  EXPECT_EQ(ids(store), (std::vector<std::string>{"c1", "c4"}));
+  EXPECT_TRUE(store.commands[0].args.empty());
+}
+
 TEST(CommandsIni, WritesTheFormatAndReadsItBack) {
   CustomCommandStore store;
   store.groups.push_back({"g1", "Media"});
