@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -135,17 +136,21 @@ std::optional<std::uint64_t> id_number(std::string_view id) {
 
 // Keeps the first group of each id, then drops the commands whose id a kept
 // group or an earlier command holds, and lifts commands out of groups that
-// are not there.
+// are not there. Empty ids are left for give_empty_ids_fresh_ones.
 void settle_ids(CustomCommandStore& store) {
   std::set<std::string, std::less<>> taken;
-  std::erase_if(store.groups, [&](const CommandGroup& g) { return !taken.insert(g.id).second; });
+  const auto repeated = [&](const std::string& id) { return !id.empty() && !taken.insert(id).second; };
+  std::erase_if(store.groups, [&](const CommandGroup& g) { return repeated(g.id); });
   std::set<std::string, std::less<>> group_ids = taken;
-  std::erase_if(store.commands, [&](const CustomCommand& c) { return !taken.insert(c.id).second; });
+  std::erase_if(store.commands, [&](const CustomCommand& c) { return repeated(c.id); });
   for (CustomCommand& command : store.commands) {
     if (command.parent && !group_ids.contains(*command.parent)) command.parent.reset();
   }
 }
 
+// One above the largest number of a kept id; it stays at the largest
+// number there is rather than wrap to ids in use (new_command_id then takes
+// the next free one).
 std::uint64_t next_id_after(const CustomCommandStore& store) {
   std::optional<std::uint64_t> largest;
   const auto consider = [&](std::string_view id) {
@@ -153,7 +158,20 @@ std::uint64_t next_id_after(const CustomCommandStore& store) {
   };
   for (const CommandGroup& g : store.groups) consider(g.id);
   for (const CustomCommand& c : store.commands) consider(c.id);
-  return largest ? *largest + 1 : 0;
+  if (!largest) return 0;
+  return *largest == std::numeric_limits<std::uint64_t>::max() ? *largest : *largest + 1;
+}
+
+// A block with an empty id ("[cmd.]") would share it with every other such
+// block, and the settings page finds commands by id: each gets an id of its
+// own, as if made in the program.
+void give_empty_ids_fresh_ones(CustomCommandStore& store) {
+  for (CommandGroup& group : store.groups) {
+    if (group.id.empty()) group.id = new_command_id(store, 'g');
+  }
+  for (CustomCommand& command : store.commands) {
+    if (command.id.empty()) command.id = new_command_id(store, 'c');
+  }
 }
 
 }  // namespace
@@ -227,6 +245,7 @@ CustomCommandStore read_commands_ini(std::string_view text) {
 
   settle_ids(store);
   store.next_id = next_id_after(store);
+  give_empty_ids_fresh_ones(store);
   return store;
 }
 
