@@ -81,7 +81,9 @@ std::expected<std::optional<std::string>, std::string> read_store_bytes(const st
   return bytes;
 }
 
-enum class TextCheck : std::uint8_t { WholeFile, ByLine };
+// WholeFile: one bad byte keeps the whole file aside. ByLine: a line that is
+// not UTF-8 is emptied. InReader: such a line stays for the reader to skip.
+enum class TextCheck : std::uint8_t { WholeFile, ByLine, InReader };
 
 std::optional<std::string> read_checked(const stdfs::path& named, std::string_view name, TextCheck check) {
   // A link is read through only under the rule every write follows.
@@ -99,9 +101,10 @@ std::optional<std::string> read_checked(const stdfs::path& named, std::string_vi
     return std::nullopt;
   }
   if (!*bytes) return std::nullopt;
-  if (check == TextCheck::ByLine) {
+  if (check != TextCheck::WholeFile) {
     std::vector<std::size_t> dropped;
-    std::string text = utf8_lines_only(**bytes, &dropped);
+    std::string text = check == TextCheck::ByLine ? utf8_lines_only(**bytes, &dropped) : std::move(**bytes);
+    if (check == TextCheck::InReader) dropped = non_utf8_lines(text);
     for (const std::size_t line : dropped) {
       base::exit_log(fmt::format("store {}: line {} is not UTF-8 text; skipped", name, line));
     }
@@ -126,6 +129,12 @@ std::optional<std::string> read_guarded(const stdfs::path& folder, std::string_v
   return std::nullopt;
 }
 
+std::optional<std::string> read_in_app_data_dir(std::string_view name, TextCheck check) {
+  auto dir = app_data_dir();
+  if (!dir) return std::nullopt;
+  return read_guarded(*dir, name, check);
+}
+
 }  // namespace
 
 std::optional<stdfs::path> app_data_dir() {
@@ -146,9 +155,7 @@ std::optional<std::string> read_store_file(const stdfs::path& folder, std::strin
 }
 
 std::optional<std::string> read_app_file(std::string_view name) {
-  auto dir = app_data_dir();
-  if (!dir) return std::nullopt;
-  return read_store_file(*dir, name);
+  return read_in_app_data_dir(name, TextCheck::WholeFile);
 }
 
 std::optional<std::string> read_store_file_by_lines(const stdfs::path& folder, std::string_view name) {
@@ -156,9 +163,11 @@ std::optional<std::string> read_store_file_by_lines(const stdfs::path& folder, s
 }
 
 std::optional<std::string> read_app_file_by_lines(std::string_view name) {
-  auto dir = app_data_dir();
-  if (!dir) return std::nullopt;
-  return read_store_file_by_lines(*dir, name);
+  return read_in_app_data_dir(name, TextCheck::ByLine);
+}
+
+std::optional<std::string> read_app_file_for_line_reader(std::string_view name) {
+  return read_in_app_data_dir(name, TextCheck::InReader);
 }
 
 std::expected<void, std::string> write_file_atomically(const stdfs::path& folder, std::string_view name,

@@ -32,6 +32,13 @@ std::optional<std::string> read_store_file(const std::filesystem::path& folder, 
 std::optional<std::string> read_app_file_by_lines(std::string_view name);
 std::optional<std::string> read_store_file_by_lines(const std::filesystem::path& folder, std::string_view name);
 
+// The same for a store whose reader knows its blocks (commands.ini,
+// layouts.ini, session.ini): a line that is not UTF-8 is logged as above
+// but stays in the text, so that the reader can tell which block it opened
+// or belonged to. Such a reader must skip the line or drop its block, never
+// take it as text.
+std::optional<std::string> read_app_file_for_line_reader(std::string_view name);
+
 // Replaces a store file by the given bytes so that a crash or a full disk
 // never leaves a half-written file: a temporary file of this process in the
 // same folder, flushed to disk, then renamed over the target. The error text

@@ -22,4 +22,9 @@ std::optional<std::string> utf8_text_without_cut_tail(std::string bytes);
 // out.
 std::string utf8_lines_only(std::string_view bytes, std::vector<std::size_t>* dropped = nullptr);
 
+// The 1-based numbers of the lines that are not well-formed UTF-8, comment
+// lines left out: what a store whose reader judges each line itself
+// reports of the lines it will skip.
+std::vector<std::size_t> non_utf8_lines(std::string_view bytes);
+
 }  // namespace quorin::store

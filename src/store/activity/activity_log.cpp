@@ -82,7 +82,7 @@ bool trim_activity_log(ActivityLog& log, std::size_t capacity) {
 }
 
 void load_activity_log() {
-  const std::optional<std::string> text = read_app_file(kFileName);
+  const std::optional<std::string> text = read_app_file_by_lines(kFileName);
   LoadedActivity loaded = read_activity_log(text.value_or(std::string()), activity_capacity());
   {
     SharedLog& shared = shared_log();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "store/commands/command_args.h"
 #include "store/config/key_value_line.h"
 
@@ -78,7 +80,12 @@ struct CommandBlock {
   BlockKind kind = BlockKind::none;
   std::string_view id;
   BlockValues values;
+  // A line of the block is not text: the whole block goes, since a command
+  // that lost one of its lines could run otherwise than its author wrote.
+  bool damaged = false;
 };
+
+bool is_header_line(std::string_view line) { return line.size() >= 2 && line.starts_with('[') && line.ends_with(']'); }
 
 std::optional<CommandGroup> group_of(const CommandBlock& block) {
   const auto label = block.values.get("label");
@@ -108,6 +115,14 @@ std::optional<CustomCommand> command_of(const CommandBlock& block) {
   return command;
 }
 
+void keep_block(const CommandBlock& block, CustomCommandStore& store) {
+  if (block.kind == BlockKind::group) {
+    if (auto group = group_of(block)) store.groups.push_back(std::move(*group));
+  } else if (block.kind == BlockKind::command) {
+    if (auto command = command_of(block)) store.commands.push_back(std::move(*command));
+  }
+}
+
 // The number an id carries after its first character, when that rest is
 // nothing but a decimal number.
 std::optional<std::uint64_t> id_number(std::string_view id) {
@@ -121,17 +136,21 @@ std::optional<std::uint64_t> id_number(std::string_view id) {
 
 // Keeps the first group of each id, then drops the commands whose id a kept
 // group or an earlier command holds, and lifts commands out of groups that
-// are not there.
+// are not there. Empty ids are left for give_empty_ids_fresh_ones.
 void settle_ids(CustomCommandStore& store) {
   std::set<std::string, std::less<>> taken;
-  std::erase_if(store.groups, [&](const CommandGroup& g) { return !taken.insert(g.id).second; });
+  const auto repeated = [&](const std::string& id) { return !id.empty() && !taken.insert(id).second; };
+  std::erase_if(store.groups, [&](const CommandGroup& g) { return repeated(g.id); });
   std::set<std::string, std::less<>> group_ids = taken;
-  std::erase_if(store.commands, [&](const CustomCommand& c) { return !taken.insert(c.id).second; });
+  std::erase_if(store.commands, [&](const CustomCommand& c) { return repeated(c.id); });
   for (CustomCommand& command : store.commands) {
     if (command.parent && !group_ids.contains(*command.parent)) command.parent.reset();
   }
 }
 
+// One above the largest number of a kept id; it stays at the largest
+// number there is rather than wrap to ids in use (new_command_id then takes
+// the next free one).
 std::uint64_t next_id_after(const CustomCommandStore& store) {
   std::optional<std::uint64_t> largest;
   const auto consider = [&](std::string_view id) {
@@ -139,7 +158,20 @@ std::uint64_t next_id_after(const CustomCommandStore& store) {
   };
   for (const CommandGroup& g : store.groups) consider(g.id);
   for (const CustomCommand& c : store.commands) consider(c.id);
-  return largest ? *largest + 1 : 0;
+  if (!largest) return 0;
+  return *largest == std::numeric_limits<std::uint64_t>::max() ? *largest : *largest + 1;
+}
+
+// A block with an empty id ("[cmd.]") would share it with every other such
+// block, and the settings page finds commands by id: each gets an id of its
+// own, as if made in the program.
+void give_empty_ids_fresh_ones(CustomCommandStore& store) {
+  for (CommandGroup& group : store.groups) {
+    if (group.id.empty()) group.id = new_command_id(store, 'g');
+  }
+  for (CustomCommand& command : store.commands) {
+    if (command.id.empty()) command.id = new_command_id(store, 'c');
+  }
 }
 
 }  // namespace
@@ -173,11 +205,7 @@ CustomCommandStore read_commands_ini(std::string_view text) {
   CustomCommandStore store;
   CommandBlock block;
   const auto close_block = [&] {
-    if (block.kind == BlockKind::group) {
-      if (auto group = group_of(block)) store.groups.push_back(std::move(*group));
-    } else if (block.kind == BlockKind::command) {
-      if (auto command = command_of(block)) store.commands.push_back(std::move(*command));
-    }
+    if (!block.damaged) keep_block(block, store);
     block = CommandBlock{};
   };
 
@@ -186,7 +214,17 @@ CustomCommandStore read_commands_ini(std::string_view text) {
     const std::string_view line = base::trim(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty() || line.starts_with('#')) continue;
-    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
+    if (!base::is_valid_utf8(line)) {
+      // A header that is not text still ends the block before it; its own
+      // lines then belong to no block.
+      if (is_header_line(line)) {
+        close_block();
+      } else {
+        block.damaged = true;
+      }
+      continue;
+    }
+    if (is_header_line(line)) {
       close_block();
       const std::string_view name = line.substr(1, line.size() - 2);
       if (name.starts_with(kCommandPrefix)) {
@@ -207,6 +245,7 @@ CustomCommandStore read_commands_ini(std::string_view text) {
 
   settle_ids(store);
   store.next_id = next_id_after(store);
+  give_empty_ids_fresh_ones(store);
   return store;
 }
 

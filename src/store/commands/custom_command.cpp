@@ -1,6 +1,7 @@
 #include "store/commands/custom_command.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/text.h"
@@ -36,7 +37,19 @@ bool command_exists(const CustomCommandStore& store, std::string_view id) {
 }
 
 std::string new_command_id(CustomCommandStore& store, char prefix) {
-  return std::string(1, prefix) + std::to_string(store.next_id++);
+  // A hand-edited file can hold any number, up to the largest there is: the
+  // counter stops there instead of wrapping, and a number whose id is taken
+  // is passed over (after the largest, from 0 on), so a new id never
+  // replaces a command at the next start.
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+  const auto id_for = [prefix](std::uint64_t n) { return std::string(1, prefix) + std::to_string(n); };
+  const auto taken = [&store](std::string_view id) {
+    return command_exists(store, id) || find_command_group(store.groups, id) != nullptr;
+  };
+  std::uint64_t n = store.next_id;
+  while (taken(id_for(n))) n = n == kLargest ? 0 : n + 1;
+  store.next_id = n == kLargest ? kLargest : n + 1;
+  return id_for(n);
 }
 
 std::vector<const CustomCommand*> commands_in_group(std::span<const CustomCommand> commands,

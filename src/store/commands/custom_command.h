@@ -53,7 +53,9 @@ CustomCommand* find_custom_command(std::vector<CustomCommand>& commands, std::st
 const CommandGroup* find_command_group(std::span<const CommandGroup> groups, std::string_view id);
 bool command_exists(const CustomCommandStore& store, std::string_view id);
 
-// The prefix letter followed by the store's next number, which goes up by one.
+// The prefix letter followed by the store's next number whose id no
+// command or group holds yet; the number goes up by one, stopping at the
+// largest there is, after which the free numbers from 0 on are taken.
 std::string new_command_id(CustomCommandStore& store, char prefix);
 
 // The commands filed in the group, in list order.

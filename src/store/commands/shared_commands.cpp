@@ -34,7 +34,7 @@ bool custom_commands_dirty() { return shared_commands().dirty.load(std::memory_o
 void install_custom_commands(CustomCommandStore store) { replace_command_store(std::move(store)); }
 
 void load_custom_commands() {
-  const std::optional<std::string> text = read_app_file(kCommandsFileName);
+  const std::optional<std::string> text = read_app_file_for_line_reader(kCommandsFileName);
   install_custom_commands(text ? read_commands_ini(*text) : CustomCommandStore{});
 }
 

@@ -171,7 +171,7 @@ std::expected<void, std::string> write_dir_stats() {
 }
 
 void read_dir_stats() {
-  if (const std::optional<std::string> text = read_app_file(kDirStatsFileName)) {
+  if (const std::optional<std::string> text = read_app_file_by_lines(kDirStatsFileName)) {
     insert_absent_dir_stats(parse_dir_stats(*text, visibility_fingerprint()));
   }
   set_dir_stats_cache_policy_key(dir_stats_policy_key());

@@ -81,7 +81,7 @@ bool clear_folder_views() {
 }
 
 void load_folder_views() {
-  const std::optional<std::string> text = read_app_file(kFolderViewsFileName);
+  const std::optional<std::string> text = read_app_file_by_lines(kFolderViewsFileName);
   FolderViewMap loaded = parse_folder_views(text.value_or(std::string()), view_levels(ViewLevelKind::Icons));
   Memory& m = memory();
   std::unique_lock lock(m.mutex);

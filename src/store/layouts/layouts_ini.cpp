@@ -13,6 +13,7 @@
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
 #include "store/config/line_source.h"
+#include "store/session/snapshot_lines.h"
 #include "store/session/snapshot_text.h"
 
 namespace quorin::store {
@@ -76,13 +77,9 @@ std::string format_layouts(const LayoutLibrary& library, const SnapshotCodec& co
 }
 
 LayoutLibrary parse_layouts(std::string_view text, const SnapshotCodec& codec) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = base::trim(text.substr(start, end - start));
-    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
-    start = end + 1;
-  }
+  // A "layout" line that is not text keeps only its word: its block is then
+  // dropped for its empty name instead of joining the block before it.
+  const std::vector<std::string_view> lines = snapshot_file_lines(text, kLayoutTag);
 
   // First pass: the blocks, and the older files' active layout before them.
   std::optional<std::uint64_t> pending_active;

@@ -47,7 +47,7 @@ void write_back_layout(std::uint64_t id, WindowSnapshot snapshot) {
 }
 
 void load_layouts(const SnapshotCodec& codec) {
-  const std::optional<std::string> text = read_app_file(kLayoutsFileName);
+  const std::optional<std::string> text = read_app_file_for_line_reader(kLayoutsFileName);
   LayoutLibrary loaded = parse_layouts(text.value_or(std::string()), codec);
   change_layouts([&](LayoutLibrary& library) { library = std::move(loaded); });
 }

@@ -15,7 +15,7 @@ RevisedStore<PluginStateTable>& shared_plugin_states() {
 bool plugin_states_dirty() { return shared_plugin_states().dirty(); }
 
 void load_plugin_states() {
-  shared_plugin_states().replace(read_plugin_states(read_app_file(kPluginsFileName).value_or(std::string())));
+  shared_plugin_states().replace(read_plugin_states(read_app_file_by_lines(kPluginsFileName).value_or(std::string())));
 }
 
 std::expected<void, std::string> save_plugin_states() {

@@ -18,6 +18,7 @@
 #include "store/config/key_value_line.h"
 #include "store/config/line_source.h"
 #include "store/config/line_words.h"
+#include "store/session/snapshot_lines.h"
 #include "store/session/snapshot_text.h"
 
 namespace quorin::store {
@@ -246,19 +247,16 @@ Session parse_session(std::string_view text, const SnapshotCodec& codec) {
   // Every line is written with its line feed: a last line without one was
   // cut short, and a path cut short would open a tab somewhere else.
   text = text.substr(0, text.rfind('\n') + 1);
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = base::trim(text.substr(start, end - start));
-    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
-    start = end + 1;
-  }
+  // A window line that is not text keeps only its word: the window comes
+  // back at the default place and size, and the blocks still count right
+  // for the focused one.
+  const std::vector<std::string_view> lines = snapshot_file_lines(text, "window");
   if (std::ranges::any_of(lines, is_window_line)) return parse_current_form(lines, codec);
   return parse_older_form(lines, codec);
 }
 
 std::optional<Session> read_session(const SnapshotCodec& codec) {
-  const auto text = read_app_file(kSessionFileName);
+  const auto text = read_app_file_for_line_reader(kSessionFileName);
   if (!text) return std::nullopt;
   return parse_session(*text, codec);
 }

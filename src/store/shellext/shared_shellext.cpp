@@ -1,5 +1,8 @@
 #include "store/shellext/shared_shellext.h"
 
+#include <optional>
+#include <string>
+
 #include "store/app_data.h"
 #include "store/dirty_save.h"
 #include "store/shellext/shellext_ini.h"
@@ -15,7 +18,8 @@ RevisedStore<ShellExtTable>& shared_shell_extensions() {
 bool shell_extensions_dirty() { return shared_shell_extensions().dirty(); }
 
 void load_shell_extensions() {
-  shared_shell_extensions().replace(read_shellext_table(read_app_file(kShellExtFileName).value_or(std::string())));
+  const std::optional<std::string> text = read_app_file_by_lines(kShellExtFileName);
+  shared_shell_extensions().replace(read_shellext_table(text.value_or(std::string())));
 }
 
 std::expected<void, std::string> save_shell_extensions() {

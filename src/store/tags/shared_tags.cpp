@@ -68,7 +68,7 @@ void install_tag_store(TagStore store) {
 }
 
 void load_tag_store() {
-  const std::optional<std::string> text = read_app_file(kTagsFileName);
+  const std::optional<std::string> text = read_app_file_by_lines(kTagsFileName);
   install_tag_store(text ? read_tags_ini(*text) : default_tag_store());
 }
 

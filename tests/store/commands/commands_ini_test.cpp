@@ -1,6 +1,7 @@
 #include "store/commands/commands_ini.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,53 @@ TEST(CommandsIni, NextIdIsOneAboveTheLargestNumber) {
       {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(read_commands_ini(c.text).next_id, c.next) << c.text;
+}
+
+TEST(CommandsIni, ABlockWithALineThatIsNotTextGoesWhole) {
+  // Kept without its "confirm" line, the middle command would run unasked.
+  const std::string text =
+      "[cmd.c1]\nlabel = One\non = file\n"
+      "[cmd.c2]\nlabel = Two\nexec = rm\non = file\nconfirm = 1\xFF\n"
+      "[cmd.c\xFF" "3]\nlabel = Three\nargs = -rf\non = file\n"
+      "[cmd.c4]\nlabel = Four\non = file\n";
+  const CustomCommandStore store = read_commands_ini(text);
+  EXPECT_EQ(ids(store), (std::vector<std::string>{"c1", "c4"}));
+  EXPECT_TRUE(store.commands[0].args.empty());
+}
+
+// A command block labelled after its id.
+std::string command_block(std::string_view id) {
+  return "[cmd." + std::string(id) + "]\nlabel = x" + std::string(id) + "\non = file\n";
+}
+
+TEST(CommandsIni, EveryCommandKeepsAnIdOfItsOwnThroughAddingAndTheNextStart) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> ids;  // after reading and adding two commands
+  };
+  const Case cases[] = {
+      {"the largest number and 0", command_block("c18446744073709551615") + command_block("c0"),
+       {"c18446744073709551615", "c0", "c1", "c2"}},
+      {"one below the largest, and 0", command_block("c18446744073709551614") + command_block("c0"),
+       {"c18446744073709551614", "c0", "c18446744073709551615", "c1"}},
+      {"an empty id", command_block("") + command_block("c3"), {"c4", "c3", "c5", "c6"}},
+      {"empty ids, blank ones too, of a group and of commands",
+       "[group.]\nlabel = G\n" + command_block("") + command_block("  ") + "[cmd.]\nlabel = y\nparent =\non = dir\n",
+       {"g:g0", "c1", "c2", "c3", "c4", "c5"}},
+  };
+  for (const Case& c : cases) {
+    CustomCommandStore store = read_commands_ini(c.text);
+    for (int i = 0; i < 2; ++i) {
+      CustomCommand added;
+      added.id = new_command_id(store, 'c');
+      added.label = "new";
+      added.on = kShowOnFiles;
+      store.commands.push_back(added);
+    }
+    EXPECT_EQ(ids(store), c.ids) << c.what;
+    EXPECT_EQ(ids(read_commands_ini(format_commands_ini(store))), c.ids) << c.what;
+  }
 }
 
 TEST(CommandsIni, WritesTheFormatAndReadsItBack) {
