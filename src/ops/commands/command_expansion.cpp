@@ -1,8 +1,12 @@
 #include "ops/commands/command_expansion.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "fs/locations/path_utils.h"
 #include "ops/commands/command_item_paths.h"
 #include "ops/commands/command_placeholders.h"
+#include "ops/commands/shell_script_binding.h"
 
 namespace quorin::ops {
 
@@ -41,17 +45,41 @@ std::optional<std::string> placeholder_value(char c, const InvocationValues& val
   }
 }
 
-bool is_placeholder_letter(char c) {
-  switch (c) {
-    case '1':
-    case '*':
-    case 'D':
-    case 'N':
-    case 'E':
-    case 'V':
-    case 'W': return true;
-    default: return false;
+bool is_bare_name_letter(char c) { return c == 'N' || c == 'E'; }
+
+// The value of a placeholder inside a script: every item for "%*".
+std::vector<std::string> script_value(ScriptPlaceholder placeholder, const InvocationValues& values) {
+  if (placeholder.letter == '*') return {values.items.begin(), values.items.end()};
+  auto value = placeholder_value(placeholder.letter, values, std::nullopt);
+  if (!value) return {};
+  if (placeholder.word_start && is_bare_name_letter(placeholder.letter)) return {bare_name_argument(*value)};
+  return {std::move(*value)};
+}
+
+// Fills in the scripts of `call`, whose places in `arguments` are
+// `places`, and appends the values they refer to as the shell's
+// positional parameters: after the operands the command gives itself
+// (from `operands_at` on), behind a $0 (sh) or "--" (fish) when it gives
+// none.
+void bind_scripts(const ShellScriptCall& call, std::span<const std::string> templates, const InvocationValues& values,
+                  std::span<const std::size_t> places, std::size_t operands_at, std::vector<std::string>& arguments) {
+  const std::size_t given = arguments.size() - operands_at;
+  ScriptParameters parameters;
+  if (call.quoting == ShellQuoting::fish) {
+    parameters.first = given + 1;
+  } else {
+    parameters.first = given == 0 ? 1 : given;  // the first operand is $0
   }
+  const ScriptValues script_values = [&](ScriptPlaceholder placeholder) { return script_value(placeholder, values); };
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const ScriptSpot& spot = call.scripts[k];
+    const std::string_view text = templates[spot.index];
+    arguments[places[k]] = std::string(text.substr(0, spot.offset)) +
+                           bind_script_placeholders(text.substr(spot.offset), call.quoting, parameters, script_values);
+  }
+  if (parameters.values.empty()) return;
+  if (given == 0) arguments.push_back(call.quoting == ShellQuoting::fish ? "--" : call.shell);
+  std::ranges::move(parameters.values, std::back_inserter(arguments));
 }
 
 }  // namespace
@@ -70,7 +98,9 @@ std::string expand_template(std::string_view text, const InvocationValues& value
     if (next == '%') {
       out += '%';
     } else if (is_placeholder_letter(next)) {
-      if (auto value = placeholder_value(next, values, item)) out += *value;
+      auto value = placeholder_value(next, values, item);
+      if (value && out.empty() && is_bare_name_letter(next)) value = bare_name_argument(*value);
+      if (value) out += *value;
     } else {
       out += '%';
       out += next;
@@ -106,8 +136,25 @@ CommandInvocation build_command_invocation(const store::CustomCommand& command, 
   if (context.folder) values.folder = *context.folder;
   if (invocation.working_folder) values.working = *invocation.working_folder;
 
-  for (const std::string& arg : command.args) {
-    for (std::string& expanded : expand_argument(arg, values)) invocation.arguments.push_back(std::move(expanded));
+  // A shell's script is filled in last, once the operands after it are
+  // known; every other argument expands where it stands.
+  const auto call = find_shell_scripts(command.exec, command.args);
+  std::vector<std::size_t> script_places;
+  std::optional<std::size_t> operands_at;
+  for (std::size_t i = 0; i < command.args.size(); ++i) {
+    if (call && i == call->operands) operands_at = invocation.arguments.size();
+    if (call && std::ranges::find(call->scripts, i, &ScriptSpot::index) != call->scripts.end()) {
+      script_places.push_back(invocation.arguments.size());
+      invocation.arguments.emplace_back();
+      continue;
+    }
+    for (std::string& expanded : expand_argument(command.args[i], values)) {
+      invocation.arguments.push_back(std::move(expanded));
+    }
+  }
+  if (call) {
+    bind_scripts(*call, command.args, values, script_places, operands_at.value_or(invocation.arguments.size()),
+                 invocation.arguments);
   }
   std::vector<std::string> program = expand_argument(command.exec, values);
   invocation.program = program.empty() ? command.exec : std::move(program.front());

@@ -23,6 +23,8 @@ struct InvocationValues {
 // item's folder, "%N" its name without extension, "%E" its extension, "%V"
 // the menu's folder, "%W" the working folder, "%%" one "%". A placeholder
 // without a value gives nothing; any other "%x", and a "%" at the end, stay.
+// A "%N" or "%E" that begins the text and starts with "-" is written
+// "./-…" so that the program never reads the name as an option.
 std::string expand_template(std::string_view text, const InvocationValues& values,
                             std::optional<std::string_view> item);
 
@@ -32,7 +34,11 @@ std::vector<std::string> expand_argument(std::string_view text, const Invocation
 
 // The process for all items, or with `per_item` for the item at `index`
 // alone (none when the index is past the end). The working folder is the
-// menu's folder, else the folder of the first item.
+// menu's folder, else the folder of the first item. A value is always one
+// whole argument, never pasted into shell code: in the script of a shell's
+// "-c" (shell_script_call.h) each placeholder refers to a positional
+// parameter ("$1", fish's "$argv[1]"), and the values follow the shell's
+// other arguments, behind a $0 when the command gives none.
 CommandInvocation build_command_invocation(const store::CustomCommand& command, const CommandContext& context,
                                            bool per_item, std::size_t index);
 

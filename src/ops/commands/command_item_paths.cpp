@@ -27,4 +27,9 @@ std::optional<std::string_view> item_parent(std::string_view path) {
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
+std::string bare_name_argument(std::string_view name) {
+  if (name.starts_with('-')) return "./" + std::string(name);
+  return std::string(name);
+}
+
 }  // namespace quorin::ops

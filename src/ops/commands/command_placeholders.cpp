@@ -16,6 +16,19 @@ void each_placeholder(std::string_view text, Seen&& seen) {
 
 }  // namespace
 
+bool is_placeholder_letter(char c) {
+  switch (c) {
+    case '1':
+    case '*':
+    case 'D':
+    case 'N':
+    case 'E':
+    case 'V':
+    case 'W': return true;
+    default: return false;
+  }
+}
+
 PlaceholderUse& PlaceholderUse::operator|=(const PlaceholderUse& other) {
   item = item || other.item;
   folder = folder || other.folder;

@@ -15,6 +15,10 @@ struct PlaceholderUse {
   bool operator==(const PlaceholderUse&) const = default;
 };
 
+// Whether "%" followed by `c` is a placeholder: "1", "*", "D", "N", "E",
+// "V" or "W".
+bool is_placeholder_letter(char c);
+
 // Scans from the start, taking a "%" together with the character after it
 // (so "%%" is skipped as a whole); a "%" at the very end counts for nothing.
 PlaceholderUse command_placeholders(std::string_view text);

@@ -102,6 +102,57 @@ TEST(CommandExpansion, WorkingFolderIsTheMenusFolderElseTheFirstItemsParent) {
   EXPECT_EQ(build_command_invocation(command("t", "%1"), on_items({"/a/1"}), true, 5).arguments, Strings{""});
 }
 
+// The arguments a program gets (what it would see in argv) for names
+// that look like options, in plain arguments and in a shell's script.
+TEST(CommandExpansion, ABareNameNeverBecomesAnOption) {
+  struct Case {
+    std::string exec;
+    Strings args;
+    std::string item;
+    Strings argv;
+  };
+  const Case cases[] = {
+      {"rm", {"%N", "%N.bak", "x%N", "--in=%N", "%D/%N", "%1"}, "/d/-rf.txt",
+       {"./-rf", "./-rf.bak", "x-rf", "--in=-rf", "/d/-rf", "/d/-rf.txt"}},
+      {"rm", {"%E", "%N"}, "/d/a.-x", {"./-x", "a"}},
+      {"rm", {"%V%N"}, "/d/-f", {"./-f"}},  // "%V" gives nothing here: the name begins the argument
+      {"sh", {"-c", "rm %N x%N"}, "/d/-rf", {"-c", "rm \"${1}\" x\"${2}\"", "sh", "./-rf", "-rf"}},
+  };
+  for (const Case& c : cases) {
+    store::CustomCommand command{.exec = c.exec, .args = c.args};
+    const auto invocations = command_invocations(command, on_items({c.item}));
+    ASSERT_EQ(invocations.size(), 1u);
+    EXPECT_EQ(invocations[0].arguments, c.argv) << c.item;
+  }
+}
+
+// Each placeholder in a shell's script refers to a positional parameter,
+// quoted for where it stands; the names follow as arguments of their own.
+TEST(CommandExpansion, AShellScriptRefersToItsArguments) {
+  struct Case {
+    std::string exec;
+    Strings args;
+    Strings argv;
+  };
+  const Case cases[] = {
+      {"sh", {"-c", "echo %1 >> log"}, {"-c", "echo \"${1}\" >> log", "sh", "/d/a b"}},
+      {"/bin/bash", {"-c", "echo \"at %D: %1\" '%1' $'%N' %%1"},
+       {"-c", "echo \"at ${1}: ${2}\" ''\"${2}\"'' $''\"${3}\"$'' %1", "/bin/bash", "/d", "/d/a b", "a b"}},
+      {"sh", {"-c", "for f in %*; do x \"$f\"; done"}, {"-c", "for f in \"${1}\" \"${2}\"; do x \"$f\"; done", "sh", "/d/a b", "/e/c"}},
+      {"sh", {"-c", "echo $1 %1", "me", "own"}, {"-c", "echo $1 \"${2}\"", "me", "own", "/d/a b"}},
+      {"sh", {"-c", "echo $(cat %1) `cat %1` # %1"}, {"-c", "echo $(cat \"${1}\") `cat \"${1}\"` # %1", "sh", "/d/a b"}},
+      {"fish", {"-c", "echo %1 \"in %N\" '%D'"},
+       {"-c", "echo \"$argv[1]\" \"in \"$argv[2]\"\" ''\"$argv[3]\"''", "--", "/d/a b", "a b", "/d"}},
+      {"sh", {"-c", "echo hi"}, {"-c", "echo hi"}},  // no placeholder: nothing added
+  };
+  for (const Case& c : cases) {
+    store::CustomCommand command{.exec = c.exec, .args = c.args};
+    const auto invocations = command_invocations(command, on_items({"/d/a b", "/e/c"}));
+    ASSERT_EQ(invocations.size(), 1u);
+    EXPECT_EQ(invocations[0].arguments, c.argv) << c.args[1];
+  }
+}
+
 TEST(CommandPlaceholders, FindsWhatATextUses) {
   EXPECT_EQ(command_placeholders("%1 %V"), (PlaceholderUse{.item = true, .folder = true}));
   EXPECT_EQ(command_placeholders("%W"), (PlaceholderUse{.working = true}));

@@ -110,6 +110,25 @@ TEST_F(CommandEditorRows, TheFormShowsFieldsPreviewWarningsAndScope) {
   EXPECT_TRUE(rows[15].on);
 }
 
+// The preview shows a shell's script as it will run: the name is an
+// argument of its own that the script refers to.
+TEST_F(CommandEditorRows, ThePreviewShowsAShellScriptAsItRuns) {
+  store::CustomCommandStore store;
+  store::CustomCommand c = command("c1", "Log");
+  c.exec = "sh";
+  c.args = {"-c", "echo %1 >> log"};
+  store.commands.push_back(c);
+
+  CommandEditorPage page;
+  page.view = CommandPageView::form;
+  page.command_id = "c1";
+  page.sample.kind = CommandSampleKind::selection;
+  page.sample.context = ops::CommandContext{.items = {"/d/holiday$(id).jpg"}, .folder = "/d"};
+  const auto rows = command_editor_rows(page, store);
+  ASSERT_EQ(rows[5].kind, Kind::preview_lines);
+  EXPECT_EQ(rows[5].lines, (std::vector<std::string>{"sh", "-c", "echo \"${1}\" >> log", "sh", "/d/holiday$(id).jpg"}));
+}
+
 TEST_F(CommandEditorRows, AnEmptyCommandOnMadeUpDataWarnsAndOffersNoTestRun) {
   store::CustomCommandStore store;
   store::CustomCommand c = command("c1", "New command");
