@@ -68,5 +68,33 @@ TEST(CommandsWindow, ACommandTypedOnThePageRunsFromTheFileMenu) {
   EXPECT_NE(stored.find("exec = /usr/bin/touch\n"), std::string::npos) << stored;
 }
 
+// A command whose script is a shell's "-c", chosen from the right-click
+// menu of a file whose name holds shell code: the script gets the name as
+// data and writes it to its log byte for byte; the code in it never runs.
+TEST(CommandsWindow, AShellCommandFromTheFileMenuTakesAHostileNameAsData) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const std::string name = "holiday$(touch PWNED).jpg";
+  const std::filesystem::path item = home.write("files/" + name, "");
+  home.write("cfg/quorin/config.ini", "language = en\n");
+  home.write("cfg/quorin/commands.ini",
+             "[cmd.c1]\nlabel = Log the name\nexec = sh\nargs = -c \"echo %1 >> log\"\non = file\n");
+  const std::filesystem::path log = home.path() / "files/log";
+  const auto session = quorin::testing::run_on_window(
+      QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "312", "134", "click", "3"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        on_window(w, {"key", "slash"});
+        on_window(w, {"type", "--delay", "20", "Log the name"});
+        on_window(w, {"key", "Return"});
+        for (int i = 0; i < 100 && read_file(log).empty(); ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+      });
+  ASSERT_TRUE(session);
+  EXPECT_EQ(read_file(log), item.string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "files/PWNED"));
+}
+
 }  // namespace
 }  // namespace quorin::app

@@ -26,6 +26,12 @@ store::CustomCommand command(std::string exec, std::string args, bool each = fal
   return c;
 }
 
+store::CustomCommand command_with(std::string exec, Strings args) {
+  store::CustomCommand c = command(std::move(exec), "");
+  c.args = std::move(args);
+  return c;
+}
+
 CommandContext on_items(Strings items, std::optional<std::string> folder = std::nullopt) {
   return CommandContext{.items = std::move(items), .folder = std::move(folder)};
 }
@@ -119,8 +125,7 @@ TEST(CommandExpansion, ABareNameNeverBecomesAnOption) {
       {"sh", {"-c", "rm %N x%N"}, "/d/-rf", {"-c", "rm \"${1}\" x\"${2}\"", "sh", "./-rf", "-rf"}},
   };
   for (const Case& c : cases) {
-    store::CustomCommand command{.exec = c.exec, .args = c.args};
-    const auto invocations = command_invocations(command, on_items({c.item}));
+    const auto invocations = command_invocations(command_with(c.exec, c.args), on_items({c.item}));
     ASSERT_EQ(invocations.size(), 1u);
     EXPECT_EQ(invocations[0].arguments, c.argv) << c.item;
   }
@@ -146,8 +151,7 @@ TEST(CommandExpansion, AShellScriptRefersToItsArguments) {
       {"sh", {"-c", "echo hi"}, {"-c", "echo hi"}},  // no placeholder: nothing added
   };
   for (const Case& c : cases) {
-    store::CustomCommand command{.exec = c.exec, .args = c.args};
-    const auto invocations = command_invocations(command, on_items({"/d/a b", "/e/c"}));
+    const auto invocations = command_invocations(command_with(c.exec, c.args), on_items({"/d/a b", "/e/c"}));
     ASSERT_EQ(invocations.size(), 1u);
     EXPECT_EQ(invocations[0].arguments, c.argv) << c.args[1];
   }

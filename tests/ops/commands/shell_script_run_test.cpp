@@ -73,6 +73,13 @@ const std::vector<Script>& scripts() {
   return all;
 }
 
+store::CustomCommand shell_command(std::string exec, Strings args) {
+  store::CustomCommand c;
+  c.exec = std::move(exec);
+  c.args = std::move(args);
+  return c;
+}
+
 // Runs the command as the menu does, in the items' folder, and waits.
 void run(const CommandInvocation& invocation) {
   const auto pid = platform::start_process(command_launch(invocation, /*console=*/false, {}));
@@ -96,7 +103,7 @@ TEST(ShellScriptRun, NamesStayDataInEveryShellsScript) {
       const CommandContext context{.items = {item.path, (dir.path() / "other").string()}, .folder = dir.path().string()};
       for (const Script& script : scripts()) {
         if ((script.bash_only && shell != "bash") || (script.posix_only && fish)) continue;
-        store::CustomCommand command{.exec = shell, .args = {"-c", script.text}};
+        store::CustomCommand command = shell_command(shell, {"-c", script.text});
         command.args.insert(command.args.end(), script.after.begin(), script.after.end());
         const auto invocations = command_invocations(command, context);
         ASSERT_EQ(invocations.size(), 1u);
@@ -118,7 +125,7 @@ TEST(ShellScriptRun, NamesStayDataInEveryShellsScript) {
 TEST(ShellScriptRun, EnvInFrontOfTheShell) {
   TempDir dir;
   const std::string path = (dir.path() / "a$(touch PWNED)").string();
-  const store::CustomCommand command{.exec = "env", .args = {"LC_ALL=C", "sh", "-c", "printf '%s\\n' %1 > log"}};
+  const auto command = shell_command("env", {"LC_ALL=C", "sh", "-c", "printf '%s\\n' %1 > log"});
   run(command_invocations(command, CommandContext{.items = {path}})[0]);
   EXPECT_EQ(read_file(dir.path() / "log"), path + "\n");
   EXPECT_FALSE(stdfs::exists(dir.path() / "PWNED"));
