@@ -10,6 +10,7 @@
 #include "fs/locations/path_utils.h"
 #include "ops/commands/command_expansion.h"
 #include "ops/commands/command_start.h"
+#include "ops/commands/shell_script_call.h"
 #include "platform/process/process.h"
 #include "support/temp_dir.h"
 
@@ -48,8 +49,9 @@ struct Script {
   std::string text;
   std::function<std::string(const Item&)> logged;
   Strings after{};         // the command's own arguments after the script
-  bool bash_only = false;  // $'…' quotes
-  bool posix_only = false; // syntax fish does not take
+  bool ansi_c_only = false;  // $'…' quotes: bash, zsh, ksh
+  bool posix_only = false;   // syntax fish does not take
+  bool fish_only = false;
 };
 
 std::string bare(const std::string& stem) { return stem.starts_with('-') ? "./" + stem : stem; }
@@ -67,8 +69,10 @@ const std::vector<Script>& scripts() {
       {"cd %D && printf '%s\\n' %N.%E >> log", [](const Item& i) { return bare(i.stem) + "." + i.ext + "\n"; }},
       {"printf '%s|%s\\n' \"$1\" %1 >> log", [](const Item& i) { return "own|" + i.path + "\n"; }, {"sh", "own"},
        false, true},
-      {"printf '%s\\n' \"\\%1\" %P >> log", [](const Item& i) { return "\\" + i.path + "\n%P\n"; }, {}, false, true},
-      {"printf '%s\\n' $'ansi %1' >> log", [](const Item& i) { return "ansi " + i.path + "\n"; }, {}, true},
+      {"printf '%s\\n' \"\\%1\" %P >> log", [](const Item& i) { return "\\" + i.path + "\n%P\n"; }},
+      {"printf '%s\\n' $'ansi\\t%1' >> log", [](const Item& i) { return "ansi\t" + i.path + "\n"; }, {}, true},
+      {"printf '%s\\n' 'it\\'s %1' (basename %1) >> log",
+       [](const Item& i) { return "it's " + i.path + "\n" + i.name + "\n"; }, {}, false, false, true},
   };
   return all;
 }
@@ -102,7 +106,8 @@ TEST(ShellScriptRun, NamesStayDataInEveryShellsScript) {
                       .ext = std::string(fs::path_extension(name).value_or(""))};
       const CommandContext context{.items = {item.path, (dir.path() / "other").string()}, .folder = dir.path().string()};
       for (const Script& script : scripts()) {
-        if ((script.bash_only && shell != "bash") || (script.posix_only && fish)) continue;
+        const bool ansi_c = shell_quoting(shell) == ShellQuoting::ansi_c;
+        if ((script.ansi_c_only && !ansi_c) || (script.posix_only && fish) || (script.fish_only && !fish)) continue;
         store::CustomCommand command = shell_command(shell, {"-c", script.text});
         command.args.insert(command.args.end(), script.after.begin(), script.after.end());
         const auto invocations = command_invocations(command, context);
