@@ -55,6 +55,11 @@ class ScriptBinder {
         percent();
         continue;
       }
+      // An escaped backslash was taken as a pair, so this one is bare.
+      if (text_[i_] == '\\' && placeholder_at(i_ + 1)) {
+        backslash_before_placeholder();
+        continue;
+      }
       switch (stack_.back().quoted) {
         case Quoted::no:
         case Quoted::backquotes:
@@ -131,11 +136,7 @@ class ScriptBinder {
   void unquoted() {
     const char c = text_[i_];
     if (c == '\\') {
-      if (placeholder_at(i_ + 1)) {
-        backslash_before_placeholder();
-      } else {
-        literal(i_ + 1 < text_.size() ? 2 : 1);
-      }
+      literal(i_ + 1 < text_.size() ? 2 : 1);
     } else if (c == '\'') {
       push(Quoted::single_quotes, 1);
     } else if (c == '"') {
@@ -183,11 +184,7 @@ class ScriptBinder {
     if (c == '"') {
       pop(1);
     } else if (c == '\\') {
-      if (placeholder_at(i_ + 1)) {
-        backslash_before_placeholder();
-      } else {
-        literal(escaped_in_double_quotes(at(i_ + 1)) ? 2 : 1);
-      }
+      literal(escaped_in_double_quotes(at(i_ + 1)) ? 2 : 1);
     } else if (c == '$' && at(i_ + 1) == '(') {
       push(Quoted::substitution, 2);
     } else if (c == '`' && !fish()) {
@@ -203,8 +200,6 @@ class ScriptBinder {
       pop(1);
     } else if (c == '\\' && fish() && (at(i_ + 1) == '\'' || at(i_ + 1) == '\\')) {
       literal(2);
-    } else if (c == '\\' && placeholder_at(i_ + 1)) {
-      backslash_before_placeholder();
     } else {
       literal(1);
     }
@@ -214,8 +209,6 @@ class ScriptBinder {
     const char c = text_[i_];
     if (c == '\'') {
       pop(1);
-    } else if (c == '\\' && placeholder_at(i_ + 1)) {
-      backslash_before_placeholder();
     } else {
       literal(c == '\\' && i_ + 1 < text_.size() ? 2 : 1);
     }
