@@ -28,6 +28,8 @@ constexpr Harness kHarnesses[] = {
     {"workbook_zip", fuzz_workbook_zip}, {"xls", fuzz_xls},
     {"desktop_exec", fuzz_desktop_exec}, {"file_url", fuzz_file_url},
     {"binary_plist", fuzz_binary_plist}, {"ds_store", fuzz_ds_store},
+    {"language_file", fuzz_language_file}, {"plugin_catalogue", fuzz_plugin_catalogue},
+    {"tag_values", fuzz_tag_values},     {"update_manifest", fuzz_update_manifest},
 };
 
 // Every corpus file through its harness, so the inputs that once found a

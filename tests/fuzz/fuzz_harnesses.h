@@ -29,3 +29,7 @@ bool fuzz_desktop_exec(std::string_view input);
 bool fuzz_file_url(std::string_view input);
 bool fuzz_binary_plist(std::string_view input);
 bool fuzz_ds_store(std::string_view input);
+bool fuzz_language_file(std::string_view input);
+bool fuzz_plugin_catalogue(std::string_view input);
+bool fuzz_tag_values(std::string_view input);
+bool fuzz_update_manifest(std::string_view input);

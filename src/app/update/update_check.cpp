@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/update/update_manifest.h"
 #include "base/app_version.h"
 #include "base/exit_log.h"
 #include "base/version_compare.h"
+#include "net/update_manifest.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
@@ -39,12 +39,12 @@ bool spawn_update_check(bool manual, const StartupServices& services) {
 std::optional<ui::UpdateCheckResult> check_for_update(const net::HttpAgent& agent, std::string_view endpoint,
                                                       std::string_view product_website, bool manual) {
   if (endpoint.empty()) return manual ? check_failed(manual, "no update endpoint is set") : std::nullopt;
-  const auto response = agent.get(update_manifest_url(endpoint));
+  const auto response = agent.get(net::update_manifest_url(endpoint));
   if (!response) return check_failed(manual, response.error());
   if (response->status < 200 || response->status > 299) {
     return check_failed(manual, fmt::format("HTTP status {}", response->status));
   }
-  std::optional<ui::UpdateRecord> record = read_update_manifest(response->body, product_website);
+  std::optional<ui::UpdateRecord> record = net::read_update_manifest(response->body, product_website);
   if (!record) return check_failed(manual, "the manifest is not readable");
   if (!base::version_is_newer(record->version, base::kAppVersion)) {
     if (!manual) return std::nullopt;

@@ -101,7 +101,10 @@ std::vector<FinderTag> tags_of_xdg_attribute(std::string_view value) {
   while (start <= value.size()) {
     const std::size_t comma = std::min(value.find(',', start), value.size());
     const std::string_view name = base::trim(value.substr(start, comma - start));
-    if (!name.empty() && seen.insert(name).second) {
+    // A tag name is one line, as in the property list; a name spanning lines
+    // would also split the tag's line in tags.ini.
+    const bool one_line = name.find_first_of("\n\r") == std::string_view::npos;
+    if (!name.empty() && one_line && seen.insert(name).second) {
       tags.push_back(FinderTag{.name = std::string(name), .finder_color = 0});
     }
     start = comma + 1;

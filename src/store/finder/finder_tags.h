@@ -35,7 +35,8 @@ std::optional<FinderTag> parse_finder_tag(std::string_view text);
 // Nothing for anything else.
 std::vector<FinderTag> tags_of_plist_attribute(std::string_view value);
 
-// The tags of a comma-separated list (names trimmed, empty ones dropped).
+// The tags of a comma-separated list (names trimmed; empty ones and names
+// spanning lines dropped).
 std::vector<FinderTag> tags_of_xdg_attribute(std::string_view value);
 
 // The tags of each path that has any, in input order: the property-list

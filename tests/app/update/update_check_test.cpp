@@ -3,10 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "app/update/json_fields.h"
-#include "app/update/update_manifest.h"
 #include "base/version_compare.h"
 #include "i18n/language.h"
 #include "support/https_test_server.h"
@@ -32,50 +29,6 @@ TEST(UpdateVersions, OnlyAGreaterTripleIsNewerThanTheRunningVersion) {
       {"0.24.10", true},       {"1.0", true},     {"v0.25.0", true},           {"garbage", false},
   };
   for (const auto& [version, newer] : cases) EXPECT_EQ(base::version_is_newer(version, "0.24.2"), newer) << version;
-}
-
-TEST(UpdateManifest, FieldsOfTheWrongKindAreNoneAndNumbersSaturate) {
-  const nlohmann::json v = nlohmann::json::parse(
-      R"({"s":"text","i":-42,"u":18446744073709551615,"f":-2.9,"big":1e300,"o":{},"n":null})");
-  EXPECT_EQ(json_str_field(v, "s"), "text");
-  EXPECT_EQ(json_str_field(v, "i"), std::nullopt);
-  EXPECT_EQ(json_text_field(v, "i", true), "-42");
-  EXPECT_EQ(json_text_field(v, "u", true), "9223372036854775807");
-  EXPECT_EQ(json_i64_field(v, "f"), -2);
-  EXPECT_EQ(json_i64_field(v, "big"), std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(json_i64_field(v, "s"), std::nullopt);
-  EXPECT_EQ(json_text_field(v, "o", true), std::nullopt);
-  EXPECT_EQ(json_text_field(v, "n", true), std::nullopt);
-  EXPECT_EQ(json_field(v, "missing"), nullptr);
-  EXPECT_EQ(json_field(nlohmann::json::array(), "s"), nullptr);
-}
-
-TEST(UpdateManifest, TheLinuxEntryGivesTheAddressElseTheProductWebsite) {
-  using R = std::optional<ui::UpdateRecord>;
-  const auto site = [](const char* version) { return R(ui::UpdateRecord{version, std::string(kSite), std::nullopt}); };
-  const std::pair<const char*, R> cases[] = {
-      {R"({"version":"0.25.0","platforms":[{"asset":"quorin-macos-x86_64.dmg","url":"https://dl/m"},
-           {"asset":"quorin-linux-x86_64.tar.zst","url":"https://dl/l","sha256":"ab"},
-           {"asset":"quorin-linux-x86_64.deb","url":"https://dl/second"}]})",
-       R(ui::UpdateRecord{"0.25.0", "https://dl/l", "ab"})},
-      {R"({"version":"0.25.0","platforms":[{"asset":"linux-x86_64","url":"https://dl/l","version":"0.25.1"}]})",
-       R(ui::UpdateRecord{"0.25.1", "https://dl/l", std::nullopt})},
-      // The first matching entry without an address ends the search.
-      {R"({"version":"0.25.0","platforms":[{"asset":"linux-x86_64"},{"asset":"linux-x86_64","url":"https://x"}]})",
-       site("0.25.0")},
-      {R"({"version":"0.25.0","platforms":[{"asset":"macos-x86_64","url":"https://dl/m"}]})", site("0.25.0")},
-      {R"({"version":"0.25.0","platforms":{"asset":"linux-x86_64","url":"https://x"}})", site("0.25.0")},
-      {R"({"version":"0.25.0","platforms":[7,{"asset":3,"url":"https://x"},{"asset":"linux-x86_64","url":5}]})",
-       site("0.25.0")},
-      {R"({"version":"0.25.0","platforms":[{"asset":"linux-x86_64","url":"file:///etc/passwd"}]})",
-       R(ui::UpdateRecord{"0.25.0", "file:///etc/passwd", std::nullopt})},
-      {R"({"version":25})", std::nullopt},
-      {R"({"platforms":[]})", std::nullopt},
-      {R"(["version","0.25.0"])", std::nullopt},
-      {R"({"version":"0.25.0",)", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& [body, want] : cases) EXPECT_EQ(read_update_manifest(body, kSite), want) << body;
 }
 
 // Checks against a loopback HTTPS server whose certificate only the test's

@@ -84,6 +84,7 @@ TEST(FinderTags, ParsingOneTagString) {
   for (const auto& [text, tag] : cases) EXPECT_EQ(parse_finder_tag(text), tag) << text;
   EXPECT_EQ(tags_of_xdg_attribute(",,,"), Tags{});
   EXPECT_EQ(tags_of_xdg_attribute(" Work , ,Home,Work"), (Tags{{"Work", 0}, {"Home", 0}}));
+  EXPECT_EQ(tags_of_xdg_attribute("Work,x\nf = 1 /etc,a\rb,Home"), (Tags{{"Work", 0}, {"Home", 0}}));
 }
 
 // Many paths through a table of attributes: the list keeps the input order,

@@ -4,16 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "net/update_record.h"
+
 namespace quorin::ui {
 
-// What a newer version's manifest offers: its version, the download address
-// and the expected SHA-256 of the download.
-struct UpdateRecord {
-  std::string version;
-  std::string url;
-  std::optional<std::string> sha256;
-  bool operator==(const UpdateRecord&) const = default;
-};
+using net::UpdateRecord;
 
 // What one update check found.
 struct UpdateCheckResult {

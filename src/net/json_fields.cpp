@@ -1,11 +1,11 @@
-#include "app/update/json_fields.h"
+#include "net/json_fields.h"
 
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
-namespace quorin::app {
+namespace quorin::net {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::optional<std::int64_t> json_i64_field(const nlohmann::json& value, std::str
   return saturating_i64(*member);
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::net

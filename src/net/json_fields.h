@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace quorin::app {
+namespace quorin::net {
 
 // Member access for JSON from the network: a missing member or one of
 // another kind is none, never an exception.
@@ -24,4 +24,4 @@ std::optional<std::string> json_str_field(const nlohmann::json& value, std::stri
 // not-a-number 0, values beyond the range held at its ends.
 std::optional<std::int64_t> json_i64_field(const nlohmann::json& value, std::string_view key);
 
-}  // namespace quorin::app
+}  // namespace quorin::net

@@ -1,17 +1,17 @@
-#include "app/update/update_manifest.h"
+#include "net/update_manifest.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/update/json_fields.h"
+#include "net/json_fields.h"
 
-namespace quorin::app {
+namespace quorin::net {
 
 std::string update_manifest_url(std::string_view endpoint) {
   while (endpoint.ends_with('/')) endpoint.remove_suffix(1);
   return std::string(endpoint) + "/quorin/latest.json";
 }
 
-std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website) {
+std::optional<UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website) {
   const nlohmann::json manifest = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (manifest.is_discarded()) return std::nullopt;
   std::optional<std::string> version = json_str_field(manifest, "version");
@@ -23,12 +23,12 @@ std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std:
       if (!asset || asset->find(kUpdatePlatform) == std::string::npos) continue;
       std::optional<std::string> url = json_str_field(entry, "url");
       if (!url) break;
-      return ui::UpdateRecord{.version = json_str_field(entry, "version").value_or(*version),
+      return UpdateRecord{.version = json_str_field(entry, "version").value_or(*version),
                               .url = std::move(*url),
                               .sha256 = json_str_field(entry, "sha256")};
     }
   }
-  return ui::UpdateRecord{.version = std::move(*version), .url = std::string(product_website), .sha256 = std::nullopt};
+  return UpdateRecord{.version = std::move(*version), .url = std::string(product_website), .sha256 = std::nullopt};
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::net

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window/intake/update_toasts.h"
+#include "net/update_record.h"
 
-namespace quorin::app {
+namespace quorin::net {
 
 // The entry of the manifest's "platforms" this build takes.
 inline constexpr std::string_view kUpdatePlatform = "linux-x86_64";
@@ -19,6 +19,6 @@ std::string update_manifest_url(std::string_view endpoint);
 // top-level one) and its "sha256"; an entry without "url", or no entry at
 // all, gives the top-level version with the product website as address and
 // no checksum. None for bad JSON or a manifest without a text "version".
-std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website);
+std::optional<UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website);
 
-}  // namespace quorin::app
+}  // namespace quorin::net
