@@ -100,26 +100,28 @@ bool JobTemporaries::open_record() {
   // A few tries: a record name left by a dead process with this id is
   // taken, and a start-up sweep may take a brand-new record, still empty
   // and not yet locked, for a dead one and remove it.
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  constexpr int kTries = 8;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
     std::string name = std::to_string(pid) + "-" + std::to_string(next_record_number());
     base::UniqueFd fd(::openat(records_dir_.get(), name.c_str(),
                                O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd.valid()) {
-      if (errno == EEXIST) continue;
-      break;
-    }
+    if (!fd.valid() && errno == EEXIST) continue;
     struct stat st {};
-    if (::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &st) != 0) break;
+    if (!fd.valid() || ::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &st) != 0) {
+      give_up(std::strerror(errno));
+      return false;
+    }
     if (st.st_nlink == 0) continue;
     if (!write_whole(fd.get(), temporaries_record_header(pid))) {
+      give_up(std::strerror(errno));
       ::unlinkat(records_dir_.get(), name.c_str(), 0);
-      break;
+      return false;
     }
     record_ = std::move(fd);
     record_name_ = std::move(name);
     return true;
   }
-  give_up(std::strerror(errno));
+  give_up("no free record name");
   return false;
 }
 

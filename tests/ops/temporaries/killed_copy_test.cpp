@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -97,9 +98,19 @@ bool copy_and_kill(const sfs::path& records, const sfs::path& source, const sfs:
   return false;
 }
 
-std::string bytes_of(const sfs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+bool same_bytes(const sfs::path& a, const sfs::path& b) {
+  std::ifstream in_a(a, std::ios::binary);
+  std::ifstream in_b(b, std::ios::binary);
+  std::vector<char> chunk_a(1 << 20);
+  std::vector<char> chunk_b(1 << 20);
+  while (in_a && in_b) {
+    in_a.read(chunk_a.data(), static_cast<std::streamsize>(chunk_a.size()));
+    in_b.read(chunk_b.data(), static_cast<std::streamsize>(chunk_b.size()));
+    if (in_a.gcount() != in_b.gcount() || std::memcmp(chunk_a.data(), chunk_b.data(), static_cast<std::size_t>(in_a.gcount())) != 0) {
+      return false;
+    }
+  }
+  return !in_a && !in_b;
 }
 
 // A folder copy killed at any point leaves, once the next start has swept,
@@ -123,11 +134,13 @@ TEST(KilledFolderCopy, TheNextStartLeavesNoTemporaryAndTheTargetNothingOrEveryth
     EXPECT_EQ(swept.empty(), !left) << label;
     EXPECT_TRUE(job_temporaries_in(destination).empty()) << label;
     EXPECT_EQ(entry_count(records), 0u) << label;
-    if (point == KillPoint::Never) EXPECT_TRUE(sfs::exists(target));
+    if (point == KillPoint::Never) {
+      EXPECT_TRUE(sfs::exists(target));
+    }
     if (sfs::exists(target)) {
       ASSERT_EQ(entry_count(target), static_cast<std::size_t>(kAlbumFiles)) << label;
       for (int i = 0; i < kAlbumFiles; ++i) {
-        EXPECT_TRUE(bytes_of(target / album_file_name(i)) == album_file_bytes(i)) << label << " " << i;
+        EXPECT_TRUE(same_bytes(target / album_file_name(i), dir.path() / "album" / album_file_name(i))) << label << " " << i;
       }
     }
     sfs::remove_all(destination);
