@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/job_temporary_name.h"
+
 namespace quorin::store {
 
 namespace {
@@ -28,13 +30,8 @@ bool is_store_temporary(std::string_view name) {
 
 // ".quorin-copy-<pid>-<n>.part".
 bool is_copy_temporary(std::string_view name) {
-  constexpr std::string_view kPrefix = ".quorin-copy-";
-  constexpr std::string_view kSuffix = ".part";
-  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return false;
-  const std::string_view middle = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-  const std::size_t dash = middle.find('-');
-  return dash != std::string_view::npos && all_of(middle.substr(0, dash), std::isdigit) &&
-         all_of(middle.substr(dash + 1), std::isdigit);
+  const auto parsed = base::parse_job_temporary_name(name);
+  return parsed && parsed->kind == base::JobTemporaryKind::Copy;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(CopyItem, CopiesATreeWithModesTimesAndLinks) {
 
   const FileJobRef j = job();
   TransferContext context(*j, 0);
-  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
   TransferRecords placed;
   ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed));
 
@@ -71,7 +71,7 @@ TEST_F(CopyItem, WritesNeverFollowALinkAtTheDestination) {
 
   const FileJobRef j = job();
   TransferContext context(*j, 1);
-  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
   TransferRecords placed;
   // A merge: the file replaces the link itself; the link-as-folder is a clash
   // of two kinds (no Trash here), so it is skipped rather than entered.
@@ -98,7 +98,8 @@ TEST_F(CopyItem, ACancelledCopyLeavesNothingUnderTheTargetName) {
   write("src/big.bin", std::string(96u << 20, 'z'));
   mkdir("dst");
   const FileJobRef j = job();
-  CopyEnv env{.job = j.get(), .context = nullptr, .buffer = buffer_};
+  JobTemporaries temporaries(std::nullopt);
+  CopyEnv env{.temporaries = temporaries, .job = j.get(), .context = nullptr, .buffer = buffer_};
   TransferRecords placed;
   OpResult result;
   std::thread copier([&] { result = copy_item(at("src/big.bin"), at("dst/big.bin"), false, false, env, placed); });
@@ -131,7 +132,8 @@ TEST_F(CopyItem, AFolderCopyKilledHalfWayLeavesNothingThatLooksWhole) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      CopyEnv env{.buffer = buffer_};
+      JobTemporaries temporaries(std::nullopt);
+      CopyEnv env{.temporaries = temporaries, .buffer = buffer_};
       TransferRecords placed;
       ::_exit(copy_item(at("src/tree"), target, false, false, env, placed) ? 0 : 1);
     }
@@ -156,7 +158,7 @@ TEST_F(CopyItem, MergeRecordsOnlyWhatItPlaced) {
   mkdir("dst/d/deep");
   const FileJobRef j = job();
   TransferContext context(*j, 3);  // keep both
-  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
   TransferRecords placed;
   ASSERT_TRUE(copy_item(at("src/d"), at("dst/d"), true, false, env, placed));
   std::ranges::sort(placed, {}, &TransferRecord::destination);
@@ -189,7 +191,7 @@ TEST_F(CopyItem, AFolderChangedSinceCountingIsCopiedAsItIsNow) {
   write("src/tree/sub/later.txt", "later");
 
   TransferContext context(*j, 0);
-  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
   TransferRecords placed;
   ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]));
   EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"kept.txt", "new.txt", "sub"}));
@@ -213,7 +215,7 @@ TEST_F(CopyItem, AnEntryRemovedUnnoticedSinceCountingIsSkipped) {
   count->listings[0].changed = now.st_ctim;
 
   TransferContext context(*j, 0);
-  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
   TransferRecords placed;
   ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]));
   EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"kept.txt"}));
@@ -256,7 +258,7 @@ TEST_F(CopyItem, TheFirstEntryToFailInFolderOrderGivesTheError) {
     std::swap(listed[1], listed[position(c.first)]);
     std::swap(listed[listed.size() - 2], listed[position(c.second)]);
     TransferContext context(*j, 0);
-    CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+    CopyEnv env{.temporaries = context.temporaries, .job = j.get(), .context = &context, .buffer = buffer_};
     TransferRecords placed;
     const OpResult done = copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]);
     ASSERT_FALSE(done);
@@ -278,7 +280,9 @@ TEST_F(CopyItem, UnnamedAndNamedWritesGiveTheSameFile) {
     const std::string folder = unnamed ? "dst-unnamed" : "dst-named";
     const sfs::path dst = write(folder + "/taken.txt", "keep").parent_path();
     const FileJobRef j = job();
-    CopyEnv env{.job = j.get(), .context = nullptr, .buffer = buffer_, .unnamed_files = UnnamedFiles(unnamed)};
+    JobTemporaries temporaries(std::nullopt);
+    CopyEnv env{.temporaries = temporaries, .job = j.get(), .context = nullptr, .buffer = buffer_,
+                .unnamed_files = UnnamedFiles(unnamed)};
     TransferRecords placed;
     ASSERT_TRUE(copy_item(source, dst / "notes.txt", false, false, env, placed));
     const auto clash = copy_item(source, dst / "taken.txt", false, false, env, placed);

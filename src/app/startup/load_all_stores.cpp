@@ -7,6 +7,7 @@
 #include "app/settings_load.h"
 #include "app/startup/claim_data_folder.h"
 #include "app/startup/daily_checks.h"
+#include "app/startup/job_temporaries_sweep.h"
 #include "app/update/app_bundle.h"
 #include "app/update/update_check.h"
 #include "i18n/system_language.h"
@@ -109,6 +110,7 @@ constexpr std::array kStoreSteps = {
     // Before any store is read or written: a second instance must know it
     // is one, and a dead process's temporary files go first.
     StoreStep{"data folder claim", plain<claim_data_folder>},
+    StoreStep{"job temporaries", start_job_temporaries_sweep},
     // Language files first: the system's preferred languages may name a
     // custom language one of them adds.
     StoreStep{"language files", plain<load_language_store>},

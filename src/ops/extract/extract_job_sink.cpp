@@ -206,7 +206,7 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   Current c;
   c.folder = placed_folder(folder);
   c.names.name = target.target.filename().string();
-  c.names.temp_name = temporary_name();
+  if (c.folder) c.names.temp_name = context_.temporaries.copy_name_in(c.folder->get());
   // A small file of known size is read whole and written by a helper.
   const bool collect = entry.size > 0 && entry.size <= kSmallFile;
   if (c.folder && !collect) {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <set>
 
@@ -162,7 +161,7 @@ void place_from_working(TransferContext& context, const sfs::path& item, const s
   }
   bool placed = try_move_by_rename(item, target.target, target.replace_in_place);
   if (!placed) {
-    CopyEnv env{.job = &context.job, .context = &context, .buffer = buffer};
+    CopyEnv env{.temporaries = context.temporaries, .job = &context.job, .context = &context, .buffer = buffer};
     TransferRecords records;
     const OpResult copied = copy_item(item, target.target, target.replace_in_place, true, env, records);
     if (!copied) {
@@ -178,12 +177,6 @@ void place_from_working(TransferContext& context, const sfs::path& item, const s
 }
 
 }  // namespace
-
-std::string working_folder_name() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const auto nanos = since.count() < 0 ? 0 : std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() % 1000000000;
-  return ".quorin-extract-" + std::to_string(::getpid()) + "-" + std::to_string(nanos);
-}
 
 void extract_with_builtin_readers(TransferContext& context, const sfs::path& archive, const sfs::path& destination,
                                   mode_t umask, ExtractTally& tally) {
@@ -251,9 +244,12 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
     return;
   }
 
-  const sfs::path working = destination / working_folder_name();
+  const base::UniqueFd destination_fd(::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const std::string working_name =
+      destination_fd.valid() ? context.temporaries.extract_working_name_in(destination_fd.get()) : std::string();
+  const sfs::path working = destination / working_name;
   // Exclusive: an existing item of that name is never used.
-  if (::mkdir(working.c_str(), 0700) != 0) {
+  if (!destination_fd.valid() || ::mkdirat(destination_fd.get(), working_name.c_str(), 0700) != 0) {
     tally.failed += 1;
     tally.run_failed = true;
     return;

@@ -25,8 +25,4 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
                            const std::filesystem::path& archive, const std::filesystem::path& destination,
                            ExtractTally& tally);
 
-// A fresh name for the working folder: ".quorin-extract-", the process id,
-// "-" and the nanoseconds of the current time.
-std::string working_folder_name();
-
 }  // namespace quorin::ops

@@ -144,7 +144,7 @@ class Copier {
         if (::lseek(source.get(), 0, SEEK_SET) != 0) return last_os_error();
       }
     }
-    const std::string temp = temporary_name();
+    const std::string temp = env_.temporaries.copy_name_in(to.dir);
     base::UniqueFd target(
         ::openat(to.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.valid()) return last_os_error();
@@ -204,7 +204,7 @@ class Copier {
     const ssize_t length = ::readlinkat(from.dir, from.name.c_str(), text.data(), text.size());
     if (length < 0) return last_os_error();
     text.resize(static_cast<std::size_t>(length));
-    const std::string name = replace ? temporary_name() : to.name;
+    const std::string name = replace ? env_.temporaries.copy_name_in(to.dir) : to.name;
     if (::symlinkat(text.c_str(), to.dir, name.c_str()) != 0) return last_os_error();
     const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
     ::utimensat(to.dir, name.c_str(), times, AT_SYMLINK_NOFOLLOW);
@@ -334,7 +334,7 @@ class Copier {
   OpResult copy_folder_whole(const Side& from, const Side& to, std::vector<sfs::path>* copied,
                              const ListedEntry* listing) {
     create_mask_ = creation_mask(to.dir);
-    const std::string temp = temporary_name();
+    const std::string temp = env_.temporaries.copy_name_in(to.dir);
     // Records and messages name the final path; only the entry differs.
     Side building = to;
     building.name = temp;

@@ -7,6 +7,7 @@
 #include "ops/transfer/file_copy.h"
 #include "ops/transfer/listed_tree.h"
 #include "ops/jobs/op_result.h"
+#include "ops/temporaries/job_temporaries.h"
 #include "ops/transfer/place_file.h"
 #include "ops/transfer/transfer_record.h"
 #include "ops/transfer/transfer_target.h"
@@ -17,6 +18,8 @@ namespace quorin::ops {
 // context decides the inner clashes of a merge. Both may be null (a copy
 // outside any job, which never merges).
 struct CopyEnv {
+  // Names (and records) the temporaries the copy makes.
+  JobTemporaries& temporaries;
   FileJob* job = nullptr;
   TransferContext* context = nullptr;
   std::span<std::byte> buffer;

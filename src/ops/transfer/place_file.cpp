@@ -4,20 +4,10 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
 namespace quorin::ops {
-
-std::string temporary_name() {
-  // The process id is asked once: it is the same for every file of the run.
-  // (A forked child that copied would reuse its parent's names; the temporary
-  // is created with O_EXCL, so a clash fails that copy and overwrites nothing.)
-  static const std::string prefix = ".quorin-copy-" + std::to_string(::getpid()) + "-";
-  static std::atomic<std::uint64_t> counter{0};
-  return prefix + std::to_string(counter.fetch_add(1)) + ".part";
-}
 
 OpResult place_temporary(int dir_fd, const std::string& temp, const std::string& name, bool replace) {
   if (replace) {

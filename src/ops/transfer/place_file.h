@@ -8,10 +8,10 @@
 
 namespace quorin::ops {
 
-// A name for a file being written in a folder; it becomes the real name only
-// by place_temporary, so readers never see a half-written file.
-std::string temporary_name();
-
+// A file is written under a temporary name (JobTemporaries gives it) and
+// takes its real name only by place_temporary, so readers never see a
+// half-written file.
+//
 // Renames dir/temp onto dir/name: over an existing entry when `replace` is
 // set (the entry itself is replaced, never what a link there points to), else
 // only when the name is still free (EEXIST otherwise).

@@ -126,7 +126,7 @@ void note_first_failure(std::optional<FailureReason>& slot, const std::error_cod
 TransferOutcome transfer_items(TransferContext& context, std::span<const std::filesystem::path> items,
                                const std::filesystem::path& destination, std::span<std::byte> buffer) {
   TransferOutcome outcome;
-  CopyEnv env{.job = &context.job, .context = &context, .buffer = buffer};
+  CopyEnv env{.temporaries = context.temporaries, .job = &context.job, .context = &context, .buffer = buffer};
   if (context.moving) {
     move_items(context, items, destination, env, outcome);
   } else {

@@ -13,6 +13,7 @@
 #include "ops/jobs/conflict_question.h"
 #include "ops/jobs/file_job.h"
 #include "ops/naming/sibling_name.h"
+#include "ops/temporaries/job_temporaries.h"
 
 namespace quorin::ops {
 
@@ -50,6 +51,8 @@ struct TransferContext {
       : job(job_ref), policy(policy_value), moving(moving_items), trash(std::move(trash_items)) {}
 
   FileJob& job;
+  // The job's temporaries, recorded in the user's data folder while it runs.
+  JobTemporaries temporaries{job_temporaries_folder()};
   ConflictPolicy policy = 0;  // read once when the job starts
   bool moving = false;        // the items are cut
   // Moves the other-kind item out of the way for a Replace; without one such

@@ -47,8 +47,8 @@ OpResult move_item(const sfs::path& from, const sfs::path& to) {
   if (rename_no_replace(from, to)) return {};
   if (errno != EXDEV) return last_os_error();
   std::vector<std::byte> buffer(1 << 20);
-  CopyEnv env;
-  env.buffer = buffer;
+  JobTemporaries temporaries(job_temporaries_folder());
+  CopyEnv env{.temporaries = temporaries, .buffer = buffer};
   TransferRecords placed;
   return copy_item(from, to, false, true, env, placed);
 }

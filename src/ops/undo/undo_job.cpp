@@ -96,7 +96,8 @@ void undo_transfer(const UndoRecord& record, UndoOutcome& outcome, bool& any) {
 
 OpResult copy_tree_back(const std::filesystem::path& source, const std::filesystem::path& target) {
   std::vector<std::byte> buffer(kCopyBuffer);
-  CopyEnv env{.job = nullptr, .context = nullptr, .buffer = buffer};
+  JobTemporaries temporaries(job_temporaries_folder());
+  CopyEnv env{.temporaries = temporaries, .job = nullptr, .context = nullptr, .buffer = buffer};
   TransferRecords placed;
   return copy_item(source, target, false, false, env, placed);
 }

@@ -1,5 +1,8 @@
 #include "app/startup/load_all_stores.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,6 +16,7 @@
 #include "app/settings_load.h"
 #include "i18n/current_language_guard.h"
 #include "i18n/language.h"
+#include "ops/temporaries/temporaries_record.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/dirstats/dir_stats_cache.h"
@@ -216,6 +220,25 @@ TEST_F(LoadAllStores, FolderStatisticsExtensionsAndPlugInStatesAreLoaded) {
   load(again);
   EXPECT_EQ(store::dir_stats_count(), 0u);
   EXPECT_EQ(store::dir_stats_cache_policy_key(), store::dir_stats_policy_key());
+}
+
+// A job killed half way left a temporary folder beside its target: the
+// next start removes it, off the loading thread, and says so in the log.
+TEST_F(LoadAllStores, AStoppedJobsTemporariesGoAtStartAndAreLogged) {
+  const std::string temporary = ".quorin-copy-4242-0.part";
+  const std::filesystem::path target_folder = home_.mkdir("Music");
+  home_.write("Music/" + temporary + "/track.flac", "half");
+  struct stat st {};
+  ASSERT_EQ(::stat(target_folder.c_str(), &st), 0);
+  const ops::RecordedFolder folder{.device = st.st_dev, .inode = st.st_ino, .path = target_folder.string()};
+  home_.write("quorin/job-temporaries/4242-0", ops::temporaries_record_header(4242) + ops::temporaries_record_entry(folder));
+  World world;
+  load(world);
+  EXPECT_EQ(world.threads_started, 1);
+  EXPECT_FALSE(std::filesystem::exists(target_folder / temporary));
+  EXPECT_FALSE(std::filesystem::exists(home_.path() / "quorin/job-temporaries/4242-0"));
+  EXPECT_EQ(world.exit_log, std::vector<std::string>{"removed " + (target_folder / temporary).string() +
+                                                     ", left by a file job of the stopped process 4242"});
 }
 
 TEST_F(LoadAllStores, TheTermsAndDoNotTrackDecideWhatStarts) {

@@ -48,7 +48,8 @@ void duplicate(const stdfs::path& item) {
   const std::optional<stdfs::path> target = duplicate_path(item);
   if (!target) return;
   std::vector<std::byte> buffer(kCopyBufferSize);
-  ops::CopyEnv env{.job = nullptr, .context = nullptr, .buffer = buffer};
+  ops::JobTemporaries temporaries(ops::job_temporaries_folder());
+  ops::CopyEnv env{.temporaries = temporaries, .job = nullptr, .context = nullptr, .buffer = buffer};
   ops::TransferRecords placed;
   // A failed copy leaves nothing under the new name; nothing is reported.
   (void)ops::copy_item(item, *target, false, false, env, placed);
