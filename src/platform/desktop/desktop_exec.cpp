@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop_exec.h"
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "platform/desktop/key_file.h"
 
 namespace quorin::platform {
@@ -171,8 +171,8 @@ std::expected<DesktopEntry, std::string> parse_desktop_entry(std::string_view te
 }
 
 std::expected<DesktopEntry, std::string> read_desktop_entry(const std::string& file) {
-  auto text = base::read_whole_file(file);
-  if (!text) return std::unexpected(file + ": cannot be read");
+  auto text = base::read_bounded_file(file, base::FileKind::DesktopEntry);
+  if (!text) return std::unexpected(file + ": cannot be read: " + text.error().reason);
   return parse_desktop_entry(*text);
 }
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "base/bounded_file.h"
 #include "platform/desktop/gobject_unref.h"
 #include "platform/desktop/icon_theme_name.h"
 #include "platform/desktop/svg_library.h"
@@ -38,10 +38,19 @@ std::vector<std::string> split(std::string_view line, char sep) {
   return out;
 }
 
+// The lines of one file of the file type database; none when it cannot be
+// read.
+std::vector<std::string> database_lines(const fsys::path& file) {
+  const auto text = base::read_bounded_file(file, base::FileKind::MimeDatabase);
+  if (!text) return {};
+  std::vector<std::string> lines = split(*text, '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
 // "mime:icon" lines; the first file that names a type wins.
 void read_icon_map(const fsys::path& file, std::map<std::string, std::string>& out) {
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : database_lines(file)) {
     const auto colon = line.find(':');
     if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
     out.try_emplace(line.substr(0, colon), line.substr(colon + 1));
@@ -140,8 +149,7 @@ IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::s
                           std::string_view theme_name) {
   IconTheme out;
   for (const std::string& dir : data_dirs) {
-    std::ifstream globs(fsys::path(dir) / "mime" / "globs2");
-    for (std::string line; std::getline(globs, line);) {
+    for (const std::string& line : database_lines(fsys::path(dir) / "mime" / "globs2")) {
       if (line.empty() || line[0] == '#') continue;
       const auto fields = split(line, ':');
       if (fields.size() < 3 || !fields[2].starts_with("*.")) continue;

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "base/bounded_file.h"
 
 namespace quorin::platform {
 
@@ -89,11 +89,9 @@ std::optional<std::filesystem::path> user_dir(std::string_view key) {
   const auto config = config_home();
   const auto home = home_dir();
   if (!config || !home) return std::nullopt;
-  std::ifstream in(*config / "user-dirs.dirs", std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_user_dir(text.str(), key, *home);
+  const auto text = base::read_bounded_file(*config / "user-dirs.dirs", base::FileKind::DesktopSettings);
+  if (!text) return std::nullopt;
+  return parse_user_dir(*text, key, *home);
 }
 
 }  // namespace quorin::platform
