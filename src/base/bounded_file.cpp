@@ -79,6 +79,7 @@ std::uint64_t file_cap(FileKind kind) {
     case FileKind::MimeDatabase: return 16 * kMiB;
     case FileKind::PluginManifest: return kMiB;
     case FileKind::ThemeIndex: return 4 * kMiB;
+    case FileKind::IconPicture: return 16 * kMiB;
     case FileKind::DesktopSettings: return kMiB;
     case FileKind::TrashRecord: return 64 * kKiB;
     case FileKind::TagSource: return 64 * kMiB;
@@ -101,6 +102,7 @@ std::string_view file_kind_name(FileKind kind) {
     case FileKind::MimeDatabase: return "file type database";
     case FileKind::PluginManifest: return "plug-in manifest";
     case FileKind::ThemeIndex: return "theme index";
+    case FileKind::IconPicture: return "icon picture";
     case FileKind::DesktopSettings: return "desktop settings";
     case FileKind::TrashRecord: return "trash record";
     case FileKind::TagSource: return "tag source";

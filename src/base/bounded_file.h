@@ -24,6 +24,7 @@ enum class FileKind : std::uint8_t {
   MimeDatabase,    // shared-mime-info's globs2, subclasses, aliases and icon lists: 16 MiB
   PluginManifest,  // a plug-in's plugin.toml: 1 MiB
   ThemeIndex,      // an icon theme's index.theme: 4 MiB
+  IconPicture,     // a PNG or SVG icon of a theme or a desktop entry: 16 MiB
   DesktopSettings, // GTK's settings.ini and user-dirs.dirs: 1 MiB
   TrashRecord,     // a .trashinfo record: 64 KiB
   TagSource,       // a .DS_Store: 64 MiB

@@ -5,7 +5,6 @@
 // the picture files of the user's icon theme.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/icon_theme_set.h"
+#include "platform/desktop/mime_database.h"
 #include "platform/window/rgba_image.h"
 
 namespace quorin::platform {
@@ -45,13 +45,7 @@ class IconTheme {
   std::optional<RgbaImage> named_icon(std::span<const std::string> names, std::uint32_t size) const;
 
  private:
-  struct Glob {
-    int weight = 0;
-    std::string mime;
-    bool case_sensitive = false;
-  };
-  std::map<std::string, Glob> extension_globs_;  // key lower-cased unless case-sensitive
-  std::map<std::string, std::string> icons_, generic_icons_;
+  MimeDatabase types_;
   IconThemeSet themes_;
 };
 
