@@ -6,29 +6,6 @@
 namespace quorin::platform {
 namespace {
 
-// Undoes the string escapes every desktop-entry value may hold.
-std::string unescape_value(std::string_view v) {
-  std::string out;
-  out.reserve(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != '\\' || i + 1 == v.size()) {
-      out += v[i];
-      continue;
-    }
-    switch (v[++i]) {
-      case 's': out += ' '; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case '\\': out += '\\'; break;
-      default:
-        out += '\\';
-        out += v[i];
-    }
-  }
-  return out;
-}
-
 struct Token {
   std::string text;
   bool quoted = false;  // any part of it was inside double quotes

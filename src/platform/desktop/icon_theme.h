@@ -27,9 +27,6 @@ class IconTheme {
   // The same for this user: the default data folders, their icon folders
   // and the theme the desktop chose.
   static IconTheme load_for_user();
-  // $XDG_DATA_HOME (else ~/.local/share), then $XDG_DATA_DIRS (default
-  // /usr/local/share, /usr/share).
-  static std::vector<std::string> default_data_dirs();
 
   // "" when no glob matches. Extensions compare without case unless the
   // glob asks for case.

@@ -20,18 +20,6 @@ namespace {
 
 namespace fsys = std::filesystem;
 
-std::vector<std::string> split(std::string_view line, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i == line.size() || line[i] == sep) {
-      out.emplace_back(line.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return out;
-}
-
 std::optional<RgbaImage> load_png(const std::string& bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -107,20 +95,6 @@ std::optional<RgbaImage> load_svg(const std::string& bytes, std::uint32_t size) 
 
 }  // namespace
 
-std::vector<std::string> IconTheme::default_data_dirs() {
-  std::vector<std::string> dirs;
-  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') {
-    dirs.emplace_back(home);
-  } else if (auto user_home = home_dir()) {
-    dirs.push_back((*user_home / ".local" / "share").string());
-  }
-  const char* data = std::getenv("XDG_DATA_DIRS");
-  for (const std::string& d : split(data && *data ? data : "/usr/local/share:/usr/share", ':')) {
-    if (!d.empty() && d[0] == '/') dirs.push_back(d);
-  }
-  return dirs;
-}
-
 IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::string> icon_dirs,
                           std::string_view theme_name) {
   IconTheme out;
@@ -130,7 +104,7 @@ IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::s
 }
 
 IconTheme IconTheme::load_for_user() {
-  std::vector<std::string> data_dirs = default_data_dirs();
+  std::vector<std::string> data_dirs = platform::data_dirs();
   std::vector<std::string> icon_dirs = icon_base_dirs(home_dir(), data_dirs);
   return load(std::move(data_dirs), std::move(icon_dirs), user_icon_theme_name());
 }

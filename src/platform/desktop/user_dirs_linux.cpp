@@ -33,6 +33,22 @@ std::optional<std::filesystem::path> home_from_passwd() {
   return std::filesystem::path(found->pw_dir);
 }
 
+// The absolute entries of a colon-separated list, or of `fallback` when the
+// variable is unset or empty.
+std::vector<std::string> absolute_list(const char* name, std::string_view fallback) {
+  const char* value = std::getenv(name);
+  std::string_view rest = value != nullptr && *value != '\0' ? std::string_view(value) : fallback;
+  std::vector<std::string> out;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view item = rest.substr(0, colon);
+    if (!item.empty() && item.front() == '/') out.emplace_back(item);
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> home_dir() {
@@ -50,6 +66,24 @@ std::optional<std::filesystem::path> cache_home() {
   if (auto xdg = absolute_env("XDG_CACHE_HOME")) return xdg;
   if (auto home = home_dir()) return *home / ".cache";
   return std::nullopt;
+}
+
+std::vector<std::string> data_dirs() {
+  std::vector<std::string> dirs;
+  if (auto xdg = absolute_env("XDG_DATA_HOME")) {
+    dirs.push_back(xdg->string());
+  } else if (auto home = home_dir()) {
+    dirs.push_back((*home / ".local" / "share").string());
+  }
+  for (std::string& dir : absolute_list("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) dirs.push_back(std::move(dir));
+  return dirs;
+}
+
+std::vector<std::string> config_dirs() {
+  std::vector<std::string> dirs;
+  if (auto home = config_home()) dirs.push_back(home->string());
+  for (std::string& dir : absolute_list("XDG_CONFIG_DIRS", "/etc/xdg")) dirs.push_back(std::move(dir));
+  return dirs;
 }
 
 std::optional<std::filesystem::path> parse_user_dir(std::string_view file_text, std::string_view key,
