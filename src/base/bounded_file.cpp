@@ -48,6 +48,11 @@ std::expected<std::string, ReadRefusal> read_open_file(int fd, std::uint64_t cap
     return std::unexpected(
         refusal(ReadRefusal::Why::TooLarge, fmt::format("{} bytes, larger than {}", size, size_text(cap))));
   }
+  // A regular file is read as usual from here: some file systems would
+  // answer a non-blocking read with "try again".
+  if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return std::unexpected(refusal(ReadRefusal::Why::CannotOpen, std::strerror(errno)));
+  }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size));
   char buffer[65536];
