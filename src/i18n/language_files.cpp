@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "base/utf8.h"
 #include "i18n/builtin_tables.h"
 #include "i18n/language_file_apply.h"
@@ -85,7 +85,7 @@ void read_one_file(LanguageFiles& files, const stdfs::path& path) {
   if (!base::is_valid_utf8(stem) || stem.ends_with(".template")) return;
   const std::string shown = path.string();
 
-  std::optional<std::string> text = base::read_whole_file(path);
+  const auto text = base::read_bounded_file(path, base::FileKind::LanguageFile);
   if (!text || !base::is_valid_utf8(*text)) {
     files.warnings.push_back(fmt::format("[i18n] 语言文件读不了：{}", shown));
     return;

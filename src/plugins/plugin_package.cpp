@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "base/unique_fd.h"
 #include "base/utf8.h"
 #include "fs/archives/archive_entry_read.h"
@@ -142,9 +142,8 @@ void make_executable(int staging, std::string_view binary) {
   (void)::fchmod(file.get(), (info.st_mode & 07777) | 0755);
 }
 
-std::optional<PackageManifest> read_package_manifest(const std::optional<std::string>& text,
-                                                     const PluginFolderServices& services) {
-  if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
+std::optional<PackageManifest> read_package_manifest(const std::string* text, const PluginFolderServices& services) {
+  if (text == nullptr || !base::is_valid_utf8(*text)) return std::nullopt;
   std::optional<PackageManifest> manifest = services.read_manifest(*text);
   // The id names a folder of the plug-in folder, whatever the parser let through.
   if (!manifest || !store::is_valid_plugin_id(manifest->id)) return std::nullopt;
@@ -177,7 +176,7 @@ std::expected<PackageManifest, PackageError> read_root_manifest(const fsys::path
                                                                 const PluginFolderServices& services) {
   const std::optional<std::string> text = fs::read_archive_entry(zip.string(), "plugin.toml");
   if (!text) return std::unexpected(PackageError::NotAPluginPackage);
-  std::optional<PackageManifest> manifest = read_package_manifest(text, services);
+  std::optional<PackageManifest> manifest = read_package_manifest(text ? &*text : nullptr, services);
   if (!manifest) return std::unexpected(PackageError::BadManifest);
   return std::move(*manifest);
 }
@@ -208,8 +207,10 @@ std::expected<std::string, PackageError> install_plugin_package(const fsys::path
     drop_staging();
     return std::unexpected(PackageError::ExtractionFailed);
   }
+  const auto staged_text =
+      base::read_bounded_file(staging / "plugin.toml", base::FileKind::PluginManifest, base::Links::Refuse);
   const std::optional<PackageManifest> staged =
-      read_package_manifest(base::read_whole_file(staging / "plugin.toml"), services);
+      read_package_manifest(staged_text ? &*staged_text : nullptr, services);
   if (!staged || staged->id != id) {
     drop_staging();
     return std::unexpected(PackageError::BadManifest);

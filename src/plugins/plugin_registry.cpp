@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "base/log_escape.h"
 #include "base/named_thread.h"
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "plugins/folder_size.h"
 #include "plugins/plugin_binary.h"
 #include "plugins/plugin_breaker.h"
@@ -59,7 +59,7 @@ std::optional<InstalledPlugin> read_plugin(const stdfs::path& folder) {
   const std::string name = folder.filename().string();
   if (!valid_utf8_name(name) || name.ends_with(".staging")) return std::nullopt;
   const stdfs::path manifest_path = folder / kManifestName;
-  const auto text = base::read_whole_file(manifest_path);
+  const auto text = base::read_bounded_file(manifest_path, base::FileKind::PluginManifest);
   if (!text) return std::nullopt;
   auto manifest = parse_manifest(*text);
   if (!manifest) {

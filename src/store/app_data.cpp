@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "base/bounded_file.h"
 #include "base/exit_log.h"
 #include "base/write_target.h"
 #include "platform/desktop/user_dirs.h"
@@ -55,30 +56,12 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes, const
 // The bytes of a store file; none when there is no file (a dangling link
 // counts as none). An error says why a file that is there cannot be read.
 std::expected<std::optional<std::string>, std::string> read_store_bytes(const stdfs::path& file) {
-  // O_NONBLOCK: a pipe put in a store's place must not hold the start.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    return std::unexpected(std::string(std::strerror(errno)));
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) return std::unexpected(std::string(std::strerror(errno)));
-  if (S_ISDIR(st.st_mode)) return std::unexpected(std::string("a folder, not a file"));
-  if (!S_ISREG(st.st_mode)) return std::unexpected(std::string("not a regular file"));
-  std::string bytes;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(std::string(std::strerror(errno)));
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
+  // The path is the store itself or the target a link was resolved to: a
+  // link that appears there meanwhile is not followed.
+  auto bytes = base::read_bounded_file(file, base::FileKind::Store, base::Links::Refuse);
+  if (bytes) return std::move(*bytes);
+  if (bytes.error().why == base::ReadRefusal::Why::Missing) return std::nullopt;
+  return std::unexpected(std::move(bytes.error().reason));
 }
 
 // WholeFile: one bad byte keeps the whole file aside. ByLine: a line that is

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "fuzz/fuzz_harnesses.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(FuzzCorpus, EveryFileReplaysCleanly) {
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const auto bytes = quorin::base::read_whole_file(entry.path());
+      const auto bytes = quorin::base::read_bounded_file(entry.path(), quorin::base::FileKind::Store);
       ASSERT_TRUE(bytes) << entry.path();
       EXPECT_TRUE(harness.run(*bytes)) << entry.path();
       ++files;

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,9 @@ TEST_F(I18nLanguageFiles, BadFilesCostOnlyThemselves) {
   dir.mkdir("d_folder.toml");
   add("e_good.toml", "\xEF\xBB\xBFthis_pc = \"good\"\n");
   add("en.toml", "# nothing known\nnot_a_key = \"x\"\n");
+  // Neither may hold the start: a pipe with no writer, a file without end.
+  ASSERT_EQ(::mkfifo(path_of("f_pipe.toml").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", path_of("g_zero.toml"));
 
   LanguageFiles files = read();
   EXPECT_EQ(tags_of(files), std::vector<std::string>{"e_good"});
@@ -88,6 +94,8 @@ TEST_F(I18nLanguageFiles, BadFilesCostOnlyThemselves) {
       fmt::format("[i18n] 语言文件读不了：{}", path_of("d_folder.toml")),
       fmt::format("[i18n] 已注册自定义语言 `e_good`（e_good）：1 条生效，来自 {}", path_of("e_good.toml")),
       fmt::format("[i18n] 已加载 en 的覆盖 {}：0 条生效", path_of("en.toml")),
+      fmt::format("[i18n] 语言文件读不了：{}", path_of("f_pipe.toml")),
+      fmt::format("[i18n] 语言文件读不了：{}", path_of("g_zero.toml")),
   };
   EXPECT_EQ(files.warnings, expected);
 }

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "preview/sheets/sheet_cache.h"
 #include "preview/sheets/sheet_cell_text.h"
 #include "preview/sheets/sheet_preview_wire.h"
@@ -161,7 +161,7 @@ TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
   EXPECT_TRUE(sheet->rows[1][0].numeric);
   EXPECT_TRUE(sheet->rows[1][1].numeric);
 
-  const auto bytes = base::read_whole_file(path);
+  const auto bytes = base::read_bounded_file(path, base::FileKind::Workbook);
   ASSERT_TRUE(bytes);
   const auto last = read_sheet_preview_from_bytes(*bytes, 9);
   ASSERT_TRUE(last);
@@ -175,7 +175,8 @@ TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
 // The fixture's boolean cell (A2 of the used range) rewritten in place:
 // its value byte and its is-error byte inside the workbook stream.
 TEST(SheetReader, LegacyBooleanAndErrorCellsShowTheirOwnTexts) {
-  const auto original = base::read_whole_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls");
+  const auto original =
+      base::read_bounded_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls", base::FileKind::Workbook);
   ASSERT_TRUE(original);
   constexpr std::size_t kValue = 512 + 0x599 + 4 + 6;
   ASSERT_EQ((*original)[kValue], '\x01');
@@ -199,7 +200,8 @@ TEST(SheetReader, LegacyBooleanAndErrorCellsShowTheirOwnTexts) {
 // Broken containers around the records give no boolean cells, never a
 // crash: the library's integers then show as they are.
 TEST(SheetReader, LegacyBooleanRecordsOfBrokenContainersAreLeftAlone) {
-  const auto original = base::read_whole_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls");
+  const auto original =
+      base::read_bounded_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls", base::FileKind::Workbook);
   ASSERT_TRUE(original);
   EXPECT_EQ(xls_bool_and_error_cells(*original, 0).size(), 1U);
   EXPECT_TRUE(xls_bool_and_error_cells(*original, 1).empty());
@@ -285,7 +287,7 @@ TEST(SheetCache, AppliedSheetsGetColumnWidthsFailuresAreMarked) {
 TEST(SheetReader, ALegacyWorkbookThatOverrunsTheLibraryGivesNoPreview) {
   const std::string path = std::string(QUORIN_PREVIEW_FIXTURES) + "/overrunning.xls";
   EXPECT_FALSE(read_sheet_preview(path, 0));
-  const auto bytes = base::read_whole_file(path);
+  const auto bytes = base::read_bounded_file(path, base::FileKind::Workbook);
   ASSERT_TRUE(bytes);
   EXPECT_FALSE(read_sheet_preview_from_bytes(*bytes, 0));
   // The good workbook still reads afterwards.

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -61,6 +62,14 @@ TEST(StoreFileEdge, APipeInAStoresPlaceDoesNotHoldTheRead) {
   ASSERT_EQ(::mkfifo((dir.path() / "layouts.ini").c_str(), 0600), 0);
   EXPECT_FALSE(read_store_file(dir.path(), "layouts.ini"));
   EXPECT_TRUE(stdfs::exists(dir.path() / "layouts.ini.unreadable"));
+}
+
+TEST(StoreFileEdge, AStoreFarLargerThanAnyRealOneIsKeptBesideUnread) {
+  TempDir dir;
+  const stdfs::path huge = dir.write("activity.ini", "");
+  stdfs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+  EXPECT_FALSE(read_store_file_by_lines(dir.path(), "activity.ini"));
+  EXPECT_TRUE(stdfs::exists(dir.path() / "activity.ini.unreadable"));
 }
 
 TEST(StoreFileEdge, ALinkedStoreIsReplacedBesideItsTargetAndStaysALink) {

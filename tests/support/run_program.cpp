@@ -28,6 +28,10 @@ void agree_to_terms(const std::vector<std::string>& extra_env) {
     if (!e.starts_with(kConfigHome)) continue;
     const std::filesystem::path folder = std::filesystem::path(e.substr(kConfigHome.size())) / "quorin";
     const std::filesystem::path file = folder / "config.ini";
+    // A test that puts something other than a file there means it.
+    std::error_code kind_error;
+    const auto kind = std::filesystem::symlink_status(file, kind_error).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) return;
     std::string text;
     if (std::ifstream in{file}) text.assign(std::istreambuf_iterator<char>(in), {});
     if (text.find("agreement_accepted") != std::string::npos) return;

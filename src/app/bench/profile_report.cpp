@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 
 namespace quorin::app {
 
@@ -52,7 +52,9 @@ void emit_profile_report(std::span<const base::ProfileRow> rows, const std::opti
   std::fputs(table.c_str(), stderr);
   std::fflush(stderr);
   if (!out) return;
-  const std::string merged = merge_bench_member(base::read_whole_file(*out), fn_timings_member(rows));
+  const auto existing = base::read_bounded_file(*out, base::FileKind::Report);
+  const std::string merged =
+      merge_bench_member(existing ? std::optional(*existing) : std::nullopt, fn_timings_member(rows));
   std::ofstream stream(*out, std::ios::binary | std::ios::trunc);
   if (stream) stream.write(merged.data(), static_cast<std::streamsize>(merged.size()));
 }

@@ -7,7 +7,7 @@
 #include "app/ping/telemetry_id.h"
 #include "app/startup/daily_checks.h"
 #include "base/app_version.h"
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "i18n/language.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
@@ -52,8 +52,8 @@ bool send_usage_ping(const net::HttpAgent& agent, std::string_view endpoint, std
 void usage_ping_main(const UsagePing& ping) {
   const std::string endpoint = store::telemetry_endpoint();
   if (endpoint.empty()) return;
-  std::optional<std::string> os_release = base::read_whole_file("/etc/os-release");
-  if (!os_release) os_release = base::read_whole_file("/usr/lib/os-release");
+  auto os_release = base::read_bounded_file("/etc/os-release", base::FileKind::SystemFile);
+  if (!os_release) os_release = base::read_bounded_file("/usr/lib/os-release", base::FileKind::SystemFile);
   const std::string os_version = os_release_version(os_release.value_or(""));
   std::string body = usage_ping_body(ping, os_version);
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(

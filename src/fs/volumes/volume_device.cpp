@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "fs/locations/volume_kind.h"
 
 namespace quorin::fs {
@@ -49,7 +49,7 @@ std::optional<platform::MountEntry> mount_of_root(std::span<const platform::Moun
 bool block_device_is_removable(std::string_view device, const std::filesystem::path& sysfs_root) {
   const auto disk = disk_folder(device, sysfs_root);
   if (!disk) return false;
-  const auto flag = base::read_whole_file(*disk / "removable");
+  const auto flag = base::read_bounded_file(*disk / "removable", base::FileKind::SystemFile);
   return flag && flag->starts_with('1');
 }
 

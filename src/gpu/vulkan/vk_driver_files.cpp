@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
+
+#include "base/bounded_file.h"
 
 namespace quorin::gpu::vk {
 
@@ -90,9 +90,9 @@ DriverProbe probe_vulkan_drivers() {
     }
     std::ranges::sort(files);
     for (auto& file : files) {
-      std::ifstream in(file, std::ios::binary);
-      if (!in) continue;
-      probe.manifests.push_back({std::move(file), std::string(std::istreambuf_iterator<char>(in), {})});
+      auto text = base::read_bounded_file(file, base::FileKind::DriverManifest);
+      if (!text) continue;
+      probe.manifests.push_back({std::move(file), std::move(*text)});
     }
   }
   return probe;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "base/bounded_file.h"
 #include "base/log.h"
 #include "platform/desktop/user_dirs.h"
 #include "store/app_data.h"
@@ -16,9 +16,6 @@ namespace quorin::gpu::vk {
 namespace {
 
 constexpr std::string_view kFileName = "vulkan-pipelines.bin";
-// Larger than any cache of this program's few pipelines; a bigger file is
-// not ours to read whole.
-constexpr std::uintmax_t kMaxFileBytes = 64U << 20U;
 // headerSize, headerVersion, vendorID, deviceID, pipelineCacheUUID.
 constexpr std::size_t kHeaderBytes = 16 + VK_UUID_SIZE;
 
@@ -54,12 +51,9 @@ std::optional<std::filesystem::path> pipeline_cache_file() {
 }
 
 std::vector<std::uint8_t> read_pipeline_cache(const std::filesystem::path& file, const PipelineCacheIdentity& identity) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxFileBytes) return {};
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return {};
+  const auto bytes = base::read_bounded_file(file, base::FileKind::PipelineCache);
+  if (!bytes) return {};
+  std::vector<std::uint8_t> data(bytes->begin(), bytes->end());
   if (!pipeline_cache_data_fits(data, identity)) return {};
   return data;
 }
@@ -90,9 +84,8 @@ void save_pipeline_cache(VkDevice device, VkPipelineCache cache, const std::opti
   // A start that compiled nothing new leaves the file as it is.
   std::error_code ec;
   if (std::filesystem::file_size(*file, ec) == bytes.size() && !ec) {
-    std::ifstream in(*file, std::ios::binary);
-    std::string old(bytes.size(), '\0');
-    if (in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes) return;
+    const auto old = base::read_bounded_file(*file, base::FileKind::PipelineCache);
+    if (old && *old == bytes) return;
   }
   const auto written = store::write_file_atomically(file->parent_path(), file->filename().string(), bytes);
   if (!written) base::log_warn(fmt::format("pipeline cache not kept: {}", written.error()));

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "base/bounded_file.h"
 #include "fs/places/merged_trash.h"
 #include "fs/places/trash_item_info.h"
 #include "ops/transfer/copy_item.h"
@@ -21,7 +20,6 @@ namespace sfs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kRecordLimit = 64 * 1024;
 
 std::unexpected<std::error_code> restore_error(int error_number) {
   return std::unexpected(std::error_code(error_number, std::generic_category()));
@@ -32,13 +30,9 @@ bool plain_name(const std::string& name) {
 }
 
 std::optional<std::string> read_record(const sfs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  text.resize(kRecordLimit);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+  auto text = base::read_bounded_file(path, base::FileKind::TrashRecord, base::Links::Refuse);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 // The item goes in one rename; across volumes it is copied, and the copy in

@@ -1,33 +1,10 @@
 #include "platform/desktop/desktop_exec.h"
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "platform/desktop/key_file.h"
 
 namespace quorin::platform {
 namespace {
-
-// Undoes the string escapes every desktop-entry value may hold.
-std::string unescape_value(std::string_view v) {
-  std::string out;
-  out.reserve(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != '\\' || i + 1 == v.size()) {
-      out += v[i];
-      continue;
-    }
-    switch (v[++i]) {
-      case 's': out += ' '; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case '\\': out += '\\'; break;
-      default:
-        out += '\\';
-        out += v[i];
-    }
-  }
-  return out;
-}
 
 struct Token {
   std::string text;
@@ -171,8 +148,8 @@ std::expected<DesktopEntry, std::string> parse_desktop_entry(std::string_view te
 }
 
 std::expected<DesktopEntry, std::string> read_desktop_entry(const std::string& file) {
-  auto text = base::read_whole_file(file);
-  if (!text) return std::unexpected(file + ": cannot be read");
+  auto text = base::read_bounded_file(file, base::FileKind::DesktopEntry);
+  if (!text) return std::unexpected(file + ": cannot be read: " + text.error().reason);
   return parse_desktop_entry(*text);
 }
 

@@ -5,7 +5,6 @@
 // the picture files of the user's icon theme.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/icon_theme_set.h"
+#include "platform/desktop/mime_database.h"
 #include "platform/window/rgba_image.h"
 
 namespace quorin::platform {
@@ -27,9 +27,6 @@ class IconTheme {
   // The same for this user: the default data folders, their icon folders
   // and the theme the desktop chose.
   static IconTheme load_for_user();
-  // $XDG_DATA_HOME (else ~/.local/share), then $XDG_DATA_DIRS (default
-  // /usr/local/share, /usr/share).
-  static std::vector<std::string> default_data_dirs();
 
   // "" when no glob matches. Extensions compare without case unless the
   // glob asks for case.
@@ -45,13 +42,7 @@ class IconTheme {
   std::optional<RgbaImage> named_icon(std::span<const std::string> names, std::uint32_t size) const;
 
  private:
-  struct Glob {
-    int weight = 0;
-    std::string mime;
-    bool case_sensitive = false;
-  };
-  std::map<std::string, Glob> extension_globs_;  // key lower-cased unless case-sensitive
-  std::map<std::string, std::string> icons_, generic_icons_;
+  MimeDatabase types_;
   IconThemeSet themes_;
 };
 

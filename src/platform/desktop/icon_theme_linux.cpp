@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "base/bounded_file.h"
 #include "platform/desktop/gobject_unref.h"
 #include "platform/desktop/icon_theme_name.h"
 #include "platform/desktop/svg_library.h"
@@ -20,38 +20,10 @@ namespace {
 
 namespace fsys = std::filesystem;
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
-
-std::vector<std::string> split(std::string_view line, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i == line.size() || line[i] == sep) {
-      out.emplace_back(line.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return out;
-}
-
-// "mime:icon" lines; the first file that names a type wins.
-void read_icon_map(const fsys::path& file, std::map<std::string, std::string>& out) {
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const auto colon = line.find(':');
-    if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
-    out.try_emplace(line.substr(0, colon), line.substr(colon + 1));
-  }
-}
-
-std::optional<RgbaImage> load_png(const std::string& path) {
+std::optional<RgbaImage> load_png(const std::string& bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
   if (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096) {
     png_image_free(&image);
@@ -77,13 +49,14 @@ struct CairoDestroy {
   void operator()(cairo_t* c) const { svg->destroy(c); }
 };
 
-std::optional<RgbaImage> load_svg(const std::string& path, std::uint32_t size) {
+std::optional<RgbaImage> load_svg(const std::string& bytes, std::uint32_t size) {
   if (size == 0 || size > 4096) return std::nullopt;
   const auto loaded = svg_library();
   if (!loaded) return std::nullopt;
   const SvgLibrary& svg = **loaded;
   GError* error = nullptr;
-  std::unique_ptr<RsvgHandle, GObjectUnref> handle(svg.new_from_file(path.c_str(), &error));
+  std::unique_ptr<RsvgHandle, GObjectUnref> handle(
+      svg.new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error));
   if (!handle) {
     if (error) g_error_free(error);
     return std::nullopt;
@@ -122,74 +95,34 @@ std::optional<RgbaImage> load_svg(const std::string& path, std::uint32_t size) {
 
 }  // namespace
 
-std::vector<std::string> IconTheme::default_data_dirs() {
-  std::vector<std::string> dirs;
-  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') {
-    dirs.emplace_back(home);
-  } else if (auto user_home = home_dir()) {
-    dirs.push_back((*user_home / ".local" / "share").string());
-  }
-  const char* data = std::getenv("XDG_DATA_DIRS");
-  for (const std::string& d : split(data && *data ? data : "/usr/local/share:/usr/share", ':')) {
-    if (!d.empty() && d[0] == '/') dirs.push_back(d);
-  }
-  return dirs;
-}
-
 IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::string> icon_dirs,
                           std::string_view theme_name) {
   IconTheme out;
-  for (const std::string& dir : data_dirs) {
-    std::ifstream globs(fsys::path(dir) / "mime" / "globs2");
-    for (std::string line; std::getline(globs, line);) {
-      if (line.empty() || line[0] == '#') continue;
-      const auto fields = split(line, ':');
-      if (fields.size() < 3 || !fields[2].starts_with("*.")) continue;
-      const std::string ext = fields[2].substr(2);
-      if (ext.find_first_of("*?[") != std::string::npos) continue;
-      const bool cs = fields.size() > 3 && fields[3].find("cs") != std::string::npos;
-      const Glob glob{std::atoi(fields[0].c_str()), fields[1], cs};
-      // The file lists higher weights first; the first of equal weight wins.
-      auto [it, added] = out.extension_globs_.try_emplace(cs ? ext : lower(ext), glob);
-      if (!added && glob.weight > it->second.weight) it->second = glob;
-    }
-    read_icon_map(fsys::path(dir) / "mime" / "icons", out.icons_);
-    read_icon_map(fsys::path(dir) / "mime" / "generic-icons", out.generic_icons_);
-  }
+  out.types_ = MimeDatabase::load(data_dirs);
   out.themes_ = IconThemeSet::load(std::move(icon_dirs), theme_name);
   return out;
 }
 
 IconTheme IconTheme::load_for_user() {
-  std::vector<std::string> data_dirs = default_data_dirs();
+  std::vector<std::string> data_dirs = platform::data_dirs();
   std::vector<std::string> icon_dirs = icon_base_dirs(home_dir(), data_dirs);
   return load(std::move(data_dirs), std::move(icon_dirs), user_icon_theme_name());
 }
 
 std::string IconTheme::mime_type_for_extension(std::string_view extension) const {
-  if (auto it = extension_globs_.find(std::string(extension)); it != extension_globs_.end()) return it->second.mime;
-  if (auto it = extension_globs_.find(lower(extension)); it != extension_globs_.end() && !it->second.case_sensitive) {
-    return it->second.mime;
-  }
-  return {};
+  return types_.type_for_extension(extension);
 }
 
-std::string IconTheme::mime_type_for_name(std::string_view file_name) const {
-  // The longest extension first: "a.tar.gz" is a compressed tar, not gzip.
-  for (std::size_t dot = file_name.find('.'); dot != std::string_view::npos; dot = file_name.find('.', dot + 1)) {
-    if (std::string mime = mime_type_for_extension(file_name.substr(dot + 1)); !mime.empty()) return mime;
-  }
-  return {};
-}
+std::string IconTheme::mime_type_for_name(std::string_view file_name) const { return types_.type_for_name(file_name); }
 
 std::vector<std::string> IconTheme::icon_names_for_mime(std::string_view mime) const {
   std::vector<std::string> names;
   const std::string key(mime);
-  if (auto it = icons_.find(key); it != icons_.end()) names.push_back(it->second);
+  if (auto own = types_.icon_name(key)) names.push_back(std::move(*own));
   std::string dashed = key;
   std::replace(dashed.begin(), dashed.end(), '/', '-');
   names.push_back(dashed);
-  if (auto it = generic_icons_.find(key); it != generic_icons_.end()) names.push_back(it->second);
+  if (auto generic = types_.generic_icon_name(key)) names.push_back(std::move(*generic));
   if (const auto slash = key.find('/'); slash != std::string::npos) names.push_back(key.substr(0, slash) + "-x-generic");
   return names;
 }
@@ -212,8 +145,10 @@ std::optional<RgbaImage> IconTheme::extension_icon(std::string_view extension, s
 }
 
 std::optional<RgbaImage> load_icon_file(const std::string& path, std::uint32_t size) {
-  if (path.ends_with(".svg")) return load_svg(path, size);
-  return load_png(path);
+  const auto bytes = base::read_bounded_file(path, base::FileKind::IconPicture);
+  if (!bytes) return std::nullopt;
+  if (path.ends_with(".svg")) return load_svg(*bytes, size);
+  return load_png(*bytes);
 }
 
 }  // namespace quorin::platform

@@ -1,8 +1,6 @@
 #include "platform/desktop/icon_theme_name.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "base/bounded_file.h"
 #include "platform/desktop/key_file.h"
 #include "platform/desktop/user_dirs.h"
 
@@ -19,9 +17,8 @@ std::string choose_icon_theme_name(const DesktopSettings& desktop,
                                    const std::optional<std::filesystem::path>& config_home) {
   if (desktop.icon_theme_name && !desktop.icon_theme_name->empty()) return *desktop.icon_theme_name;
   if (config_home) {
-    std::ifstream in(*config_home / "gtk-3.0" / "settings.ini", std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    if (auto name = gtk_settings_icon_theme(text)) return *name;
+    const auto text = base::read_bounded_file(*config_home / "gtk-3.0" / "settings.ini", base::FileKind::DesktopSettings);
+    if (auto name = gtk_settings_icon_theme(text.value_or(std::string()))) return *name;
   }
   return "Adwaita";
 }

@@ -1,9 +1,9 @@
 #include "platform/desktop/icon_theme_set.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "base/bounded_file.h"
 
 namespace quorin::platform {
 
@@ -20,9 +20,9 @@ bool is_plain_name(std::string_view name) {
 }
 
 std::optional<std::string> read_text(const fsys::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = base::read_bounded_file(file, base::FileKind::ThemeIndex);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 }  // namespace

@@ -41,6 +41,28 @@ std::optional<std::string_view> KeyFile::value(std::string_view group, std::stri
   return std::string_view(k->second);
 }
 
+std::string unescape_value(std::string_view v) {
+  std::string out;
+  out.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] != '\\' || i + 1 == v.size()) {
+      out += v[i];
+      continue;
+    }
+    switch (v[++i]) {
+      case 's': out += ' '; break;
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      case '\\': out += '\\'; break;
+      default:
+        out += '\\';
+        out += v[i];
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> split_list(std::string_view value) {
   std::vector<std::string> out;
   while (true) {

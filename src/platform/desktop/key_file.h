@@ -1,7 +1,7 @@
 #pragma once
 
 // The "[Group]" and "key=value" text files of the desktop: icon theme
-// indexes and GTK's settings.ini.
+// indexes, GTK's settings.ini, desktop entries and mimeapps.list.
 
 #include <map>
 #include <optional>
@@ -24,6 +24,10 @@ class KeyFile {
  private:
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> groups_;
 };
+
+// A value with the string escapes of desktop entries undone (\s \n \t \r
+// \\); any other backslash stays as it is.
+std::string unescape_value(std::string_view value);
 
 // The items of a comma-separated list value, trimmed, empty items dropped
 // ("a, b," gives a and b).

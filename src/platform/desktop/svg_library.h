@@ -12,7 +12,6 @@ namespace quorin::platform {
 // all PNG never loads the two libraries and the text and picture stack
 // behind them.
 struct SvgLibrary {
-  decltype(&rsvg_handle_new_from_file) new_from_file = nullptr;
   decltype(&rsvg_handle_new_from_data) new_from_data = nullptr;
   decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsic_size_in_pixels = nullptr;
   decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsic_dimensions = nullptr;

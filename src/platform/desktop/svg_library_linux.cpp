@@ -19,8 +19,7 @@ std::expected<LoadedSvg, std::string> load_svg_libraries() {
   auto cairo = SharedLibrary::open("libcairo.so.2");
   if (!cairo) return std::unexpected(std::move(cairo.error()));
   SvgLibrary api;
-  for (auto bound : {rsvg->bind(api.new_from_file, "rsvg_handle_new_from_file"),
-                     rsvg->bind(api.new_from_data, "rsvg_handle_new_from_data"),
+  for (auto bound : {rsvg->bind(api.new_from_data, "rsvg_handle_new_from_data"),
                      rsvg->bind(api.intrinsic_size_in_pixels, "rsvg_handle_get_intrinsic_size_in_pixels"),
                      rsvg->bind(api.intrinsic_dimensions, "rsvg_handle_get_intrinsic_dimensions"),
                      rsvg->bind(api.render_document, "rsvg_handle_render_document"),

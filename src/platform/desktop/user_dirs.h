@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin::platform {
 
@@ -17,6 +19,15 @@ std::optional<std::filesystem::path> config_home();
 // Where per-user caches live: $XDG_CACHE_HOME when it is an absolute path,
 // else ~/.cache. None without a home folder.
 std::optional<std::filesystem::path> cache_home();
+
+// The folders the desktop's shared data is looked up in, most important
+// first: $XDG_DATA_HOME (else ~/.local/share), then $XDG_DATA_DIRS (default
+// /usr/local/share and /usr/share). Relative entries are skipped.
+std::vector<std::string> data_dirs();
+
+// The same for configuration: config_home, then $XDG_CONFIG_DIRS (default
+// /etc/xdg).
+std::vector<std::string> config_dirs();
 
 // A folder the desktop names in user-dirs.dirs ("XDG_DESKTOP_DIR",
 // "XDG_DOCUMENTS_DIR", …): the value of the line `key="…"` of that file's

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "base/bounded_file.h"
 
 namespace quorin::platform {
 
@@ -33,6 +33,22 @@ std::optional<std::filesystem::path> home_from_passwd() {
   return std::filesystem::path(found->pw_dir);
 }
 
+// The absolute entries of a colon-separated list, or of `fallback` when the
+// variable is unset or empty.
+std::vector<std::string> absolute_list(const char* name, std::string_view fallback) {
+  const char* value = std::getenv(name);
+  std::string_view rest = value != nullptr && *value != '\0' ? std::string_view(value) : fallback;
+  std::vector<std::string> out;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view item = rest.substr(0, colon);
+    if (!item.empty() && item.front() == '/') out.emplace_back(item);
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> home_dir() {
@@ -50,6 +66,24 @@ std::optional<std::filesystem::path> cache_home() {
   if (auto xdg = absolute_env("XDG_CACHE_HOME")) return xdg;
   if (auto home = home_dir()) return *home / ".cache";
   return std::nullopt;
+}
+
+std::vector<std::string> data_dirs() {
+  std::vector<std::string> dirs;
+  if (auto xdg = absolute_env("XDG_DATA_HOME")) {
+    dirs.push_back(xdg->string());
+  } else if (auto home = home_dir()) {
+    dirs.push_back((*home / ".local" / "share").string());
+  }
+  for (std::string& dir : absolute_list("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) dirs.push_back(std::move(dir));
+  return dirs;
+}
+
+std::vector<std::string> config_dirs() {
+  std::vector<std::string> dirs;
+  if (auto home = config_home()) dirs.push_back(home->string());
+  for (std::string& dir : absolute_list("XDG_CONFIG_DIRS", "/etc/xdg")) dirs.push_back(std::move(dir));
+  return dirs;
 }
 
 std::optional<std::filesystem::path> parse_user_dir(std::string_view file_text, std::string_view key,
@@ -89,11 +123,9 @@ std::optional<std::filesystem::path> user_dir(std::string_view key) {
   const auto config = config_home();
   const auto home = home_dir();
   if (!config || !home) return std::nullopt;
-  std::ifstream in(*config / "user-dirs.dirs", std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_user_dir(text.str(), key, *home);
+  const auto text = base::read_bounded_file(*config / "user-dirs.dirs", base::FileKind::DesktopSettings);
+  if (!text) return std::nullopt;
+  return parse_user_dir(*text, key, *home);
 }
 
 }  // namespace quorin::platform

@@ -9,7 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "platform/process/isolated_call.h"
 #include "preview/sheets/sheet_formats.h"
 #include "preview/sheets/sheet_grid.h"
@@ -128,11 +128,11 @@ std::optional<SheetPreview> read_xls_in_this_process(const WorkbookSource& sourc
   }
   XlsHandle handle(path.c_str());
   if (handle.get() == nullptr) return std::nullopt;
-  std::optional<std::string> file_bytes;
+  std::expected<std::string, base::ReadRefusal> file_bytes;
   std::string_view file;
   if (source.bytes != nullptr) {
     file = *source.bytes;
-  } else if ((file_bytes = base::read_whole_file(path))) {
+  } else if ((file_bytes = base::read_bounded_file(path, base::FileKind::Workbook))) {
     file = *file_bytes;
   }
   return read_open_workbook(handle.get(), sheet, file);

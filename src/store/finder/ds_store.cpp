@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "base/utf16_be.h"
 
 namespace quorin::store {
@@ -184,7 +184,7 @@ PutBackMap parse_put_back_map(std::string_view bytes) {
 }
 
 PutBackMap read_put_back_map(const std::filesystem::path& folder) {
-  const auto bytes = base::read_whole_file(folder / ".DS_Store");
+  const auto bytes = base::read_bounded_file(folder / ".DS_Store", base::FileKind::TagSource);
   return bytes ? parse_put_back_map(*bytes) : PutBackMap{};
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "support/temp_dir.h"
 
 namespace quorin::app {
@@ -48,7 +48,7 @@ TEST(ProfileReport, TheBenchOutFileGetsTheTimingsAndAnUnwritableOneIsLeftAlone) 
     std::fclose(f);
   }
   emit_profile_report(std::span(kRows).first(1), file);
-  EXPECT_EQ(base::read_whole_file(file).value_or(""),
+  EXPECT_EQ(base::read_bounded_file(file, base::FileKind::Report).value_or(""),
             "{\"frames\":1,\"fn_timings\":[{\"name\":\"render_ui_frame\",\"count\":4,\"total_ms\":10.000,"
             "\"avg_us\":2500.00,\"max_us\":4125.00}]}");
   emit_profile_report(kRows, dir.path() / "missing" / "r.json");

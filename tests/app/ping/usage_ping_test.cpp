@@ -9,7 +9,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "base/read_whole_file.h"
+#include "base/bounded_file.h"
 #include "support/env_guard.h"
 #include "support/https_test_server.h"
 
@@ -112,7 +112,8 @@ TEST_F(UsagePingServer, ThePingThreadPostsTheBodyToTheConfiguredEndpoint) {
   usage_ping_main(ping);
   const std::vector<quorin::testing::ReceivedRequest> seen = server.requests();
   ASSERT_EQ(seen.size(), 1u);
-  const std::string os_version = os_release_version(base::read_whole_file("/etc/os-release").value_or(""));
+  const std::string os_version =
+      os_release_version(base::read_bounded_file("/etc/os-release", base::FileKind::SystemFile).value_or(""));
   EXPECT_EQ(seen[0].body, usage_ping_body(ping, os_version));
   EXPECT_NE(seen[0].body.find(R"("os":"linux")"), std::string::npos);
   EXPECT_GT(store::last_telemetry_ping(), 0);

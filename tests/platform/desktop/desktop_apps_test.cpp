@@ -1,9 +1,13 @@
 #include "platform/desktop/desktop_apps.h"
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,8 +41,15 @@ std::string lookup_in_child(const testing::TempDir& dir, const char* extension) 
   ::close(fds[1]);
   std::string out;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  // A lookup that waits on a file for good is a failure, not a hung test.
+  pollfd ready{.fd = fds[0], .events = POLLIN, .revents = 0};
+  while (::poll(&ready, 1, 20000) == 1) {
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
   ::close(fds[0]);
+  ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return out;
@@ -69,6 +80,27 @@ TEST(SystemAppsForExtension, TypeFromTheNameProgramsFromEntriesDefaultFromMimeap
 
   // A name no glob knows gives nothing.
   EXPECT_EQ(lookup_in_child(dir, "nosuchext"), "default:none\n");
+}
+
+// A named pipe with no writer or a link to /dev/zero as an entry the lists
+// name, or as a list itself, would hold the window that opens Open With.
+TEST(SystemAppsForExtension, AnEntryOrListThatIsNoRegularFileCostsOnlyItself) {
+  testing::TempDir dir;
+  dir.write("data/mime/globs2", "50:application/x-quorin-probe:*.qprobe\n");
+  const std::string apps = (dir.path() / "data/applications").string();
+  dir.write("data/applications/good.desktop",
+            "[Desktop Entry]\nType=Application\nName=Good\nExec=true %f\nMimeType=application/x-quorin-probe;\n");
+  ASSERT_EQ(::mkfifo((apps + "/pipe.desktop").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", apps + "/zero.desktop");
+  dir.write("data/applications/mimeinfo.cache",
+            "[MIME Cache]\napplication/x-quorin-probe=pipe.desktop;zero.desktop;good.desktop;\n");
+  dir.write("data/applications/mimeapps.list",
+            "[Added Associations]\napplication/x-quorin-probe=pipe.desktop;zero.desktop;\n");
+
+  EXPECT_EQ(lookup_in_child(dir, "qprobe"), "Good|" + apps + "/good.desktop|\ndefault:" + apps + "/good.desktop\n");
+  dir.mkdir("config");
+  ASSERT_EQ(::mkfifo((dir.path() / "config/mimeapps.list").c_str(), 0600), 0);
+  EXPECT_EQ(lookup_in_child(dir, "qprobe"), "Good|" + apps + "/good.desktop|\ndefault:" + apps + "/good.desktop\n");
 }
 
 }  // namespace

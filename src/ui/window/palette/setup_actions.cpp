@@ -1,9 +1,10 @@
 #include "ui/window/palette/setup_actions.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "base/app_version.h"
+#include "base/bounded_file.h"
 #include "base/text.h"
 #include "i18n/text_lookup.h"
 #include "ops/jobs/record_activity.h"
@@ -26,7 +27,7 @@ namespace {
 using EK = ElementKind;
 
 // A marker longer than this is not a version.
-constexpr std::streamsize kVersionMarkerLimit = 256;
+constexpr std::size_t kVersionMarkerLimit = 256;
 constexpr float kSwitchEase = 10;
 
 std::function<void()> wake_of(const UiState& ui) {
@@ -125,12 +126,10 @@ std::optional<std::filesystem::path> user_applications_install_dir() {
 }
 
 std::optional<std::string> read_installed_version(const std::filesystem::path& folder) {
-  std::ifstream in(folder / "version.txt");
-  if (!in) return std::nullopt;
-  std::string text(static_cast<std::size_t>(kVersionMarkerLimit), '\0');
-  in.read(text.data(), kVersionMarkerLimit);
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  const std::string_view version = base::trim(std::string_view(text).substr(0, text.find('\n')));
+  const auto text = base::read_bounded_file(folder / "version.txt", base::FileKind::VersionMarker);
+  if (!text) return std::nullopt;
+  const std::string_view version =
+      base::trim(std::string_view(*text).substr(0, std::min(text->find('\n'), kVersionMarkerLimit)));
   if (version.empty()) return std::nullopt;
   return std::string(version);
 }
