@@ -3,8 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/update/json_fields.h"
+#include "base/display_text.h"
 
 namespace quorin::app {
+
+namespace {
+
+std::string shown_version(std::string_view version) {
+  return base::cleaned_display_text(version, kMaxUpdateVersionChars);
+}
+
+}  // namespace
 
 std::string update_manifest_url(std::string_view endpoint) {
   while (endpoint.ends_with('/')) endpoint.remove_suffix(1);
@@ -14,7 +23,7 @@ std::string update_manifest_url(std::string_view endpoint) {
 std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website) {
   const nlohmann::json manifest = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (manifest.is_discarded()) return std::nullopt;
-  std::optional<std::string> version = json_str_field(manifest, "version");
+  const std::optional<std::string> version = json_str_field(manifest, "version");
   if (!version) return std::nullopt;
   const nlohmann::json* platforms = json_field(manifest, "platforms");
   if (platforms != nullptr && platforms->is_array()) {
@@ -23,12 +32,12 @@ std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std:
       if (!asset || asset->find(kUpdatePlatform) == std::string::npos) continue;
       std::optional<std::string> url = json_str_field(entry, "url");
       if (!url) break;
-      return ui::UpdateRecord{.version = json_str_field(entry, "version").value_or(*version),
+      return ui::UpdateRecord{.version = shown_version(json_str_field(entry, "version").value_or(*version)),
                               .url = std::move(*url),
                               .sha256 = json_str_field(entry, "sha256")};
     }
   }
-  return ui::UpdateRecord{.version = std::move(*version), .url = std::string(product_website), .sha256 = std::nullopt};
+  return ui::UpdateRecord{.version = shown_version(*version), .url = std::string(product_website), .sha256 = std::nullopt};
 }
 
 }  // namespace quorin::app
