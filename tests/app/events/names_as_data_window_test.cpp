@@ -2,16 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
@@ -30,30 +32,40 @@ constexpr int kLeft = quorin::testing::kSidebarRoom;
 constexpr int kBottom = kHeight - 60;
 
 Picture panes_picture(Display* display, ::Window window) {
-  Picture rows;
-  for (int y = 0; y < kBottom; ++y) rows.push_back(quorin::testing::pixel_row(display, window, y, kLeft, kWidth));
+  XImage* image = XGetImage(display, window, kLeft, 0, kWidth - kLeft, kBottom, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  Picture rows(kBottom);
+  for (int y = 0; y < kBottom; ++y) {
+    for (int x = 0; x < kWidth - kLeft; ++x) rows[y].push_back(XGetPixel(image, x, y));
+  }
+  XDestroyImage(image);
   return rows;
 }
 
-// The panes once they hold still after differing from `before`.
-Picture changed_and_settled(Display* display, ::Window window, const Picture& before) {
+// The panes once a tooltip shows below the first row and they hold still;
+// none when no tooltip shows. Below that row the one-file folder is empty,
+// so only the tooltip changes it.
+Picture with_tooltip_settled(Display* display, ::Window window, const Picture& before) {
+  constexpr int kBelowFirstRow = quorin::testing::kFirstRowY + 14;
   Picture now;
-  quorin::testing::eventually([&] { return (now = panes_picture(display, window)) != before; },
-                              std::chrono::seconds(5));
+  const auto changed = [&] {
+    now = panes_picture(display, window);
+    return now.size() == before.size() &&
+           !std::equal(now.begin() + kBelowFirstRow, now.end(), before.begin() + kBelowFirstRow);
+  };
+  if (!quorin::testing::within(std::chrono::seconds(5), changed)) return {};
   Picture previous;
-  quorin::testing::eventually(
-      [&] {
-        previous = std::move(now);
-        now = panes_picture(display, window);
-        return now == previous;
-      },
-      std::chrono::seconds(5));
+  quorin::testing::within(std::chrono::seconds(5), [&] {
+    previous = std::move(now);
+    now = panes_picture(display, window);
+    return now == previous;
+  });
   return now;
 }
 
-// The window on a folder named `folder` holding one file, first as it
-// opens and then with the tooltip of the file's name: the tab title, the
-// breadcrumbs and the tooltip's path line all show the folder's name.
+// The window on the folder `folder` (a relative path) holding one file, with
+// the tooltip of the file's name: the tab title, the breadcrumbs and the
+// tooltip's path line all show the folder's names.
 Picture folder_with_tooltip(const TempDir& root, const std::string& folder) {
   const std::filesystem::path home = root.path() / "home";
   std::filesystem::remove_all(home);
@@ -74,32 +86,27 @@ Picture folder_with_tooltip(const TempDir& root, const std::string& folder) {
   const auto id = static_cast<::Window>(std::stoul(window));
   EXPECT_FALSE(quorin::testing::settled(display, id).empty());
   const Picture opened = panes_picture(display, id);
-  quorin::testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(kLeft + 62),
-                                      std::to_string(quorin::testing::kFirstRowY)});
-  const Picture shown = changed_and_settled(display, id, opened);
+  quorin::testing::xdotool({"mousemove", "--window", window, std::to_string(kLeft + 62),
+                            std::to_string(quorin::testing::kFirstRowY)});
+  const Picture shown = with_tooltip_settled(display, id, opened);
+  EXPECT_FALSE(shown.empty()) << "no tooltip showed";
   XCloseDisplay(display);
   const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
   return shown;
 }
 
-// A name is drawn as its codes wherever it shows: a folder named with a
-// right-to-left override or a line feed looks exactly like a folder named
-// with the marks typed out, in its tab title, its breadcrumbs and the
-// tooltip of a file in it.
+// A name is drawn as its codes wherever it shows: a folder named with a line
+// feed inside one named with a right-to-left override looks exactly like
+// folders named with those marks typed out, in its tab title, its
+// breadcrumbs and the tooltip of a file in it.
 TEST(NamesAsDataWindow, TabTitleAndTooltipShowTheCodesOfTheName) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TempDir root;
-  const std::pair<std::string, std::string> names[] = {
-      {"rlo\u202Etxt.exe", "rlo\u2039U+202E\u203Atxt.exe"},
-      {"two\nlines", "two\u2039U+000A\u203Alines"},
-  };
-  for (const auto& [name, typed_out] : names) {
-    const Picture named = folder_with_tooltip(root, name);
-    const Picture typed = folder_with_tooltip(root, typed_out);
-    ASSERT_FALSE(named.empty());
-    EXPECT_TRUE(named == typed) << ::testing::PrintToString(name);
-  }
+  const Picture named = folder_with_tooltip(root, "rlo\u202Etxt.exe/two\nlines");
+  const Picture typed = folder_with_tooltip(root, "rlo\u2039U+202E\u203Atxt.exe/two\u2039U+000A\u203Alines");
+  ASSERT_FALSE(named.empty());
+  EXPECT_TRUE(named == typed);
 }
 
 }  // namespace

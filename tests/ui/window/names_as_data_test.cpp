@@ -57,7 +57,7 @@ class NamesAsData : public quorin::testing::UiWindowTest {
         {"toast", ui.toasts.toasts.front().shapes->message},
         {"dialog", ui.confirm_dialog.texts->title},
         {"menu item", *new_plain_item(fonts, name).label},
-        {"activity row", ui.activity.row_texts.begin()->second.title},
+        {"activity row", ui.activity.row_texts.begin()->second.detail},
     };
   }
 
