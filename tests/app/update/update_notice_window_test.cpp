@@ -134,6 +134,9 @@ TEST(UpdateNoticeWindow, AHugeVersionFitsOneLineAndEscapeClosesItsToast) {
   quorin::testing::WindowPicture picture(window);
   const auto shows_toast = [&] { return !quorin::testing::all_one_colour(picture.row(y, x - 40, x + 12)); };
   EXPECT_TRUE(quorin::testing::eventually(shows_toast, std::chrono::seconds(15)));
+  // Nothing of it above its one line: the empty folder shows there.
+  EXPECT_TRUE(quorin::testing::all_one_colour(
+      picture.row(static_cast<int>(rect.y) - 8, quorin::testing::kSidebarRoom + 20, size->first - 20)));
   quorin::testing::on_window(window, {"windowfocus", "--sync", "%W", "key", "Escape"});
   EXPECT_TRUE(quorin::testing::eventually([&] { return !shows_toast(); }, std::chrono::seconds(5)));
   const auto [result, ended] = quorin::testing::close_program_window(running);
