@@ -36,7 +36,8 @@ std::string shaped_text(std::string_view text, TextKind kind) {
 }
 
 ShapeKey make_key(std::string_view text, TextKind kind, float font_size, float line_height,
-                  std::optional<float> width, bool bound_height, TextAttrs attrs, bool emoji, std::uint64_t generation) {
+                  std::optional<float> width, bool bound_height, TextAttrs attrs, bool emoji,
+                  std::uint64_t generation) {
   if (!(line_height > 0.0f)) {
     line_height = font_size;
   }

@@ -37,7 +37,8 @@ std::optional<ui::UpdateRecord> read_update_manifest(std::string_view body, std:
                               .sha256 = json_str_field(entry, "sha256")};
     }
   }
-  return ui::UpdateRecord{.version = shown_version(*version), .url = std::string(product_website), .sha256 = std::nullopt};
+  return ui::UpdateRecord{
+      .version = shown_version(*version), .url = std::string(product_website), .sha256 = std::nullopt};
 }
 
 }  // namespace quorin::app
