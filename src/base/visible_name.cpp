@@ -23,11 +23,27 @@ bool is_invisible_format(char32_t c) {
 // installed: a mark drawn as nothing would hide the control again, so every
 // such character is shown by its code.
 bool shown_by_code(char32_t c) {
-  return c < 0x20 || c == 0x7F || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || is_invisible_format(c);
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                    (c >= 0x2066 && c <= 0x2069);
+  return control || bidi || c == 0x2028 || c == 0x2029 || is_invisible_format(c);
 }
 
 }  // namespace
+
+bool has_code_marks(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      if (byte < 0x20 || byte == 0x7F) return true;
+      ++pos;
+      continue;
+    }
+    if (shown_by_code(next_code_point(text, pos))) return true;
+  }
+  return false;
+}
 
 std::string visible_name(std::string_view name) {
   std::string out;

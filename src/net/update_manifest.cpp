@@ -2,9 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/display_text.h"
 #include "net/json_fields.h"
 
 namespace quorin::net {
+
+namespace {
+
+std::string shown_version(std::string_view version) {
+  return base::cleaned_display_text(version, kMaxUpdateVersionChars);
+}
+
+}  // namespace
 
 std::string update_manifest_url(std::string_view endpoint) {
   while (endpoint.ends_with('/')) endpoint.remove_suffix(1);
@@ -14,7 +23,7 @@ std::string update_manifest_url(std::string_view endpoint) {
 std::optional<UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website) {
   const nlohmann::json manifest = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (manifest.is_discarded()) return std::nullopt;
-  std::optional<std::string> version = json_str_field(manifest, "version");
+  const std::optional<std::string> version = json_str_field(manifest, "version");
   if (!version) return std::nullopt;
   const nlohmann::json* platforms = json_field(manifest, "platforms");
   if (platforms != nullptr && platforms->is_array()) {
@@ -23,12 +32,13 @@ std::optional<UpdateRecord> read_update_manifest(std::string_view body, std::str
       if (!asset || asset->find(kUpdatePlatform) == std::string::npos) continue;
       std::optional<std::string> url = json_str_field(entry, "url");
       if (!url) break;
-      return UpdateRecord{.version = json_str_field(entry, "version").value_or(*version),
+      return UpdateRecord{.version = shown_version(json_str_field(entry, "version").value_or(*version)),
                               .url = std::move(*url),
                               .sha256 = json_str_field(entry, "sha256")};
     }
   }
-  return UpdateRecord{.version = std::move(*version), .url = std::string(product_website), .sha256 = std::nullopt};
+  return UpdateRecord{
+      .version = shown_version(*version), .url = std::string(product_website), .sha256 = std::nullopt};
 }
 
 }  // namespace quorin::net

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/visible_name.h"
 #include "store/settings/look_settings.h"
 #include "text/emoji_spans.h"
 #include "text/font_context.h"
@@ -14,15 +15,36 @@
 namespace quorin::text {
 namespace {
 
-ShapeKey make_key(std::string_view text, float font_size, float line_height, std::optional<float> width,
-                  bool bound_height, TextAttrs attrs, bool emoji, std::uint64_t generation) {
+// How the shaper takes a text's characters.
+enum class TextKind : std::uint8_t {
+  // What a label, title, message or tooltip line shows: names and other
+  // texts from outside end up in all of them, pasted into the program's own
+  // texts or alone, so every character base::visible_name shows by its code
+  // is shown so here, line feeds included. The program's own texts hold none
+  // of these characters; a surface that wants several lines of its own
+  // shapes each line on its own.
+  data,
+  // Byte for byte, line feeds breaking lines: a text field's content (its
+  // caret, selection and input method count bytes of what it holds), a
+  // terminal grid run and a file's text in a preview.
+  verbatim,
+};
+
+std::string shaped_text(std::string_view text, TextKind kind) {
+  if (kind == TextKind::data && base::has_code_marks(text)) return base::visible_name(text);
+  return std::string(text);
+}
+
+ShapeKey make_key(std::string_view text, TextKind kind, float font_size, float line_height,
+                  std::optional<float> width, bool bound_height, TextAttrs attrs, bool emoji,
+                  std::uint64_t generation) {
   if (!(line_height > 0.0f)) {
     line_height = font_size;
   }
   if (width) {
     width = std::max(0.0f, *width);
   }
-  return ShapeKey{.text = std::string(text),
+  return ShapeKey{.text = shaped_text(text, kind),
                   .font_size = font_size,
                   .line_height = line_height,
                   .width = width,
@@ -68,8 +90,8 @@ float ui_line_height() { return store::font_size() + 8.0f * store::spacing(); }
 
 TextLayout shape_text(FontContext& fonts, std::string_view text, float max_width, float font_size,
                       float line_height) {
-  return shape_cached(fonts, make_key(text, font_size, line_height, max_width, true, ui_attrs(fonts), true,
-                                      fonts.generation()));
+  return shape_cached(fonts, make_key(text, TextKind::data, font_size, line_height, max_width, true, ui_attrs(fonts),
+                                      true, fonts.generation()));
 }
 
 TextLayout shape_ui_text(FontContext& fonts, std::string_view text, float max_width) {
@@ -90,7 +112,8 @@ UiLabelStyle ui_label_style(const FontContext& fonts) {
 }
 
 bool is_ui_label_for(const TextLayout& label, std::string_view text, const UiLabelStyle& style) {
-  return label.text == text && label.font_size == style.font_size && label.line_height == style.line_height &&
+  const bool same_text = base::has_code_marks(text) ? label.text == base::visible_name(text) : label.text == text;
+  return same_text && label.font_size == style.font_size && label.line_height == style.line_height &&
          label.width == LABEL_WIDTH_LIMIT && label.height == style.line_height && label.attrs == style.attrs;
 }
 
@@ -100,7 +123,15 @@ TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, Font
 
 TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float width, float font_size,
                               float line_height) {
-  return shape_cached(fonts, make_key(text, font_size, line_height, width, false, ui_attrs(fonts), true,
+  return shape_cached(fonts, make_key(text, TextKind::data, font_size, line_height, width, false, ui_attrs(fonts),
+                                      true, fonts.generation()));
+}
+
+TextLayout shape_field_text(FontContext& fonts, std::string_view text, FontStyle style,
+                            std::optional<float> wrap_width) {
+  const bool wrapped = wrap_width.has_value();
+  return shape_cached(fonts, make_key(text, TextKind::verbatim, style.size, style.line_height,
+                                      wrap_width.value_or(LABEL_WIDTH_LIMIT), !wrapped, ui_attrs(fonts), true,
                                       fonts.generation()));
 }
 
@@ -113,15 +144,15 @@ TextShaper wrapped_text_shaper(float width, float font_size, float line_height) 
 TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
                              float line_height) {
   TextAttrs attrs{.family = sans_serif ? fonts.sans_family() : fonts.monospace_family(), .weight = 400};
-  return shape_cached(fonts, make_key(text, font_size, line_height, std::nullopt, true, std::move(attrs), false,
-                                      fonts.generation()));
+  return shape_cached(fonts, make_key(text, TextKind::verbatim, font_size, line_height, std::nullopt, true,
+                                      std::move(attrs), false, fonts.generation()));
 }
 
 TextLayout plain_wrapped_text_layout(FontContext& fonts, std::string_view text, float width, bool sans_serif,
                                      float font_size, float line_height) {
   TextAttrs attrs{.family = sans_serif ? fonts.sans_family() : fonts.monospace_family(), .weight = 400};
-  return shape_cached(fonts, make_key(text, font_size, line_height, width, false, std::move(attrs), false,
-                                      fonts.generation()));
+  return shape_cached(fonts, make_key(text, TextKind::verbatim, font_size, line_height, width, false,
+                                      std::move(attrs), false, fonts.generation()));
 }
 
 void relayout_label(TextLayout& layout, FontContext& fonts, float new_width) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "text/text_layout.h"
@@ -28,6 +29,16 @@ float ui_line_height();
 // with the same metrics, bounds, family, weight and font generation comes back
 // without being shaped again. A line height that is not positive is taken as
 // the font size.
+//
+// Texts are shown as data: names and other texts from outside end up in
+// labels, titles, tooltips, messages and dialogs, alone or inside the
+// program's own texts, so every call that does not say otherwise shapes the
+// text as base::visible_name shows it (controls, line feeds included, line
+// and paragraph separators, bidirectional and invisible format characters by
+// their code), and the layout's text is that form. The program's own texts
+// hold none of these characters; a surface that wants several lines of its
+// own shapes each line on its own. Only shape_field_text and the plain
+// layouts take a text byte for byte.
 
 // A box of `max_width` (negative counts as 0) and one line height, set in the
 // sans-serif family at the UI weight, with emoji spans; wraps at word
@@ -64,13 +75,22 @@ TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, Font
 TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float width, float font_size,
                               float line_height);
 
+// A text field's content byte for byte, a line feed breaking the line (the
+// field's caret, selection and input method count bytes of what it holds):
+// wrapped at `wrap_width` like shape_wrapped_text when one is given, else on
+// one line box like shape_with_font_style.
+TextLayout shape_field_text(FontContext& fonts, std::string_view text, FontStyle style,
+                            std::optional<float> wrap_width);
+
 // shape_wrapped_text with the width and metrics fixed, for callers that shape
 // many texts alike.
 using TextShaper = std::function<TextLayout(FontContext&, std::string_view)>;
 TextShaper wrapped_text_shaper(float width, float font_size, float line_height);
 
 // No width bound, one line height, weight 400, sans-serif or monospace, and
-// the text set as it is (no emoji spans). For the renderer's own texts.
+// the text set byte for byte (no emoji spans). For the terminal's grid runs
+// and the text and cells of a file's preview, whose own code deals with the
+// characters they hold.
 TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
                              float line_height);
 

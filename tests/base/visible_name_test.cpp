@@ -18,6 +18,8 @@ TEST(VisibleName, ControlsThatChangeHowANameReadsBecomeMarks) {
       {"one\ntwo", "one\u2039U+000A\u203Atwo"},
       {"cr\rtab\tesc\x1B" "del\x7F", "cr\u2039U+000D\u203Atab\u2039U+0009\u203Aesc\u2039U+001B\u203Adel\u2039U+007F\u203A"},
       {"\x01", "\u2039U+0001\u203A"},
+      {"nel\u0085csi\u009B", "nel\u2039U+0085\u203Acsi\u2039U+009B\u203A"},  // C1 controls
+      {"\u00A0\u00E9", "\u00A0\u00E9"},                                       // the letters after C1 stay
       {"line\u2028para\u2029", "line\u2039U+2028\u203Apara\u2039U+2029\u203A"},
       {"bad\xFF\xC0" "bytes", "bad\xFF\xC0" "bytes"},  // malformed bytes are left for the shaper
       {"zw\u200Bsp.txt", "zw\u2039U+200B\u203Asp.txt"},
@@ -25,7 +27,11 @@ TEST(VisibleName, ControlsThatChangeHowANameReadsBecomeMarks) {
       {"\U0001F468\u200D\U0001F469 \u0645\u200C\u06CC", "\U0001F468\u200D\U0001F469 \u0645\u200C\u06CC"},  // joiners stay
       {""s, ""s},
   };
-  for (const auto& [in, out] : table) EXPECT_EQ(visible_name(in), out) << ::testing::PrintToString(in);
+  for (const auto& [in, out] : table) {
+    EXPECT_EQ(visible_name(in), out) << ::testing::PrintToString(in);
+    EXPECT_EQ(has_code_marks(in), in != out) << ::testing::PrintToString(in);
+    EXPECT_EQ(visible_name(out), out) << "shown twice, unchanged: " << ::testing::PrintToString(in);
+  }
 }
 
 }  // namespace

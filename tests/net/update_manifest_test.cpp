@@ -61,5 +61,18 @@ TEST(UpdateManifest, TheLinuxEntryGivesTheAddressElseTheProductWebsite) {
   for (const auto& [body, want] : cases) EXPECT_EQ(read_update_manifest(body, kSite), want) << body;
 }
 
+// The version ends up in a toast: one from the network that would fill the
+// window is cut to fit one line, and its controls are dropped.
+TEST(UpdateManifest, TheVersionIsCutToFitTheToastLine) {
+  const std::string long_version = "0.25." + std::string(3000, '7');
+  const auto version_of = [](const std::string& body) { return read_update_manifest(body, kSite).value().version; };
+  EXPECT_EQ(version_of(R"({"version":")" + long_version + R"("})"), long_version.substr(0, kMaxUpdateVersionChars));
+  EXPECT_EQ(version_of(R"({"version":"0.25.0","platforms":[{"asset":"linux-x86_64","url":"https://x","version":")" +
+                       long_version + R"("}]})"),
+            long_version.substr(0, kMaxUpdateVersionChars));
+  EXPECT_EQ(version_of(R"({"version":"0.25.0\n\u202eb"})"), "0.25.0b");
+  EXPECT_EQ(version_of(R"({"version":"0.25.0-beta.12+20240611.abcdef12"})"), "0.25.0-beta.12+20240611.abcdef12");
+}
+
 }  // namespace
 }  // namespace quorin::net

@@ -37,9 +37,12 @@ TEST(TextLayout, EmptyTextIsOneEmptyLine) {
   EXPECT_EQ(layout_text(layout), "");
 }
 
+// Line feeds break the lines of the texts set byte for byte (a field's
+// content); labels show them by their code (shown_as_data_test).
 TEST(TextLayout, LineFeedsStartNewLines) {
   FontContext fonts = pinned_fonts();
-  const TextLayout two = shape_ui_label(fonts, "Alpha\nBeta");
+  const FontStyle style{ui_font_size(), ui_line_height()};
+  const TextLayout two = shape_field_text(fonts, "Alpha\nBeta", style, std::nullopt);
   ASSERT_EQ(line_count(two), 2u);
   EXPECT_EQ(two.line_text(1), "Beta");
   EXPECT_EQ(layout_text(two), "Alpha\nBeta");
@@ -47,7 +50,7 @@ TEST(TextLayout, LineFeedsStartNewLines) {
   EXPECT_GT(two.runs[0].width, two.runs[1].width);
   expect_runs_cover(two);
 
-  const TextLayout trailing = shape_ui_label(fonts, "a\n");
+  const TextLayout trailing = shape_field_text(fonts, "a\n", style, std::nullopt);
   EXPECT_EQ(line_count(trailing), 2u);
   EXPECT_EQ(trailing.runs[1].width, 0.0f);
 }
@@ -92,7 +95,7 @@ TEST(TextLayout, UiLineHeightFollowsFontSizeAndSpacing) {
     FontContext fonts = pinned_fonts();
     store::font_size.set(c.size);
     store::set_spacing(c.spacing);
-    const TextLayout layout = shape_ui_label(fonts, "Hg\nHg");
+    const TextLayout layout = shape_ui_text(fonts, "Hg", 1);  // narrower than a letter: two lines
     EXPECT_EQ(layout.font_size, c.size);
     EXPECT_EQ(layout.line_height, c.line_height) << c.size << " " << c.spacing;
     EXPECT_EQ(layout.runs[1].top, c.line_height);

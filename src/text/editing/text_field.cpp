@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/fatal.h"
 #include "base/utf8.h"
@@ -267,9 +268,9 @@ void relayout_text_field(TextField& field, FontContext& fonts) {
   }
   const float size = field.font_override ? field.font_override->size : ui_font_size();
   const float line_height = field.font_override ? field.font_override->line_height : ui_line_height();
-  field.layout = field.wrap == FieldWrap::wrapped
-                     ? shape_wrapped_text(fonts, field.display, std::max(field.wrap_width, 1.0F), size, line_height)
-                     : shape_with_font_style(fonts, field.display, FontStyle{size, line_height});
+  const std::optional<float> wrap =
+      field.wrap == FieldWrap::wrapped ? std::optional(std::max(field.wrap_width, 1.0F)) : std::nullopt;
+  field.layout = shape_field_text(fonts, field.display, FontStyle{size, line_height}, wrap);
 }
 
 std::size_t display_index_of(const TextField& field, std::size_t text_index) {

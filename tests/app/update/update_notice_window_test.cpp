@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "i18n/language.h"
+#include "app/update/update_manifest.h"
 #include "support/https_test_server.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
@@ -31,19 +32,46 @@ using quorin::testing::TempDir;
 // The logical size of a window at scale 1 (the test display's 96 dpi).
 using quorin::testing::window_size;
 
-// Where the announcement's "Download" sits: the same layout the window paints
-// and hit-tests with, for the one toast it shows.
-std::optional<std::pair<int, int>> download_button_centre(int width, int height) {
+// One toast with one button in a window of that size, laid out as the
+// window lays it out (to paint and hit-test it).
+struct LaidOutToast {
+  ui::ToastList list;
+  ui::ToastArea area;
+};
+std::optional<LaidOutToast> lay_out_toast(int width, int height, const std::string& message) {
   auto fonts = text::FontContext::create();
   if (!fonts) return std::nullopt;
-  ui::ToastList list;
-  ui::push_toast(list, ui::ToastKind::Neutral, "New version v0.25.0 available",
-                 ui::ToastButton{16, "Download"});
-  ui::shape_toasts(list, *fonts);
-  const ui::ToastArea area = ui::toast_area(ui::TransferPill{}, static_cast<float>(width), static_cast<float>(height));
-  const auto [b0, b1] = ui::toast_button_rects(list, 0, area.width, area.height);
+  LaidOutToast out{.list = {},
+                   .area = ui::toast_area(ui::TransferPill{}, static_cast<float>(width), static_cast<float>(height))};
+  ui::push_toast(out.list, ui::ToastKind::Neutral, message, ui::ToastButton{16, "Download"});
+  ui::shape_toasts(out.list, *fonts);
+  return out;
+}
+
+// Where the announcement's "Download" sits.
+std::optional<std::pair<int, int>> download_button_centre(int width, int height) {
+  const auto toast = lay_out_toast(width, height, "New version v0.25.0 available");
+  if (!toast) return std::nullopt;
+  const auto [b0, b1] = ui::toast_button_rects(toast->list, 0, toast->area.width, toast->area.height);
   if (!b1) return std::nullopt;
   return std::pair{static_cast<int>(b1->x + b1->width / 2), static_cast<int>(b1->y + b1->height / 2)};
+}
+
+// The program started on an empty folder with `manifest` served as the
+// update endpoint's manifest (a loopback HTTPS server) and `bin` first on
+// PATH.
+quorin::testing::RunningProgram start_with_manifest(quorin::testing::HttpsTestServer& server, const TempDir& home,
+                                                     const std::string& manifest) {
+  server.serve("/quorin/latest.json", quorin::testing::ServedFile(manifest));
+  home.mkdir("files");
+  home.mkdir("bin");
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\nlanguage = en\nagreement_accepted = 3\ntelemetry = off\n"
+                                      "update_endpoint = " + server.url("") + "\n");
+  std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
+  env.push_back("SSL_CERT_FILE=" + server.ca_file().string());
+  env.push_back("PATH=" + (home.path() / "bin").string() + ":" + std::getenv("PATH"));
+  env.push_back("LANG=en_US.UTF-8");
+  return quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
 }
 
 // A newer version in the manifest of the update endpoint (a loopback HTTPS
@@ -52,24 +80,16 @@ std::optional<std::pair<int, int>> download_button_centre(int width, int height)
 TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   quorin::testing::HttpsTestServer server;
-  server.serve("/quorin/latest.json",
-               quorin::testing::ServedFile(R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
-                                   R"("url":"https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst"}]})"));
   TempDir home;
-  home.mkdir("files");
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\nlanguage = en\nagreement_accepted = 3\ntelemetry = off\n"
-                                      "update_endpoint = " + server.url("") + "\n");
   const auto opened = home.path() / "opened.txt";
   const auto stub = home.path() / "bin" / "xdg-open";
   home.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened.string() + ".part'\nmv '" +
                                  opened.string() + ".part' '" + opened.string() + "'\n");
   ::chmod(stub.c_str(), 0755);
-  std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
-  env.push_back("SSL_CERT_FILE=" + server.ca_file().string());
-  env.push_back("PATH=" + (home.path() / "bin").string() + ":" + std::getenv("PATH"));
-  env.push_back("LANG=en_US.UTF-8");
-
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
+  auto running = start_with_manifest(
+      server, home,
+      R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
+      R"("url":"https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst"}]})");
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty());
   const auto size = window_size(window);
@@ -89,6 +109,38 @@ TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   EXPECT_TRUE(ended) << result.err;
   ASSERT_TRUE(std::filesystem::exists(opened)) << result.err;
   EXPECT_EQ(quorin::testing::read_file(opened), "https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst\n");
+}
+
+// A manifest whose version runs to 3,000 characters is announced on one
+// line, and Escape closes the toast.
+TEST(UpdateNoticeWindow, AHugeVersionFitsOneLineAndEscapeClosesItsToast) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  quorin::testing::HttpsTestServer server;
+  TempDir home;
+  const std::string version = "0.25." + std::string(3000, '7');
+  auto running = start_with_manifest(server, home, R"({"version":")" + version + R"("})");
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty());
+  const auto size = window_size(window);
+  ASSERT_TRUE(size);
+  // Where the one-line toast lies, by the layout the window paints with: a
+  // row through its middle runs from the panes into the toast.
+  const std::string cut = version.substr(0, kMaxUpdateVersionChars);
+  const auto toast = lay_out_toast(size->first, size->second, "New version v" + cut + " available");
+  ASSERT_TRUE(toast);
+  const ui::Rect rect = ui::toast_rect(toast->list, 0, toast->area.width, toast->area.height);
+  const int y = static_cast<int>(rect.y + rect.height / 2);
+  const int x = static_cast<int>(rect.x);
+  quorin::testing::WindowPicture picture(window);
+  const auto shows_toast = [&] { return !quorin::testing::all_one_colour(picture.row(y, x - 40, x + 12)); };
+  EXPECT_TRUE(quorin::testing::eventually(shows_toast, std::chrono::seconds(15)));
+  // Nothing of it above its one line: the empty folder shows there.
+  EXPECT_TRUE(quorin::testing::all_one_colour(
+      picture.row(static_cast<int>(rect.y) - 8, quorin::testing::kSidebarRoom + 20, size->first - 20)));
+  quorin::testing::on_window(window, {"windowfocus", "--sync", "%W", "key", "Escape"});
+  EXPECT_TRUE(quorin::testing::eventually([&] { return !shows_toast(); }, std::chrono::seconds(5)));
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  EXPECT_TRUE(ended) << result.err;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/input/window_key_services.h"
@@ -84,6 +85,7 @@ class Router {
     if (auto taken = palette()) return *taken;
     if (auto taken = fields()) return *taken;
     if (auto taken = vim_and_terminal()) return *taken;
+    if (auto taken = toasts()) return *taken;
     return bindings_and_typing();
   }
 
@@ -199,6 +201,16 @@ class Router {
     }
     if (vim && s_.vim_key(key_)) return KeyConsumer::VimLayer;
     return std::nullopt;
+  }
+
+  // A toast can be as big as its message (a long name, a text from the
+  // network) and there may be several: each Escape that nothing above wanted
+  // closes the newest one, before Escape goes on to clear the selection.
+  std::optional<KeyConsumer> toasts() {
+    if (!fresh_key(KeyCode::Escape) || (mods_ & kAnyModifier) != 0 || ui_.toasts.toasts.empty()) return std::nullopt;
+    remove_toast(ui_.toasts, ui_.toasts.toasts.size() - 1);
+    s_.repaint();
+    return KeyConsumer::Toast;
   }
 
   KeyConsumer bindings_and_typing() {

@@ -48,6 +48,7 @@ enum class KeyConsumer : std::uint8_t {
   SidebarVim,
   Terminal,
   VimLayer,
+  Toast,  // Escape closes the newest toast
   KeyBinding,
   TypeToFilter,
 };
@@ -64,8 +65,8 @@ struct KeyRouting {
 // Gives a key to the first consumer that takes it: the layers that see
 // every key event first (the confirmation, the folder picker's own keys),
 // then the open modal layers, the palette, the focused text fields, the vim
-// layers, the focused tab's terminal, the key bindings and last typing into
-// the filter. An open modal layer takes every key. After the first layers,
+// layers, the focused tab's terminal, Escape for the toasts, the key
+// bindings and last typing into the filter. An open modal layer takes every key. After the first layers,
 // releases and the keys the input method consumed (with their repeats) are
 // dropped; a repeat never runs a bound action.
 KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key);

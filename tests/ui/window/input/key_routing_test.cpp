@@ -12,6 +12,7 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
+#include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/key_services_stub.h"
@@ -266,6 +267,27 @@ TEST_F(KeyRoutingTest, TerminalTakesKeysButControlTab) {
   services.calls.clear();
   EXPECT_EQ(send(press(KeyCode::KeyW), kCtrl | kShift), KeyConsumer::KeyBinding);
   EXPECT_EQ(services.calls, std::vector<std::string>{"run CloseTab"});
+}
+
+// Each Escape that nothing above wanted closes the newest toast; with none
+// left it runs its binding again.
+TEST_F(KeyRoutingTest, EscapeClosesTheNewestToastBeforeItsBinding) {
+  push_toast(ui.toasts, ToastKind::Neutral, "older");
+  push_toast(ui.toasts, ToastKind::Error, "newer");
+  services.open = {KeyLayer::ContextMenu};
+  EXPECT_EQ(send(press(KeyCode::Escape)), KeyConsumer::ContextMenu);  // an open layer first
+  services.open.clear();
+  EXPECT_EQ(send(repeat(KeyCode::Escape)), KeyConsumer::None);
+  EXPECT_EQ(ui.toasts.toasts.size(), 2u);
+
+  EXPECT_EQ(send(press(KeyCode::Escape)), KeyConsumer::Toast);
+  ASSERT_EQ(ui.toasts.toasts.size(), 1u);
+  EXPECT_EQ(ui.toasts.toasts.front().message, "older");
+  EXPECT_EQ(send(press(KeyCode::Escape)), KeyConsumer::Toast);
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+  services.calls.clear();
+  EXPECT_EQ(send(press(KeyCode::Escape)), KeyConsumer::KeyBinding);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"run CancelOrClear"});
 }
 
 TEST_F(KeyRoutingTest, TypingOpensTheFilterUnlessVimTakesTheLetter) {
