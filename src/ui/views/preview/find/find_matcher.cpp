@@ -156,9 +156,10 @@ FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
     re_options.set_log_errors(false);
     const std::string bare(query);
     auto re = std::make_shared<const re2::RE2>(bare, re_options);
-    if (!re->ok()) return m;
+    // The limit is the query's: the whole-word wrapping adds a fixed part.
+    if (!re->ok() || re->ProgramSize() > fs::kMaxFilterProgramSize) return m;
     if (options.whole_word) re = whole_word_expression(bare, re_options);
-    if (!re || !re->ok() || re->ProgramSize() > fs::kMaxFilterProgramSize) return m;
+    if (!re) return m;
     m.kind = FindMatcher::Kind::Regex;
     m.regex = std::move(re);
     // A line the query alone cannot match, its whole words cannot either.
