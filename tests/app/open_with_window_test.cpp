@@ -35,7 +35,7 @@ TEST(OpenWithWindow, APinnedProgramThatIsGoneShowsTheFailureToast) {
   home.write("files/notes.txt", "n");
   const std::string pin = "openwith_pin = .txt|Gone Viewer|" + (home.path() / "gone/viewer").string() + "\n";
   home.write("cfg/quorin/config.ini",
-             "language = en\nquickbar_layout = off\nopenwith_show_assoc = false\ntoast_ttl = 0\n" + pin);
+             "language = en\nquickbar_layout = off\nopenwith_show_assoc = false\n" + pin);
   home.mkdir("share");
   quorin::testing::EnvGuard env;
   env.set("XDG_DATA_HOME", (home.path() / "share").string());
