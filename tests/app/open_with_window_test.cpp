@@ -56,10 +56,7 @@ TEST(OpenWithWindow, APinnedProgramThatIsGoneShowsTheFailureToast) {
         on_window(w, {"type", "--delay", "20", "open with"});
         on_window(w, {"key", "Return"});
         on_window(w, {"key", "Return"});
-        toast_shown = within(std::chrono::seconds(10), [&] {
-          picture.settled();
-          return toast_strip() != quiet;
-        });
+        toast_shown = within(std::chrono::seconds(10), [&] { return toast_strip() != quiet; });
       }));
   EXPECT_TRUE(toast_shown) << "\"Could not start “Gone Viewer”\" shows";
   EXPECT_TRUE(file_has(config, pin)) << read_file(config);
