@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 
 #include "base/text.h"
 #include "fs/rows/unicode_lower.h"
@@ -131,50 +129,6 @@ std::string place_folder_path(std::span<const std::pair<std::string, std::string
     if (name == key) return path;
   }
   return (std::filesystem::path(home) / folder_name).string();
-}
-
-std::vector<Executable> collect_executables(std::string_view search_path) {
-  constexpr std::size_t kMaxPrograms = 4000;
-  std::vector<Executable> found;
-  for (std::size_t pos = 0; pos <= search_path.size() && found.size() < kMaxPrograms;) {
-    const std::size_t colon = std::min(search_path.find(':', pos), search_path.size());
-    const std::string folder(search_path.substr(pos, colon - pos));
-    pos = colon + 1;
-    if (folder.empty()) continue;
-    std::error_code ec;
-    std::vector<std::filesystem::path> items;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      items.push_back(it->path());
-    }
-    std::ranges::sort(items);
-    for (const auto& item : items) {
-      if (found.size() >= kMaxPrograms) break;
-      struct stat st{};
-      if (::stat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0111) == 0) continue;
-      found.push_back({item.filename().string(), item.string()});
-    }
-  }
-  // Paths compare exactly: on this system two spellings are two files.
-  std::set<std::string> seen;
-  std::erase_if(found, [&](const Executable& e) {
-    return base::trim(e.name).empty() || !seen.insert(e.path).second;
-  });
-  std::ranges::stable_sort(found, [](const Executable& a, const Executable& b) {
-    const std::string na = base::ascii_lower(a.name), nb = base::ascii_lower(b.name);
-    if (na != nb) return na < nb;
-    return base::ascii_lower(a.path) < base::ascii_lower(b.path);
-  });
-  return found;
-}
-
-std::shared_ptr<const std::vector<Executable>> path_executables() {
-  static std::once_flag once;
-  static std::shared_ptr<const std::vector<Executable>> list;
-  std::call_once(once, [] {
-    const char* path = std::getenv("PATH");
-    list = std::make_shared<const std::vector<Executable>>(collect_executables(path ? path : ""));
-  });
-  return list;
 }
 
 std::optional<std::uint64_t> read_be_uint(std::span<const std::uint8_t> bytes) {

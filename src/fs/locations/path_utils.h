@@ -63,7 +63,9 @@ struct Executable {
 };
 
 // The programs on PATH (at most 4000), by lower-cased name then path;
-// computed once per process.
+// computed once per process. A program is listed once however many names
+// lead to its file (a PATH folder that links to another is read once; of a
+// file and its links, the file's own name is kept).
 std::shared_ptr<const std::vector<Executable>> path_executables();
 // The same computation over an explicit search path, for tests.
 std::vector<Executable> collect_executables(std::string_view search_path);

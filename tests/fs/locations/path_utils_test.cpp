@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "base/utf8.h"
 #include "support/temp_dir.h"
 
@@ -90,6 +94,54 @@ TEST(PathUtils, ExecutablesOnTheSearchPathAreListedOnce) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].name, "Alpha");
   EXPECT_EQ(list[1].path, (bin / "zeta").string());
+}
+
+std::filesystem::path program(const TempDir& dir, const std::string& relative) {
+  const auto file = dir.write(relative, "#!/bin/sh\n");
+  ::chmod(file.c_str(), 0755);
+  return file;
+}
+
+std::vector<std::string> names(const std::vector<Executable>& list) {
+  std::vector<std::string> out;
+  for (const Executable& e : list) out.push_back(e.name);
+  return out;
+}
+
+// One program, many names: a PATH folder that links to another ("/bin" to
+// "/usr/bin"), a link to the program ("editor" to "nano") and a hard link.
+// The program is listed once, under its file's own name even when a link to
+// it comes first on PATH.
+TEST(PathUtils, AProgramReachedByManyNamesIsListedOnce) {
+  TempDir dir;
+  const auto usr_bin = dir.mkdir("usr/bin");
+  const auto nano = program(dir, "usr/bin/nano");
+  std::filesystem::create_symlink(nano, usr_bin / "editor");
+  std::filesystem::create_hard_link(nano, usr_bin / "rnano");
+  program(dir, "usr/bin/zip");
+  std::filesystem::create_directory_symlink(usr_bin, dir.path() / "bin");
+  const auto alternatives = dir.mkdir("alternatives");
+  std::filesystem::create_symlink(nano, alternatives / "a-pager");
+  const std::string search =
+      alternatives.string() + ":" + (dir.path() / "bin").string() + ":" + usr_bin.string() + ":" + usr_bin.string() + "/";
+  const auto list = collect_executables(search);
+  EXPECT_EQ(names(list), (std::vector<std::string>{"nano", "zip"}));
+  ASSERT_EQ(list.size(), 2U);
+  EXPECT_EQ(list[0].path, (dir.path() / "bin/nano").string());
+}
+
+// The cap counts programs, not the names that lead to them: a folder read
+// twice under two spellings leaves room for the next folder's programs.
+TEST(PathUtils, NamesOfOneProgramDoNotFillTheCap) {
+  TempDir dir;
+  const auto many = dir.mkdir("many");
+  for (int i = 0; i < 3999; ++i) program(dir, "many/p" + std::to_string(i));
+  std::filesystem::create_directory_symlink(many, dir.path() / "again");
+  program(dir, "last/zz-last");
+  const auto list = collect_executables(many.string() + ":" + (dir.path() / "again").string() + ":" +
+                                        (dir.path() / "last").string());
+  ASSERT_EQ(list.size(), 4000U);
+  EXPECT_EQ(list.back().name, "zz-last");
 }
 
 TEST(PathUtils, JoinPathPutsOneSeparatorBetween) {

@@ -15,9 +15,11 @@ struct Pending {
   std::optional<std::string> source;
   bool operator==(const Pending&) const = default;
 };
-// A program the system associates with the type: its desktop entry file.
+// A program the system associates with the type: its desktop entry file,
+// and its name as the row shows it.
 struct Application {
   std::string path;
+  std::string label;
   bool operator==(const Application&) const = default;
 };
 // A program the user pinned: its label and program text (a desktop-entry id

@@ -128,7 +128,7 @@ std::vector<MenuItem> open_with_menu_items(text::FontContext& fonts, const std::
     }
     MenuItem item = new_plain_item(fonts, row.label);
     if (row.kind == Kind::application) {
-      item.open_with = open_with::Application{row.program};
+      item.open_with = open_with::Application{row.program, row.label};
     } else {
       item.open_with = open_with::Pinned{row.label, row.program};
     }

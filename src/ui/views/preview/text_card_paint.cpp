@@ -25,6 +25,8 @@ constexpr std::size_t kFieldBase = 58;
 constexpr std::size_t kOtherSpan = 64;
 // A selected line break shows as a stub this many font sizes wide.
 constexpr float kBreakStub = 0.33F;
+// The caret's width; an empty find match is marked as wide.
+constexpr float kCaretWidth = 1.5F;
 
 std::size_t span_entry(const Span& span) {
   switch (span.kind) {
@@ -81,6 +83,13 @@ void draw_matches(gpu::DrawList& list, const Placed& placed, const TextCardPaint
     if (shaped == nullptr) continue;
     const auto index = static_cast<std::size_t>(it - m.matches.begin());
     const gpu::Color colour = (*p.palette)[m.current_match == index ? card_colour::current_match : card_colour::match];
+    if (it->start == it->end) {
+      // An expression's empty match ("^", "x*") has a place but no width.
+      const RowX at = x_at_byte(*shaped, it->start);
+      fill_box(list, colour, placed.origin + at.x,
+               placed.top(it->line) + static_cast<float>(at.row) * lh + 0.5F, kCaretWidth, lh - 1, 0);
+      continue;
+    }
     for (const LineRowSpan& r : range_rects(*shaped, it->start, it->end)) {
       if (r.left >= r.right) continue;
       fill_box(list, colour, placed.origin + r.left, placed.top(it->line) + static_cast<float>(r.row) * lh + 0.5F,
@@ -135,8 +144,8 @@ void draw_caret(gpu::DrawList& list, const Placed& placed, const TextCardPaint& 
   const float lh = placed.layout.line_height;
   const RowX at = x_at_byte(*shaped, caret.byte);
   const float y = placed.top(caret.line) + static_cast<float>(at.row) * lh;
-  fill_box(list, (*p.palette)[kPlain].with_alpha(gpu::to_byte(0.9F * 255.0F)), placed.origin + at.x, y + 1, 1.5F, lh - 2,
-       0.75F);
+  fill_box(list, (*p.palette)[kPlain].with_alpha(gpu::to_byte(0.9F * 255.0F)), placed.origin + at.x, y + 1, kCaretWidth,
+           lh - 2, 0.75F);
 }
 
 void draw_line_text(gpu::DrawList& list, const text::TextLayout& shaped, const preview::SpanList* spans, float top,

@@ -30,6 +30,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/menus/hide_rule_actions.h"
 #include "ui/overlays/menus/open_with_launch.h"
+#include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/actions/pane_actions.h"
@@ -402,13 +403,16 @@ bool run_menu_action(const WindowContext& w, const MenuAction& action) {
       open_open_with_page(w.ui, w.fonts, manage->extension);
       return true;
     }
-    run_open_with(open_with->record, target.targets,
-                      [](const std::string& app, const std::vector<std::string>& paths) {
-                        // Not waited for; a failure only reaches the log.
-                        if (auto started = platform::open_with_app(app, paths); !started) {
-                          base::log_warn("open with: " + started.error());
-                        }
-                      });
+    const OpenWithRun run = run_open_with(open_with->record, target.targets,
+                                          [](const std::string& app, const std::vector<std::string>& paths) {
+                                            // Not waited for: only a start that failed is known.
+                                            auto started = platform::open_with_app(app, paths);
+                                            if (!started) base::log_warn("open with: " + started.error());
+                                            return started;
+                                          });
+    if (run == OpenWithRun::failed) {
+      push_toast(w.ui.toasts, ToastKind::Error, open_with_failure_message(open_with->record));
+    }
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/overlays/menus/open_with_submenu.h"
 
+#include <expected>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,7 +207,7 @@ TEST_F(OpenWithSubmenu, BuiltOnFirstOpeningAndActivatedRows) {
   const auto action_at = [&](std::size_t i) { return menu_item_action(menu, std::vector<std::size_t>{1, i}); };
   const auto first = action_at(0);
   ASSERT_TRUE(std::holds_alternative<menu_action::OpenWith>(first));
-  EXPECT_EQ(std::get<menu_action::OpenWith>(first).record, MenuOpenWith(open_with::Application{"/apps/app1.desktop"}));
+  EXPECT_EQ(std::get<menu_action::OpenWith>(first).record, MenuOpenWith(open_with::Application{"/apps/app1.desktop", "app1"}));
   EXPECT_EQ(std::get<menu_action::OpenWith>(action_at(4)).record, MenuOpenWith(open_with::Pinned{"Hex", "/bin/hex"}));
   EXPECT_EQ(std::get<menu_action::OpenWith>(action_at(6)).record, MenuOpenWith(open_with::Manage{".zqx"}));
 
@@ -222,18 +223,40 @@ TEST_F(OpenWithSubmenu, BuiltOnFirstOpeningAndActivatedRows) {
 
 TEST(OpenWithRun, ProgramsAndPinsOpenEveryTarget) {
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
-  const OpenWithLauncher launch = [&](const std::string& a, const std::vector<std::string>& paths) {
+  const OpenWithLauncher launch = [&](const std::string& a,
+                                      const std::vector<std::string>& paths) -> std::expected<void, std::string> {
     started.emplace_back(a, paths);
+    return {};
   };
   const std::vector<std::string> targets{"/d/a.txt", "/d/b.txt"};
-  EXPECT_TRUE(run_open_with(open_with::Application{"/apps/x.desktop"}, targets, launch));
-  EXPECT_TRUE(run_open_with(open_with::Pinned{"Hex", "hexer"}, targets, launch));
-  EXPECT_FALSE(run_open_with(open_with::Pinned{"Empty", ""}, targets, launch));
-  EXPECT_FALSE(run_open_with(open_with::Manage{".txt"}, targets, launch));
-  EXPECT_FALSE(run_open_with(open_with::Application{"/apps/x.desktop"}, {}, launch));
+  EXPECT_EQ(run_open_with(open_with::Application{"/apps/x.desktop", "X"}, targets, launch), OpenWithRun::started);
+  EXPECT_EQ(run_open_with(open_with::Pinned{"Hex", "hexer"}, targets, launch), OpenWithRun::started);
+  EXPECT_EQ(run_open_with(open_with::Pinned{"Empty", ""}, targets, launch), OpenWithRun::nothing);
+  EXPECT_EQ(run_open_with(open_with::Manage{".txt"}, targets, launch), OpenWithRun::nothing);
+  EXPECT_EQ(run_open_with(open_with::Application{"/apps/x.desktop", "X"}, {}, launch), OpenWithRun::nothing);
   ASSERT_EQ(started.size(), 2U);
   EXPECT_EQ(started[0], (std::pair<std::string, std::vector<std::string>>{"/apps/x.desktop", targets}));
   EXPECT_EQ(started[1].first, "hexer");
+}
+
+// A pinned program that is gone is no silent no-op: the run reports the
+// failure and the user is told with the launch-failure toast, naming the
+// row as it was shown.
+TEST(OpenWithRun, AProgramThatCannotStartIsReportedByItsRowName) {
+  const OpenWithLauncher cannot = [](const std::string& app,
+                                     const std::vector<std::string>&) -> std::expected<void, std::string> {
+    return std::unexpected(app + ": No such file or directory");
+  };
+  const i18n::Language previous = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
+  const std::vector<std::string> targets{"/d/a.txt"};
+  const MenuOpenWith gone = open_with::Pinned{"Old Viewer", "/opt/old/viewer"};
+  EXPECT_EQ(run_open_with(gone, targets, cannot), OpenWithRun::failed);
+  EXPECT_EQ(open_with_failure_message(gone), "Could not start \u201cOld Viewer\u201d");
+  const MenuOpenWith app = open_with::Application{"/apps/broken.desktop", "Broken"};
+  EXPECT_EQ(run_open_with(app, targets, cannot), OpenWithRun::failed);
+  EXPECT_EQ(open_with_failure_message(app), "Could not start \u201cBroken\u201d");
+  i18n::set_language(previous);
 }
 
 }  // namespace

@@ -79,6 +79,53 @@ void find_folded_ascii(std::string_view line, const FindMatcher& m, std::uint64_
   }
 }
 
+// What may follow a whole word: a character that is no word character (as
+// `is_word_char` counts them), or the line's end.
+constexpr std::string_view kAfterWholeWord = ")(?:[^\\p{L}\\p{Nd}_]|$)";
+
+// The expression as group 1 of one that also asks that no word character
+// follows it, so that of the ways it can match at a place, one that ends
+// where a word ends is taken ("a|ab" finds "ab" in "ab c"). RE2's own "\b"
+// knows ASCII letters only. What comes before a match is tested apart: a
+// pattern that consumed it would swallow the separator a next match needs.
+// The query compiled on its own, so only a "\Q" left open can take the
+// closing parenthesis: then it is closed first.
+std::shared_ptr<const re2::RE2> whole_word_expression(const std::string& query, const re2::RE2::Options& options) {
+  for (const std::string_view close : {"", "\\E"}) {
+    auto re = std::make_shared<const re2::RE2>("(" + query + std::string(close) + std::string(kAfterWholeWord), options);
+    if (re->ok()) return re;
+  }
+  return nullptr;
+}
+
+// Every match of the expression, the empty ones too (each a place in the
+// line); after an empty match the search goes on one character further, so
+// it always ends. With whole words a match that a word character touches is
+// passed over, as the literal search does.
+void find_expression_in_line(const FindMatcher& m, std::string_view line, std::uint64_t line_index,
+                             std::vector<TextFindMatch>& out, std::size_t limit) {
+  if (m.prefilter && !m.prefilter->may_match(line)) return;
+  const int groups = m.options.whole_word ? 2 : 1;
+  re2::StringPiece found[2];
+  std::size_t pos = 0;
+  while (out.size() < limit && pos <= line.size() &&
+         m.regex->Match(line, pos, line.size(), re2::RE2::UNANCHORED, found, groups)) {
+    const re2::StringPiece& hit = found[groups - 1];
+    const auto start = static_cast<std::size_t>(hit.data() - line.data());
+    const std::size_t end = start + hit.size();
+    if (!m.options.whole_word || !word_touches(line, start, end)) {
+      push_match(out, line_index, start, end);
+      if (end > start) {
+        pos = end;
+        continue;
+      }
+    }
+    if (start >= line.size()) return;
+    pos = start;
+    base::next_code_point(line, pos);
+  }
+}
+
 }  // namespace
 
 FindOptions find_options() {
@@ -104,15 +151,19 @@ FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
   if (options.regex && !query.empty()) {
     m.kind = FindMatcher::Kind::None;
     if (query.size() > fs::kMaxFilterPatternBytes) return m;
-    std::string expression = options.whole_word ? "\\b(?:" + std::string(query) + ")\\b" : std::string(query);
     re2::RE2::Options re_options;
     re_options.set_case_sensitive(options.match_case);
     re_options.set_log_errors(false);
-    auto re = std::make_shared<const re2::RE2>(expression, re_options);
+    const std::string bare(query);
+    auto re = std::make_shared<const re2::RE2>(bare, re_options);
+    // The limit is the query's: the whole-word wrapping adds a fixed part.
     if (!re->ok() || re->ProgramSize() > fs::kMaxFilterProgramSize) return m;
+    if (options.whole_word) re = whole_word_expression(bare, re_options);
+    if (!re) return m;
     m.kind = FindMatcher::Kind::Regex;
     m.regex = std::move(re);
-    m.prefilter = build_regex_prefilter(expression, re_options);
+    // A line the query alone cannot match, its whole words cannot either.
+    m.prefilter = build_regex_prefilter(bare, re_options);
     return m;
   }
   std::size_t pos = 0;
@@ -158,26 +209,7 @@ void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64
                   std::vector<TextFindMatch>& out, std::size_t limit) {
   switch (matcher.kind) {
     case FindMatcher::Kind::None: return;
-    case FindMatcher::Kind::Regex: {
-      if (matcher.prefilter && !matcher.prefilter->may_match(line)) return;
-      std::size_t pos = 0;
-      re2::StringPiece found;
-      while (out.size() < limit && pos <= line.size() &&
-             matcher.regex->Match(line, pos, line.size(), re2::RE2::UNANCHORED, &found, 1)) {
-        const auto start = static_cast<std::size_t>(found.data() - line.data());
-        const std::size_t end = start + found.size();
-        if (end > start) {
-          push_match(out, line_index, start, end);
-          pos = end;
-          continue;
-        }
-        // An empty match is not a match: look again one character on.
-        if (start >= line.size()) return;
-        pos = start;
-        base::next_code_point(line, pos);
-      }
-      return;
-    }
+    case FindMatcher::Kind::Regex: find_expression_in_line(matcher, line, line_index, out, limit); return;
     case FindMatcher::Kind::Literal: break;
   }
   if (matcher.chars.empty()) return;

@@ -50,10 +50,9 @@ struct FindMatcher {
 };
 
 // An expression is compiled with the same size limits as the folder
-// filters', so a typed query never stalls the window; whole words wrap it
-// in "\b(?:" and ")\b". The expression's "\b" knows ASCII letters only,
-// while the literal matcher counts every script's letters and digits as
-// word characters.
+// filters', so a typed query never stalls the window. Whole words follow
+// one rule for both kinds: the characters around a match are no word
+// characters (`is_word_char`, every script's letters and digits).
 FindMatcher build_find_matcher(std::string_view query, FindOptions options);
 
 // A letter or digit of any script, or "_".
@@ -69,8 +68,9 @@ std::optional<char32_t> next_char_lowercase(std::string_view text, std::size_t& 
 void find_literal_in_line(std::string_view line, std::u32string_view query, FindOptions options,
                           std::uint64_t line_index, std::vector<TextFindMatch>& out, std::size_t limit);
 
-// Appends the line's matches by whichever kind the matcher is; an
-// expression's empty matches are skipped one character at a time.
+// Appends the line's matches by whichever kind the matcher is. An
+// expression's empty match counts as a match at its place, and the search
+// goes on one character after it.
 void find_in_line(const FindMatcher& matcher, std::string_view line, std::uint64_t line_index,
                   std::vector<TextFindMatch>& out, std::size_t limit);
 

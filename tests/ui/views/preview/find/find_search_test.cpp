@@ -24,29 +24,45 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> spans(const std::vector<Tex
   return out;
 }
 
-// Whole words: what touches either end of the query decides, the same for
-// the literal matcher's byte and character paths and for an expression.
+// Whole words: what touches either end of the query decides, by one rule
+// for the literal matcher's byte and character paths and for an
+// expression: letters and digits of every script are word characters.
 TEST(FindMatcher, WholeWordsAcceptSpacePunctuationAndLineEndOnly) {
   struct Case {
     std::string_view line;
+    std::string_view query;
     bool found;
   };
   const Case cases[] = {
-      {"a cat sat", true}, {"cat, then", true}, {"(cat)", true}, {"the cat", true},
-      {"cats", false},     {"scat", false},     {"cat9", false}, {"_cat", false},
-      {"écat", false},     {"caté", false},
+      {"a cat sat", "cat", true}, {"cat, then", "cat", true},  {"(cat)", "cat", true},
+      {"the cat", "cat", true},   {"cats", "cat", false},      {"scat", "cat", false},
+      {"cat9", "cat", false},     {"_cat", "cat", false},      {"écat", "cat", false},
+      {"caté", "cat", false},     {"скажи привет", "привет", true}, {"приветствие", "привет", false},
+      {"un café noir", "café", true}, {"café", "caf", false},   {"2024年", "2024", false},
   };
   for (const bool match_case : {false, true}) {
     for (const bool regex : {false, true}) {
       for (const Case& c : cases) {
-        // The expression's \b knows ASCII letters only.
-        if (regex && (c.line == "écat" || c.line == "caté")) continue;
         const FindOptions options{.match_case = match_case, .whole_word = true, .regex = regex};
-        EXPECT_EQ(!matches_in(c.line, "cat", options).empty(), c.found)
-            << c.line << " case " << match_case << " regex " << regex;
+        EXPECT_EQ(!matches_in(c.line, c.query, options).empty(), c.found)
+            << c.line << " / " << c.query << " case " << match_case << " regex " << regex;
       }
     }
   }
+}
+
+// Of the ways an expression matches at one place, a whole word takes one
+// that ends where a word ends; the separator before a match is not used up,
+// so whole words may follow each other; a "\Q" left open is closed.
+TEST(FindMatcher, WholeWordExpressionsFindEveryWholeWord) {
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  const FindOptions whole{.whole_word = true, .regex = true};
+  EXPECT_EQ(spans(matches_in("ab c", "a|ab", whole)), (Spans{{0, 2}}));
+  EXPECT_EQ(spans(matches_in("a a a", "a", whole)), (Spans{{0, 1}, {2, 3}, {4, 5}}));
+  EXPECT_EQ(spans(matches_in("..", "\\.", whole)), (Spans{{0, 1}, {1, 2}}));
+  EXPECT_EQ(spans(matches_in("x a.b y a.bc", "\\Qa.b", whole)), (Spans{{2, 5}}));
+  EXPECT_EQ(spans(matches_in("é caf café", "caf\\w*", whole)), (Spans{{3, 6}}));
+  EXPECT_EQ(build_find_matcher("a)|(b", whole).kind, FindMatcher::Kind::None);
 }
 
 TEST(FindMatcher, CaseFoldingByteAndCharacterPathsAgree) {
@@ -62,12 +78,20 @@ TEST(FindMatcher, CaseFoldingByteAndCharacterPathsAgree) {
   EXPECT_TRUE(matches_in("anything", "", {}).empty());
 }
 
-TEST(FindMatcher, EmptyExpressionMatchesMoveOnAndBadOnesFindNothing) {
+// An empty match is a match at its place (shown as a caret-wide mark); the
+// search goes on one character after it, so it always ends.
+TEST(FindMatcher, EmptyExpressionMatchesCountAndMoveOnAndBadOnesFindNothing) {
   using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
   const FindOptions regex{.regex = true};
-  EXPECT_EQ(spans(matches_in("baaxa", "a*", regex)), (Spans{{1, 3}, {4, 5}}));
-  EXPECT_TRUE(matches_in("text", "^", regex).empty());
-  EXPECT_TRUE(matches_in("ü", "x*", regex).empty());
+  EXPECT_EQ(spans(matches_in("baaxa", "a*", regex)), (Spans{{0, 0}, {1, 3}, {3, 3}, {4, 5}, {5, 5}}));
+  EXPECT_EQ(spans(matches_in("text", "^", regex)), (Spans{{0, 0}}));
+  EXPECT_EQ(spans(matches_in("text", "$", regex)), (Spans{{4, 4}}));
+  EXPECT_EQ(spans(matches_in("", "^", regex)), (Spans{{0, 0}}));
+  EXPECT_EQ(spans(matches_in("ü", "x*", regex)), (Spans{{0, 0}, {2, 2}}));
+  EXPECT_EQ(spans(matches_in("a b ", "x*", {.whole_word = true, .regex = true})), (Spans{{4, 4}}));
+  std::vector<TextFindMatch> capped;
+  find_in_line(build_find_matcher("x*", regex), std::string(100000, 'a'), 0, capped, kFindMatchCap);
+  EXPECT_EQ(capped.size(), kFindMatchCap);
   EXPECT_EQ(build_find_matcher("(", regex).kind, FindMatcher::Kind::None);
   EXPECT_EQ(build_find_matcher(std::string(10000, 'a'), regex).kind, FindMatcher::Kind::None);
   EXPECT_EQ(build_find_matcher("a{1000}{1000}", regex).kind, FindMatcher::Kind::None);
