@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "i18n/language.h"
-#include "app/update/update_manifest.h"
+#include "net/update_manifest.h"
 #include "support/https_test_server.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
@@ -125,7 +125,7 @@ TEST(UpdateNoticeWindow, AHugeVersionFitsOneLineAndEscapeClosesItsToast) {
   ASSERT_TRUE(size);
   // Where the one-line toast lies, by the layout the window paints with: a
   // row through its middle runs from the panes into the toast.
-  const std::string cut = version.substr(0, kMaxUpdateVersionChars);
+  const std::string cut = version.substr(0, net::kMaxUpdateVersionChars);
   const auto toast = lay_out_toast(size->first, size->second, "New version v" + cut + " available");
   ASSERT_TRUE(toast);
   const ui::Rect rect = ui::toast_rect(toast->list, 0, toast->area.width, toast->area.height);
