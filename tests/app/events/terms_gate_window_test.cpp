@@ -131,5 +131,21 @@ TEST(TermsGateWindow, AnEarlyAgreeIsIgnoredAndQuitEndsTheProgram) {
   EXPECT_EQ(gate.config().find("agreement_accepted = 4"), std::string::npos) << gate.config();
 }
 
+// The quit binding still quits while the terms wait for an answer, and
+// answers nothing.
+TEST(TermsGateWindow, ControlQEndsTheProgramFromTheGate) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  Gate gate;
+  ASSERT_FALSE(gate.window.empty()) << quorin::testing::finish_program(gate.running).err;
+  xdotool({"windowfocus", "--sync", gate.window});
+  xdotool({"key", "ctrl+q"});
+  const bool ended = quorin::testing::exited_within(gate.running, std::chrono::seconds(5));
+  if (!ended) quorin::testing::kill_program(gate.running);
+  const quorin::testing::ProgramResult result = quorin::testing::finish_program(gate.running);
+  ASSERT_TRUE(ended) << "Control+Q did not end the program within 5 s";
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(gate.config().find("agreement_accepted = 4"), std::string::npos) << gate.config();
+}
+
 }  // namespace
 }  // namespace quorin::app

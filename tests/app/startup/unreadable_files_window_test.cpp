@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,18 +53,10 @@ Started start_in(const TempDir& home) {
   return started;
 }
 
-// How the program is asked to end: Control+Q on its window, or SIGTERM as
-// a session that logs out sends it.
-enum class Ask : std::uint8_t { ControlQ, Terminate };
-
-// Whether the program ended within 5 s of being asked (it is killed
-// otherwise).
-bool ends_at_once(Started& started, Ask ask) {
-  if (ask == Ask::ControlQ) {
-    on_window(started.window, {"windowfocus", "--sync", "%W", "key", "ctrl+q"});
-  } else {
-    ::kill(started.running.pid, SIGTERM);
-  }
+// Whether Control+Q on the program's window ended it within 5 s (it is
+// killed otherwise).
+bool ends_at_once(Started& started) {
+  on_window(started.window, {"windowfocus", "--sync", "%W", "key", "ctrl+q"});
   const bool ended = quorin::testing::exited_within(started.running, 5s);
   if (!ended) quorin::testing::kill_program(started.running);
   quorin::testing::finish_program(started.running);
@@ -77,7 +68,7 @@ bool ends_at_once(Started& started, Ask ask) {
 // comes, Open With still offers the one program it can read (choosing it
 // runs it), and Control+Q still ends the program at once. With config.ini
 // one of them too the window opens on the terms, as for a first start, and
-// SIGTERM ends it as readily.
+// Control+Q ends it there as well.
 TEST(UnreadableFilesWindow, NeitherPipesNorEndlessFilesHoldTheStartOpenWithOrTheQuit) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   for (const Trap trap : {Trap::Pipe, Trap::EndlessFile}) {
@@ -117,7 +108,7 @@ TEST(UnreadableFilesWindow, NeitherPipesNorEndlessFilesHoldTheStartOpenWithOrThe
         EXPECT_TRUE(quorin::testing::within(10s, [&] { return stdfs::exists(ran); })) << "Open With ran nothing";
         EXPECT_EQ(quorin::testing::read_file(ran), "picture");
       }
-      EXPECT_TRUE(ends_at_once(started, config_too ? Ask::Terminate : Ask::ControlQ))
+      EXPECT_TRUE(ends_at_once(started))
           << "the program did not end within 5 s";
     }
   }

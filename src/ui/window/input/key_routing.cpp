@@ -140,6 +140,15 @@ class Router {
       return KeyConsumer::PaletteChord;
     }
     if (open(KeyLayer::Palette)) {
+      // The palette takes every key, yet the user asked to quit: that holds
+      // on every page, the terms that wait for an answer included (as their
+      // "Quit" does, nothing is answered). The shortcut page records the
+      // chord instead, and a bare key bound to quitting still types into
+      // the query.
+      if (bound_to(Action::QuitApp) && !s_.capturing_shortcut() && !typed_text(key_, mods_)) {
+        run_action_(Action::QuitApp);
+        return KeyConsumer::KeyBinding;
+      }
       s_.layer_key(KeyLayer::Palette, key_);
       return KeyConsumer::Palette;
     }

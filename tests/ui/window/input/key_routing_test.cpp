@@ -9,6 +9,7 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "platform/window/window_event.h"
+#include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
@@ -251,6 +252,24 @@ TEST_F(KeyRoutingTest, PaletteChordUnlessTheShortcutPageRecords) {
   services.calls.clear();
   EXPECT_EQ(send(press(KeyCode::KeyL), kCtrl), KeyConsumer::PaletteChord);
   EXPECT_EQ(services.calls, (std::vector<std::string>{"location entry", "repaint"}));
+}
+
+// The quit binding quits from the palette on every page, the terms gate
+// included; it is recorded while the shortcut page records, and a bare key
+// bound to it still types into the query.
+TEST_F(KeyRoutingTest, QuitChordQuitsFromThePaletteUnlessRecordedOrTyped) {
+  services.open = {KeyLayer::Palette};
+  EXPECT_EQ(send(press(KeyCode::KeyQ, "q"), kCtrl), KeyConsumer::KeyBinding);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"run QuitApp"});
+  services.calls.clear();
+  EXPECT_EQ(send(repeat(KeyCode::KeyQ), kCtrl), KeyConsumer::Palette);
+  services.capturing = true;
+  EXPECT_EQ(send(press(KeyCode::KeyQ, "q"), kCtrl), KeyConsumer::Palette);
+  services.capturing = false;
+  ASSERT_TRUE(store::set_key_binding(store::action_id(Action::QuitApp), store::chord_from_key(0, KeyCode::KeyQ)));
+  EXPECT_EQ(send(press(KeyCode::KeyQ, "q")), KeyConsumer::Palette);
+  const std::string to_palette = "layer " + std::to_string(int(KeyLayer::Palette));
+  EXPECT_EQ(services.calls, (std::vector<std::string>{to_palette, to_palette, to_palette}));
 }
 
 TEST_F(KeyRoutingTest, TerminalTakesKeysButControlTab) {
