@@ -131,7 +131,7 @@ TEST(StartupTraceRun, BenchReportListsTheTracedMarks) {
     EXPECT_GE(t, previous);
     previous = t;
   }
-  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(listing_landed_or_pending(labels), expected);
   EXPECT_DOUBLE_EQ(report.at("total_ms").get<double>(), report.at("steps").back().at("t_ms").get<double>());
 }
 
