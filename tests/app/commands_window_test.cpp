@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
@@ -82,14 +83,16 @@ TEST(CommandsWindow, AShellCommandFromTheFileMenuTakesAHostileNameAsData) {
   const std::filesystem::path log = home.path() / "files/log";
   const auto session = quorin::testing::run_on_window(
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        const std::vector<char> before = picture.settled();
         on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "312", "134", "click", "3"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The menu is open once the window shows something else.
+        ASSERT_TRUE(quorin::testing::eventually([&] { return picture.settled() != before; },
+                                                std::chrono::seconds(10)));
         on_window(w, {"key", "slash"});
         on_window(w, {"type", "--delay", "20", "Log the name"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && read_file(log).empty(); ++i) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        quorin::testing::eventually([&] { return !read_file(log).empty(); }, std::chrono::seconds(5));
       });
   ASSERT_TRUE(session);
   EXPECT_EQ(read_file(log), item.string() + "\n");

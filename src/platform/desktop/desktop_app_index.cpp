@@ -143,7 +143,8 @@ DesktopAppIndex DesktopAppIndex::load(const DesktopAppFolders& folders) {
       index.lists_.push_back(KeyFile::parse(*text));
     }
   };
-  // The lists in the order the desktop's specification gives.
+  // The lists in lookup order: per folder, the desktop-specific list before the
+  // shared one, the user's folders before the system's.
   for (const std::string& dir : folders.config_dirs) {
     for (const std::string& desktop : folders.desktops) read_list(fsys::path(dir) / (desktop + "-mimeapps.list"));
     read_list(fsys::path(dir) / "mimeapps.list");
