@@ -45,8 +45,8 @@ struct PickerFixture {
     const std::vector<fs::Executable> programs = program_list();
     std::ofstream out(file);
     for (const fs::Executable& p : programs) out << p.name << '\n';
-    state.open_with_page = ui::build_open_with_page(bench::bench_fonts(), std::nullopt, 600);
-    state.open_with_page->input = ui::OpenWithInput::picker;
+    state.show(ui::build_open_with_page(bench::bench_fonts(), std::nullopt, 600));
+    state.page<ui::OpenWithPage>()->input = ui::OpenWithInput::picker;
     ui::filter_program_picker(state, bench::bench_fonts(), programs);
   }
   ~PickerFixture() {
@@ -85,12 +85,12 @@ void BM_PickerKeystroke(benchmark::State& state) {
       f.state.filter_field.text = query;
       ours += seconds_of([&] {
         ui::filter_program_picker(f.state, bench::bench_fonts());
-        benchmark::DoNotOptimize(f.state.open_with_page->filtered.data());
+        benchmark::DoNotOptimize(f.state.page<ui::OpenWithPage>()->filtered.data());
       });
       theirs += seconds_of([&] { run_grep(query, f); });
       ++keystrokes;
     }
-    listed = f.state.open_with_page->filtered.size();
+    listed = f.state.page<ui::OpenWithPage>()->filtered.size();
   }
   const auto n = static_cast<double>(keystrokes);
   state.counters["keystroke_ms"] = ours * 1000.0 / n;

@@ -117,12 +117,12 @@ TEST_F(SmallOverlaysFrame, TheSchemeEditorWithItsResetList) {
   ui::PaletteState& palette = ui::palette_of(ui.palette_state);
   palette.shown = true;
   palette.open_position = 1;
-  palette.scheme_editor = ui::new_scheme_editor(fonts);
-  ui::select_scheme_token(*palette.scheme_editor, 4);
+  palette.show(ui::new_scheme_editor(fonts));
+  ui::select_scheme_token(*palette.page<ui::SchemeEditor>(), 4);
   palette.scheme_base_open = true;
   const auto image = render("scheme_editor_frame.png");
   ASSERT_FALSE(image.empty());
-  const ui::SchemeEditorLayout l = ui::scheme_editor_layout(*palette.scheme_editor, ui::palette_rect(palette, kOverlaysW, kOverlaysH));
+  const ui::SchemeEditorLayout l = ui::scheme_editor_layout(*palette.page<ui::SchemeEditor>(), ui::palette_rect(palette, kOverlaysW, kOverlaysH));
   // The square runs from white at its top left and darkens downwards.
   const auto sum = [&](float x, float y) {
     const auto p = quorin::testing::pixel_at(image, kOverlaysW, x, y);

@@ -112,7 +112,7 @@ Rect font_list_row_rect(const Rect& panel, std::size_t n) {
 
 SettingsElement appearance_hit_test(const PaletteState& state, const Rect& p, std::uint32_t, std::uint32_t, float px,
                                     float py) {
-  const AppearancePage& page = *state.appearance_page;
+  const AppearancePage& page = *state.page<AppearancePage>();
   if (!point_in_rect(p, px, py)) return element(EK::Outside);
   if (page.drag_kind < kAppearanceSliderCount) return element_a(EK::AppearanceSlider, page.drag_kind);
   if (py <= p.y + kPaletteHeaderHeight && in_palette_close_zone(p, px, py)) return element(EK::Close);
@@ -137,16 +137,16 @@ SettingsElement appearance_hit_test(const PaletteState& state, const Rect& p, st
 
 std::optional<ShownList> appearance_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                               std::uint32_t) {
-  if (!state.appearance_page || !state.appearance_page->font_list) return std::nullopt;
-  const FontList& list = *state.appearance_page->font_list;
+  if (!state.page<AppearancePage>() || !state.page<AppearancePage>()->font_list) return std::nullopt;
+  const FontList& list = *state.page<AppearancePage>()->font_list;
   const std::size_t rows = font_list_visible_rows(panel);
   const std::size_t first = std::min(list.first_visible, list.filtered.size());
   return ShownList{list.filtered.size(), std::min(rows, list.filtered.size() - first), first};
 }
 
 void set_font_list_scroll(PaletteState& state, std::size_t first) {
-  if (!state.appearance_page || !state.appearance_page->font_list) return;
-  state.appearance_page->font_list->first_visible = first;
+  if (!state.page<AppearancePage>() || !state.page<AppearancePage>()->font_list) return;
+  state.page<AppearancePage>()->font_list->first_visible = first;
 }
 
 }  // namespace quorin::ui

@@ -126,8 +126,8 @@ void draw_font_list(const PaletteState& s, const AppearancePage& page, const Pal
 
 void draw_appearance_page(const PaletteState& state, const PalettePainter& painter, const Rect& panel,
                           std::uint32_t window_width, std::uint32_t window_height) {
-  if (!state.appearance_page) return;
-  const AppearancePage& page = *state.appearance_page;
+  if (!state.page<AppearancePage>()) return;
+  const AppearancePage& page = *state.page<AppearancePage>();
   if (page.font_list) {
     draw_font_list(state, page, painter, panel, window_width, window_height);
     return;

@@ -61,7 +61,7 @@ ColumnRowParts column_row_parts(const Rect& row) {
 
 SettingsElement columns_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                  float py) {
-  const ColumnsPage& page = *state.columns_page;
+  const ColumnsPage& page = *state.page<ColumnsPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
@@ -90,7 +90,7 @@ SettingsElement columns_hit_test(const PaletteState& state, const Rect& panel, s
 
 void register_columns_page_hooks() {
   register_settings_page(SettingsPage::columns,
-                         row_page_hooks<&PaletteState::columns_page, columns_visible_rows>(columns_hit_test));
+                         row_page_hooks<ColumnsPage, columns_visible_rows>(columns_hit_test));
 }
 
 }  // namespace quorin::ui

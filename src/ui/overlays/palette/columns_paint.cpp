@@ -69,7 +69,7 @@ void draw_column_row(const PaletteState& s, const PalettePainter& p, const Colum
 
 void draw_columns_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                        std::uint32_t) {
-  const ColumnsPage& page = *s.columns_page;
+  const ColumnsPage& page = *s.page<ColumnsPage>();
   p.draw_subpage_header(panel, columns_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::ColumnsBack), palette_hovered(s, EK::Close));
   const Rect reset = columns_reset_rect(page, panel);

@@ -67,20 +67,20 @@ SettingsElement commands_row_hit(const CustomCommandsPage& page, const Rect& r, 
 
 std::optional<ShownList> commands_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                             std::uint32_t) {
-  if (!state.custom_commands_page) return std::nullopt;
-  const CustomCommandsPage& page = *state.custom_commands_page;
+  if (!state.page<CustomCommandsPage>()) return std::nullopt;
+  const CustomCommandsPage& page = *state.page<CustomCommandsPage>();
   return ShownList{page.list.rows.size(), commands_visible_rows(page, panel), page.list.first_visible};
 }
 
 void set_commands_scroll(PaletteState& state, std::size_t first) {
-  if (!state.custom_commands_page) return;
-  SubpageRows& list = state.custom_commands_page->list;
+  if (!state.page<CustomCommandsPage>()) return;
+  SubpageRows& list = state.page<CustomCommandsPage>()->list;
   list.first_visible = list.rows.empty() ? 0 : std::min(first, list.rows.size() - 1);
 }
 
 std::size_t commands_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.custom_commands_page) return 0;
-  return subpage_max_scroll(state.custom_commands_page->list, panel);
+  if (!state.page<CustomCommandsPage>()) return 0;
+  return subpage_max_scroll(state.page<CustomCommandsPage>()->list, panel);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ std::optional<CommandsDropTarget> commands_drop_target(const CustomCommandsPage&
 
 SettingsElement commands_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t,
                                   float px, float py) {
-  const CustomCommandsPage& page = *state.custom_commands_page;
+  const CustomCommandsPage& page = *state.page<CustomCommandsPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);

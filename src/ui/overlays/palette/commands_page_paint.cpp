@@ -209,7 +209,7 @@ std::uint64_t command_option_switch_key(std::uint8_t slot) {
 
 void draw_commands_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                         std::uint32_t) {
-  const CustomCommandsPage& page = *s.custom_commands_page;
+  const CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   p.draw_subpage_header(panel, commands_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::CommandsBack), palette_hovered(s, EK::Close));
   const std::size_t visible = commands_visible_rows(page, panel);

@@ -91,7 +91,7 @@ std::pair<std::size_t, std::size_t> menu_order_group_rows(const MenuOrderPage& p
 }
 
 std::size_t menu_order_drop_row(const PaletteState& state, const Rect& panel, float pointer_y) {
-  const MenuOrderPage& page = *state.context_menu_order_page;
+  const MenuOrderPage& page = *state.page<MenuOrderPage>();
   const std::size_t dragged = page.drag ? page.drag->row : 0;
   if (dragged >= page.rows.size()) return dragged;
   const float top = subpage_content_top(state, panel.y);
@@ -107,7 +107,7 @@ std::size_t menu_order_page_visible_rows(const MenuOrderPage&, const Rect& panel
 
 SettingsElement menu_order_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t,
                                     float px, float py) {
-  const MenuOrderPage& page = *state.context_menu_order_page;
+  const MenuOrderPage& page = *state.page<MenuOrderPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
@@ -126,7 +126,7 @@ SettingsElement menu_order_hit_test(const PaletteState& state, const Rect& panel
 
 void register_menu_order_page_hooks() {
   register_settings_page(SettingsPage::context_menu_order,
-                         row_page_hooks<&PaletteState::context_menu_order_page, menu_order_page_visible_rows>(
+                         row_page_hooks<MenuOrderPage, menu_order_page_visible_rows>(
                              menu_order_hit_test));
 }
 

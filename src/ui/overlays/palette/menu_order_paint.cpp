@@ -139,7 +139,7 @@ float drag_shift(const MenuOrderDrag& drag, std::size_t drop, std::size_t index)
 
 void draw_menu_order_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                           std::uint32_t) {
-  const MenuOrderPage& page = *s.context_menu_order_page;
+  const MenuOrderPage& page = *s.page<MenuOrderPage>();
   p.draw_subpage_header(panel, menu_order_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::MenuOrderBack), palette_hovered(s, EK::Close));
   const Rect reset = menu_order_reset_rect(page, panel);

@@ -83,8 +83,8 @@ Rect open_with_back_rect(const OpenWithPage& page, const Rect& panel) {
 }
 
 std::size_t open_with_visible_rows(const PaletteState& state, const Rect& panel) {
-  if (!state.open_with_page) return 0;
-  const OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return 0;
+  const OpenWithPage& page = *state.page<OpenWithPage>();
   const float room = open_with_room(state, panel);
   std::size_t n = 0;
   float used = 0;
@@ -97,8 +97,8 @@ std::size_t open_with_visible_rows(const PaletteState& state, const Rect& panel)
 }
 
 std::optional<Rect> open_with_row_rect(const PaletteState& state, std::size_t i, const Rect& panel) {
-  if (!state.open_with_page) return std::nullopt;
-  const OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return std::nullopt;
+  const OpenWithPage& page = *state.page<OpenWithPage>();
   const std::size_t index = page.list.first_visible + i;
   if (index >= open_with_row_count(page)) return std::nullopt;
   float top = subpage_content_top(state, panel.y);
@@ -138,7 +138,7 @@ Rect open_with_max_group_rect(const OpenWithPage& page, const Rect& row) {
 
 SettingsElement open_with_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                    float py) {
-  const OpenWithPage& page = *state.open_with_page;
+  const OpenWithPage& page = *state.page<OpenWithPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (inside_open(open_with_back_rect(page, panel), px, py)) return element(EK::OpenWithBack);
@@ -160,21 +160,21 @@ SettingsElement open_with_hit_test(const PaletteState& state, const Rect& panel,
 
 std::optional<ShownList> open_with_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                              std::uint32_t) {
-  if (!state.open_with_page) return std::nullopt;
-  const OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return std::nullopt;
+  const OpenWithPage& page = *state.page<OpenWithPage>();
   return ShownList{open_with_row_count(page), open_with_visible_rows(state, panel), page.list.first_visible};
 }
 
 void set_open_with_scroll(PaletteState& state, std::size_t first) {
-  if (!state.open_with_page) return;
-  OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return;
+  OpenWithPage& page = *state.page<OpenWithPage>();
   const std::size_t count = open_with_row_count(page);
   page.list.first_visible = count == 0 ? 0 : std::min(first, count - 1);
 }
 
 std::size_t open_with_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.open_with_page) return 0;
-  const OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return 0;
+  const OpenWithPage& page = *state.page<OpenWithPage>();
   const float room = open_with_room(state, panel);
   std::size_t first = open_with_row_count(page);
   float used = 0;

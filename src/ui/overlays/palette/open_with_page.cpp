@@ -142,21 +142,21 @@ OpenWithPage build_open_with_page(text::FontContext& fonts, const std::optional<
 }
 
 void refresh_open_with_page(PaletteState& state, text::FontContext& fonts) {
-  if (!state.open_with_page) return;
-  rewrap_open_with_page(state, fonts, state.open_with_page->width);
+  if (!state.page<OpenWithPage>()) return;
+  rewrap_open_with_page(state, fonts, state.page<OpenWithPage>()->width);
 }
 
 void rewrap_open_with_page(PaletteState& state, text::FontContext& fonts, float width) {
-  if (!state.open_with_page) return;
-  OpenWithPage rebuilt = build_open_with_page(fonts, state.open_with_page->scope, width);
-  keep_view_state(rebuilt, *state.open_with_page);
+  if (!state.page<OpenWithPage>()) return;
+  OpenWithPage rebuilt = build_open_with_page(fonts, state.page<OpenWithPage>()->scope, width);
+  keep_view_state(rebuilt, *state.page<OpenWithPage>());
   const std::size_t first = rebuilt.list.first_visible;
-  state.open_with_page = std::move(rebuilt);
-  if (state.open_with_page->input == OpenWithInput::picker) {
+  state.show(std::move(rebuilt));
+  if (state.page<OpenWithPage>()->input == OpenWithInput::picker) {
     filter_program_picker(state, fonts);
-    state.open_with_page->list.first_visible = first;
+    state.page<OpenWithPage>()->list.first_visible = first;
   }
-  clamp_first_visible(*state.open_with_page);
+  clamp_first_visible(*state.page<OpenWithPage>());
 }
 
 std::vector<std::size_t> programs_matching(std::span<const std::string> lower_names, std::string_view query) {
@@ -168,8 +168,8 @@ std::vector<std::size_t> programs_matching(std::span<const std::string> lower_na
 }
 
 void filter_program_picker(PaletteState& state, text::FontContext& fonts) {
-  if (!state.open_with_page) return;
-  if (!state.open_with_page->programs.empty()) {
+  if (!state.page<OpenWithPage>()) return;
+  if (!state.page<OpenWithPage>()->programs.empty()) {
     filter_program_picker(state, fonts, {});
     return;
   }
@@ -179,8 +179,8 @@ void filter_program_picker(PaletteState& state, text::FontContext& fonts) {
 }
 
 void filter_program_picker(PaletteState& state, text::FontContext& fonts, std::span<const fs::Executable> programs) {
-  if (!state.open_with_page) return;
-  OpenWithPage& page = *state.open_with_page;
+  if (!state.page<OpenWithPage>()) return;
+  OpenWithPage& page = *state.page<OpenWithPage>();
   if (page.programs.empty()) {
     page.programs.reserve(programs.size());
     page.lower_names.clear();

@@ -136,7 +136,7 @@ void draw_picker(const PaletteState& s, const PalettePainter& p, const OpenWithP
 
 void draw_open_with_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                          std::uint32_t) {
-  const OpenWithPage& page = *s.open_with_page;
+  const OpenWithPage& page = *s.page<OpenWithPage>();
   const bool picker = page.input == OpenWithInput::picker;
   p.draw_subpage_header(panel, open_with_back_rect(page, panel), page.back, picker ? page.picker_title : page.title,
                         palette_hovered(s, EK::OpenWithBack), palette_hovered(s, EK::Close));

@@ -72,10 +72,10 @@ Rect palette_rect(const PaletteState& state, std::uint32_t window_width, std::ui
   const float room = std::max(H - 4, 0.0F);
   float h = 0;
   float f = 0.3F;
-  if (state.terms_page) {
+  if (state.page<AgreementPage>()) {
     h = std::min(0.86F * H, room);
     f = 0.5F;
-  } else if (state.appearance_page) {
+  } else if (state.page<AppearancePage>()) {
     const float base = std::min(w / 1.618F, 0.72F * H);
     h = std::min(std::max(base, 508.0F), std::min(std::max(0.86F * H, 508.0F), room));
   } else if (state.path_mode) {
@@ -119,19 +119,19 @@ std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_
     if (hooks.list_info == nullptr) return std::nullopt;
     return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
-  if (state.appearance_page) {
+  if (state.page<AppearancePage>()) {
     const auto& hooks = settings_page_hooks(SettingsPage::appearance);
     if (hooks.list_info == nullptr) return std::nullopt;
     return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
-  if (state.setup_page || state.scheme_editor) return std::nullopt;
+  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return std::nullopt;
   return ShownList{list_row_count(state), palette_visible_rows(state, window_width, window_height),
                    static_cast<std::size_t>(state.first_visible)};
 }
 
 void set_list_scroll(PaletteState& state, std::size_t row) {
   std::optional<SettingsPage> page;
-  if (state.appearance_page) {
+  if (state.page<AppearancePage>()) {
     page = SettingsPage::appearance;
   } else {
     page = open_list_page(state);
@@ -140,7 +140,7 @@ void set_list_scroll(PaletteState& state, std::size_t row) {
     if (const auto set = settings_page_hooks(*page).set_list_scroll) set(state, row);
     return;
   }
-  if (state.setup_page || state.scheme_editor) return;
+  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return;
   state.first_visible = row;
 }
 

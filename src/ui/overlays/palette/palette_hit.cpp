@@ -44,7 +44,7 @@ bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry)
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
   const bool answer_required = terms_answer_required(state);
   if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
-  if (state.setup_page || state.scheme_editor) {
+  if (state.page<SetupPage>() || state.page<SchemeEditor>()) {
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
     return element(EK::Panel);
   }
@@ -193,11 +193,11 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
     state.scheme_base_highlight = hit.index;
     changed = true;
   }
-  if (hit.kind == EK::PluginMenuItem && state.preview_plugins_page) {
-    changed |= highlight_menu_entry(state.preview_plugins_page->menu, hit.index);
+  if (hit.kind == EK::PluginMenuItem && state.page<PreviewPluginsPage>()) {
+    changed |= highlight_menu_entry(state.page<PreviewPluginsPage>()->menu, hit.index);
   }
-  if (hit.kind == EK::ShellExtModeItem && state.shell_extensions_page) {
-    changed |= highlight_menu_entry(state.shell_extensions_page->menu, hit.index);
+  if (hit.kind == EK::ShellExtModeItem && state.page<ShellExtensionsPage>()) {
+    changed |= highlight_menu_entry(state.page<ShellExtensionsPage>()->menu, hit.index);
   }
   const SettingsElement stored = element_shows_hover(hit.kind) ? hit : SettingsElement{};
   if (!settings_element_eq(state.hovered, stored)) {

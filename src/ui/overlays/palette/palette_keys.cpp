@@ -10,36 +10,36 @@
 namespace quorin::ui {
 
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
-  if (state.appearance_page && state.appearance_page->font_list) {
-    filter_font_list(*state.appearance_page->font_list, state.query.text);
-  } else if (state.keyboard_shortcuts_page) {
-    shortcuts_page_filter(*state.keyboard_shortcuts_page, state.query.text);
-  } else if (state.vim_keys_page) {
-    rebuild_vim_keys_page(*state.vim_keys_page, state.query.text);
-  } else if (state.scheme_editor) {
+  if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
+    filter_font_list(*state.page<AppearancePage>()->font_list, state.query.text);
+  } else if (state.page<KeyboardShortcutsPage>()) {
+    shortcuts_page_filter(*state.page<KeyboardShortcutsPage>(), state.query.text);
+  } else if (state.page<VimKeysPage>()) {
+    rebuild_vim_keys_page(*state.page<VimKeysPage>(), state.query.text);
+  } else if (state.page<SchemeEditor>()) {
     scheme_query_edited(state, fonts);
-  } else if (state.visibility_page) {
+  } else if (state.page<VisibilityPage>()) {
     // The query holds a pattern being typed; only the filter rebuilds.
-    if (!state.visibility_page->editing_row) {
-      refresh_visibility_page(state.visibility_page, fonts, state.filter_field.text);
-      state.visibility_page->list.first_visible = 0;
+    if (!state.page<VisibilityPage>()->editing_row) {
+      refresh_visibility_page(state.page<VisibilityPage>(), fonts, state.filter_field.text);
+      state.page<VisibilityPage>()->list.first_visible = 0;
     }
-  } else if (state.context_menu_order_page) {
-    refresh_menu_order_page(*state.context_menu_order_page, fonts, state.filter_field.text);
-    state.context_menu_order_page->first_visible = 0;
-  } else if (state.open_with_page) {
-    if (state.open_with_page->input == OpenWithInput::picker) filter_program_picker(state, fonts);
-  } else if (state.quick_bar_page) {
+  } else if (state.page<MenuOrderPage>()) {
+    refresh_menu_order_page(*state.page<MenuOrderPage>(), fonts, state.filter_field.text);
+    state.page<MenuOrderPage>()->first_visible = 0;
+  } else if (state.page<OpenWithPage>()) {
+    if (state.page<OpenWithPage>()->input == OpenWithInput::picker) filter_program_picker(state, fonts);
+  } else if (state.page<QuickBarPage>()) {
     refresh_quick_bar_page(state, fonts);
-    state.quick_bar_page->first_visible = 0;
-  } else if (state.shell_extensions_page) {
-    rebuild_shell_ext_page(*state.shell_extensions_page, fonts, state.filter_field.text,
-                           state.shell_extensions_page->width);
-  } else if (state.custom_commands_page) {
+    state.page<QuickBarPage>()->first_visible = 0;
+  } else if (state.page<ShellExtensionsPage>()) {
+    rebuild_shell_ext_page(*state.page<ShellExtensionsPage>(), fonts, state.filter_field.text,
+                           state.page<ShellExtensionsPage>()->width);
+  } else if (state.page<CustomCommandsPage>()) {
     // The query holds a row's text being typed; only the filter rebuilds.
-    if (!state.custom_commands_page->editing_row) {
-      refresh_commands_page(*state.custom_commands_page, fonts, state.filter_field.text);
-      state.custom_commands_page->list.first_visible = 0;
+    if (!state.page<CustomCommandsPage>()->editing_row) {
+      refresh_commands_page(*state.page<CustomCommandsPage>(), fonts, state.filter_field.text);
+      state.page<CustomCommandsPage>()->list.first_visible = 0;
     }
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
@@ -50,15 +50,15 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
 }
 
 bool page_types_into_filter(const PaletteState& state) {
-  return any_sub_page_open(state) && !state.keyboard_shortcuts_page && !state.vim_keys_page &&
-         !(state.appearance_page && state.appearance_page->font_list);
+  return any_sub_page_open(state) && !state.page<KeyboardShortcutsPage>() && !state.page<VimKeysPage>() &&
+         !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
 }
 
 bool page_text_edit_open(const PaletteState& state) {
-  if (state.open_with_page) return state.open_with_page->input == OpenWithInput::extension;
-  return (state.visibility_page && state.visibility_page->editing_row) ||
-         (state.view_configuration_page && state.view_configuration_page->editing) ||
-         (state.custom_commands_page && state.custom_commands_page->editing_row);
+  if (state.page<OpenWithPage>()) return state.page<OpenWithPage>()->input == OpenWithInput::extension;
+  return (state.page<VisibilityPage>() && state.page<VisibilityPage>()->editing_row) ||
+         (state.page<ViewConfigPage>() && state.page<ViewConfigPage>()->editing) ||
+         (state.page<CustomCommandsPage>() && state.page<CustomCommandsPage>()->editing_row);
 }
 
 bool query_takes_typing(const PaletteState& state) {

@@ -123,21 +123,7 @@ float settings_view_content_height(PaletteSlot& slot, text::FontContext& fonts) 
 }
 
 void close_sub_pages(PaletteState& state) {
-  state.keyboard_shortcuts_page.reset();
-  state.context_menu_order_page.reset();
-  state.vim_keys_page.reset();
-  state.view_configuration_page.reset();
-  state.visibility_page.reset();
-  state.custom_commands_page.reset();
-  state.shell_extensions_page.reset();
-  state.preview_plugins_page.reset();
-  state.appearance_page.reset();
-  state.columns_page.reset();
-  state.quick_bar_page.reset();
-  state.open_with_page.reset();
-  state.scheme_editor.reset();
-  state.setup_page.reset();
-  state.terms_page.reset();
+  state.open_page = std::monostate{};
   state.folder_field.reset();
   state.scheme_base_open = false;
 }
@@ -209,7 +195,7 @@ void toggle_palette(PaletteState& state, text::FontContext& fonts) {
     return;
   }
   // The pages that edit at length stay open over a stray toggle.
-  if ((state.terms_page && state.terms_page->mode <= 1) || state.scheme_editor) return;
+  if ((state.page<AgreementPage>() && state.page<AgreementPage>()->mode <= 1) || state.page<SchemeEditor>()) return;
   close_palette(state);
 }
 

@@ -114,12 +114,7 @@ float entry_height(const PaletteEntry& e) {
 
 }  // namespace
 
-bool any_sub_page_open(const PaletteState& s) {
-  return s.keyboard_shortcuts_page || s.context_menu_order_page || s.vim_keys_page || s.view_configuration_page ||
-         s.visibility_page || s.custom_commands_page || s.shell_extensions_page || s.preview_plugins_page ||
-         s.appearance_page || s.columns_page || s.quick_bar_page || s.open_with_page || s.scheme_editor ||
-         s.setup_page || s.terms_page;
-}
+bool any_sub_page_open(const PaletteState& s) { return !std::holds_alternative<std::monostate>(s.open_page); }
 
 void filter_palette(PaletteState& state) {
   if (state.query.text.empty()) {

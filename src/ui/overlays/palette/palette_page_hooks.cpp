@@ -15,21 +15,21 @@ std::array<SettingsPageHooks, kSettingsPageCount>& hooks_table() {
 
 bool settings_page_open(const PaletteState& s, SettingsPage page) {
   switch (page) {
-    case SettingsPage::appearance: return s.appearance_page.has_value();
-    case SettingsPage::keyboard_shortcuts: return s.keyboard_shortcuts_page.has_value();
-    case SettingsPage::context_menu_order: return s.context_menu_order_page.has_value();
-    case SettingsPage::vim_keys: return s.vim_keys_page.has_value();
-    case SettingsPage::view_configuration: return s.view_configuration_page.has_value();
-    case SettingsPage::columns: return s.columns_page.has_value();
-    case SettingsPage::quick_bar: return s.quick_bar_page.has_value();
-    case SettingsPage::visibility: return s.visibility_page.has_value();
-    case SettingsPage::custom_commands: return s.custom_commands_page.has_value();
-    case SettingsPage::open_with: return s.open_with_page.has_value();
-    case SettingsPage::shell_extensions: return s.shell_extensions_page.has_value();
-    case SettingsPage::preview_plugins: return s.preview_plugins_page.has_value();
-    case SettingsPage::terms: return s.terms_page.has_value();
-    case SettingsPage::setup: return s.setup_page.has_value();
-    case SettingsPage::scheme_editor: return s.scheme_editor.has_value();
+    case SettingsPage::appearance: return s.is_open<AppearancePage>();
+    case SettingsPage::keyboard_shortcuts: return s.is_open<KeyboardShortcutsPage>();
+    case SettingsPage::context_menu_order: return s.is_open<MenuOrderPage>();
+    case SettingsPage::vim_keys: return s.is_open<VimKeysPage>();
+    case SettingsPage::view_configuration: return s.is_open<ViewConfigPage>();
+    case SettingsPage::columns: return s.is_open<ColumnsPage>();
+    case SettingsPage::quick_bar: return s.is_open<QuickBarPage>();
+    case SettingsPage::visibility: return s.is_open<VisibilityPage>();
+    case SettingsPage::custom_commands: return s.is_open<CustomCommandsPage>();
+    case SettingsPage::open_with: return s.is_open<OpenWithPage>();
+    case SettingsPage::shell_extensions: return s.is_open<ShellExtensionsPage>();
+    case SettingsPage::preview_plugins: return s.is_open<PreviewPluginsPage>();
+    case SettingsPage::terms: return s.is_open<AgreementPage>();
+    case SettingsPage::setup: return s.is_open<SetupPage>();
+    case SettingsPage::scheme_editor: return s.is_open<SchemeEditor>();
   }
   return false;
 }
@@ -42,7 +42,7 @@ std::optional<SettingsPage> first_open_settings_page(const PaletteState& state) 
   return std::nullopt;
 }
 
-bool terms_answer_required(const PaletteState& state) { return state.terms_page && state.terms_page->mode < 2; }
+bool terms_answer_required(const PaletteState& state) { return state.page<AgreementPage>() && state.page<AgreementPage>()->mode < 2; }
 
 void register_settings_page(SettingsPage page, const SettingsPageHooks& hooks) {
   hooks_table()[static_cast<std::size_t>(page)] = hooks;

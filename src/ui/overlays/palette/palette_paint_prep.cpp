@@ -16,15 +16,15 @@ bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float 
     const std::optional<bool> on = settings_switch_on(e.id, e.extra);
     if (on && state.fades.animate(palette_switch_key({e.id, e.extra}), *on ? 1.0F : 0.0F, frame_time)) moving = true;
   }
-  if (KeyboardShortcutsPage* keys = state.keyboard_shortcuts_page ? &*state.keyboard_shortcuts_page : nullptr) {
+  if (KeyboardShortcutsPage* keys = state.page<KeyboardShortcutsPage>() ? &*state.page<KeyboardShortcutsPage>() : nullptr) {
     if (!keys->texts || keys->texts->stamp != shortcuts_text_stamp(keys->refused)) {
       keys->texts = shape_shortcuts_page_texts(fonts, keys->refused);
     }
   }
-  if (VimKeysPage* vim = state.vim_keys_page ? &*state.vim_keys_page : nullptr) {
+  if (VimKeysPage* vim = state.page<VimKeysPage>() ? &*state.page<VimKeysPage>() : nullptr) {
     if (!vim->texts || vim->texts->stamp != vim_text_stamp(*vim)) vim->texts = shape_vim_page_texts(*vim, fonts);
   }
-  if (state.appearance_page && animate_appearance_knobs(*state.appearance_page, frame_time)) moving = true;
+  if (state.page<AppearancePage>() && animate_appearance_knobs(*state.page<AppearancePage>(), frame_time)) moving = true;
   return moving;
 }
 

@@ -179,7 +179,7 @@ void draw_reset_list(const PopoverPiece& p, const PaletteState& state, const Sch
 // The scope picker of a visibility rule, under its row while that row is
 // on screen.
 void draw_scope_picker(const PopoverPiece& p, const PaletteState& state, const Rect& panel) {
-  const VisibilityPage* page = state.visibility_page ? &*state.visibility_page : nullptr;
+  const VisibilityPage* page = state.page<VisibilityPage>() ? &*state.page<VisibilityPage>() : nullptr;
   if (page == nullptr || !page->scope_picker_row) return;
   const std::size_t r = *page->scope_picker_row;
   if (r >= page->list.rows.size() || page->list.rows[r].kind != VisibilityPage::kRuleRow) return;
@@ -251,20 +251,20 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   const auto h = static_cast<std::uint32_t>(canvas.height);
   const Rect panel = palette_rect(state, w, h);
   p.restart_clip();
-  if (state.scheme_editor) draw_scheme_editor(p, state, *state.scheme_editor, panel);
+  if (state.page<SchemeEditor>()) draw_scheme_editor(p, state, *state.page<SchemeEditor>(), panel);
   p.restart_clip();
   draw_palette_choice_popup(state, canvas.list(), w, h, canvas.pixel_size);
   p.restart_clip();
-  if (state.scheme_editor && state.scheme_base_open) draw_reset_list(p, state, *state.scheme_editor, panel);
+  if (state.page<SchemeEditor>() && state.scheme_base_open) draw_reset_list(p, state, *state.page<SchemeEditor>(), panel);
   p.restart_clip();
   draw_scope_picker(p, state, panel);
   p.restart_clip();
-  if (state.preview_plugins_page) {
-    draw_page_menu(p, state.preview_plugins_page->menu_labels, plugin_menu_paint(state, panel, h));
+  if (state.page<PreviewPluginsPage>()) {
+    draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));
     p.restart_clip();
   }
-  if (state.shell_extensions_page) {
-    draw_page_menu(p, state.shell_extensions_page->mode_labels, shell_ext_menu_paint(state, panel, h));
+  if (state.page<ShellExtensionsPage>()) {
+    draw_page_menu(p, state.page<ShellExtensionsPage>()->mode_labels, shell_ext_menu_paint(state, panel, h));
     p.restart_clip();
   }
   draw_icon_size_popover(p, state);

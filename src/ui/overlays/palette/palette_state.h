@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "fs/listing/icon_key.h"
@@ -58,6 +59,12 @@ struct PaletteScrollbarDrag {
   float grab_offset = 0;
 };
 
+// The sub-pages the palette hosts over its list, none while the list shows.
+using OpenPage = std::variant<std::monostate, KeyboardShortcutsPage, MenuOrderPage, VimKeysPage, ViewConfigPage,
+                              VisibilityPage, CustomCommandsPage, ShellExtensionsPage, PreviewPluginsPage,
+                              AppearancePage, ColumnsPage, QuickBarPage, OpenWithPage, SchemeEditor, SetupPage,
+                              AgreementPage>;
+
 // The settings overlay of one window: the settings view, its search, path
 // mode and the sub-pages it hosts.
 struct PaletteState {
@@ -76,21 +83,36 @@ struct PaletteState {
   // The "Specific Folder" row's folder field while it is edited.
   std::optional<text::TextField> folder_field;
 
-  std::optional<KeyboardShortcutsPage> keyboard_shortcuts_page;
-  std::optional<MenuOrderPage> context_menu_order_page;
-  std::optional<VimKeysPage> vim_keys_page;
-  std::optional<ViewConfigPage> view_configuration_page;
-  std::optional<VisibilityPage> visibility_page;
-  std::optional<CustomCommandsPage> custom_commands_page;
-  std::optional<ShellExtensionsPage> shell_extensions_page;
-  std::optional<PreviewPluginsPage> preview_plugins_page;
-  std::optional<AppearancePage> appearance_page;
-  std::optional<ColumnsPage> columns_page;
-  std::optional<QuickBarPage> quick_bar_page;
-  std::optional<OpenWithPage> open_with_page;
-  std::optional<SchemeEditor> scheme_editor;
-  std::optional<SetupPage> setup_page;
-  std::optional<AgreementPage> terms_page;
+  // The sub-page covering the list; one at a time.
+  OpenPage open_page;
+
+  // The open page when it is a `P`, else none.
+  template <class P>
+  P* page() {
+    return std::get_if<P>(&open_page);
+  }
+  template <class P>
+  const P* page() const {
+    return std::get_if<P>(&open_page);
+  }
+  template <class P>
+  bool is_open() const {
+    return std::holds_alternative<P>(open_page);
+  }
+  // Makes `P` the open page (closing any other), built from `args`.
+  template <class P, class... Args>
+  P& open(Args&&... args) {
+    return open_page.template emplace<P>(std::forward<Args>(args)...);
+  }
+  template <class P>
+  P& show(P built) {
+    return open_page.template emplace<P>(std::move(built));
+  }
+  // Closes the open page when it is a `P`.
+  template <class P>
+  void close() {
+    if (is_open<P>()) open_page = std::monostate{};
+  }
 
   // Fixed shaped texts.
   text::TextLayout placeholder;

@@ -86,9 +86,9 @@ void move_scheme_base_highlight(PaletteState& state, std::int64_t n) {
 
 void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t window_width,
                              std::uint32_t window_height) {
-  if (!state.keyboard_shortcuts_page || state.keyboard_shortcuts_page->shown.empty()) return;
+  if (!state.page<KeyboardShortcutsPage>() || state.page<KeyboardShortcutsPage>()->shown.empty()) return;
   const auto info = shown_list_info(state, window_width, window_height);
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   page.selected = wrap_step(page.selected, n, page.shown.size());
   state.key_capture = KeyCapture{};
   const std::size_t v = std::max<std::size_t>(info ? info->shown : 0, 1);

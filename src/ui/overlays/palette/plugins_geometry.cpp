@@ -69,7 +69,7 @@ std::optional<PopupPlacement> plugin_menu_rect(const PreviewPluginsPage& page, c
 
 SettingsElement plugins_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t window_height,
                                  float px, float py) {
-  const PreviewPluginsPage& page = *state.preview_plugins_page;
+  const PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
   if (const auto menu = plugin_menu_rect(page, panel, window_height)) {
     const auto item = choice_popup_item_at(kPluginMenuEntries, page.menu->first_visible, px, py, menu->rect);
     return item ? element(EK::PluginMenuItem, *item) : element(EK::PluginMenuOutside);
@@ -92,22 +92,22 @@ SettingsElement plugins_hit_test(const PaletteState& state, const Rect& panel, s
 }
 
 std::optional<ShownList> plugins_list_info(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.preview_plugins_page) return std::nullopt;
-  const PreviewPluginsPage& page = *state.preview_plugins_page;
+  if (!state.page<PreviewPluginsPage>()) return std::nullopt;
+  const PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
   return ShownList{page.list.rows.size(), plugins_visible_rows(page, panel), page.list.first_visible};
 }
 
 void set_plugins_scroll(PaletteState& state, std::size_t first) {
-  if (!state.preview_plugins_page) return;
-  PreviewPluginsPage& page = *state.preview_plugins_page;
+  if (!state.page<PreviewPluginsPage>()) return;
+  PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
   const std::size_t clamped = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
   if (clamped != page.list.first_visible) page.menu.reset();
   page.list.first_visible = clamped;
 }
 
 std::size_t plugins_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.preview_plugins_page) return 0;
-  return subpage_max_scroll(state.preview_plugins_page->list, plugins_room(panel));
+  if (!state.page<PreviewPluginsPage>()) return 0;
+  return subpage_max_scroll(state.page<PreviewPluginsPage>()->list, plugins_room(panel));
 }
 
 void register_plugins_page_hooks() {

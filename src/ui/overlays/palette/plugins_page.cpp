@@ -224,10 +224,10 @@ PreviewPluginsPage build_plugins_page(text::FontContext& fonts, const PluginsPag
   return page;
 }
 
-void refresh_plugins_page(std::optional<PreviewPluginsPage>& page, text::FontContext& fonts) {
+void refresh_plugins_page(PreviewPluginsPage* page, text::FontContext& fonts) {
   if (!page) return;
   const std::size_t first = page->list.first_visible;
-  page = build_plugins_page(fonts, current_plugins_source(), page->width);
+  *page = build_plugins_page(fonts, current_plugins_source(), page->width);
   page->list.first_visible = plugins_kept_first(first, *page);
 }
 

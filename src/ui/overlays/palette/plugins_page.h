@@ -79,7 +79,7 @@ PreviewPluginsPage build_plugins_page(text::FontContext& fonts, const PluginsPag
 
 // Built again from the current source at its stored width: the first
 // visible row is kept within the rows, the menu closes.
-void refresh_plugins_page(std::optional<PreviewPluginsPage>& page, text::FontContext& fonts);
+void refresh_plugins_page(PreviewPluginsPage* page, text::FontContext& fonts);
 // Built again at a new width, keeping the first visible row and an open menu.
 void rewrap_plugins_page(PreviewPluginsPage& page, text::FontContext& fonts, float width);
 

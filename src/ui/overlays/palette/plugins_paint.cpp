@@ -80,7 +80,7 @@ void draw_plugins_row(const PaletteState& s, const PalettePainter& p, const Prev
 
 void draw_plugins_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                        std::uint32_t) {
-  const PreviewPluginsPage& page = *s.preview_plugins_page;
+  const PreviewPluginsPage& page = *s.page<PreviewPluginsPage>();
   p.draw_subpage_header(panel, plugins_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::PluginsBack), palette_hovered(s, EK::Close));
   draw_plugins_header_button(s, p, plugins_install_rect(page, panel), page.install_from_file, EK::PluginInstallFromFile);
@@ -95,8 +95,8 @@ void draw_plugins_page(const PaletteState& s, const PalettePainter& p, const Rec
 }
 
 std::optional<ChoicePopupPaint> plugin_menu_paint(const PaletteState& s, const Rect& panel, std::uint32_t window_height) {
-  if (!s.preview_plugins_page) return std::nullopt;
-  const PreviewPluginsPage& page = *s.preview_plugins_page;
+  if (!s.page<PreviewPluginsPage>()) return std::nullopt;
+  const PreviewPluginsPage& page = *s.page<PreviewPluginsPage>();
   const auto placed = plugin_menu_rect(page, panel, window_height);
   if (!placed) return std::nullopt;
   const PluginInstalledRow* plugin = installed_on_row(page, page.menu->row);

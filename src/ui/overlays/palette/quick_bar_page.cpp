@@ -149,11 +149,11 @@ QuickBarPage build_quick_bar_page(text::FontContext& fonts, std::string_view fil
 }
 
 void refresh_quick_bar_page(PaletteState& state, text::FontContext& fonts) {
-  if (!state.quick_bar_page) return;
-  const std::size_t first = state.quick_bar_page->first_visible;
-  state.quick_bar_page = build_quick_bar_page(fonts, state.filter_field.text);
-  const std::size_t count = state.quick_bar_page->rows.size();
-  state.quick_bar_page->first_visible = count == 0 ? 0 : std::min(first, count - 1);
+  if (!state.page<QuickBarPage>()) return;
+  const std::size_t first = state.page<QuickBarPage>()->first_visible;
+  state.show(build_quick_bar_page(fonts, state.filter_field.text));
+  const std::size_t count = state.page<QuickBarPage>()->rows.size();
+  state.page<QuickBarPage>()->first_visible = count == 0 ? 0 : std::min(first, count - 1);
 }
 
 std::optional<std::size_t> quick_bar_page_row(const QuickBarPage& page, std::size_t row) {

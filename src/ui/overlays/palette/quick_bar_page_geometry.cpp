@@ -69,16 +69,16 @@ Rect quick_bar_reset_rect(const QuickBarPage& page, const Rect& panel) {
 }
 
 std::size_t quick_bar_visible_rows(const PaletteState& state, const Rect& panel) {
-  if (!state.quick_bar_page) return 0;
+  if (!state.page<QuickBarPage>()) return 0;
   const float room = panel.height - 52 - subpage_header_extra(state) - 16;
   const auto fit = static_cast<std::size_t>(std::max(std::floor(room / QuickBarPage::kRowHeight), 0.0F));
-  const QuickBarPage& page = *state.quick_bar_page;
+  const QuickBarPage& page = *state.page<QuickBarPage>();
   return std::min(fit, page.rows.size() - std::min(page.first_visible, page.rows.size()));
 }
 
 std::optional<Rect> quick_bar_row_rect(const PaletteState& state, std::size_t i, const Rect& panel) {
-  if (!state.quick_bar_page) return std::nullopt;
-  const QuickBarPage& page = *state.quick_bar_page;
+  if (!state.page<QuickBarPage>()) return std::nullopt;
+  const QuickBarPage& page = *state.page<QuickBarPage>();
   if (page.first_visible + i >= page.rows.size()) return std::nullopt;
   const float top = subpage_content_top(state, panel.y) + QuickBarPage::kRowHeight * static_cast<float>(i);
   return Rect{panel.x + 8, top, panel.width - 16, QuickBarPage::kRowHeight};
@@ -106,7 +106,7 @@ std::array<Rect, 5> quick_bar_scale_chips(const QuickBarPage& page, const Rect& 
 
 SettingsElement quick_bar_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                    float py) {
-  const QuickBarPage& page = *state.quick_bar_page;
+  const QuickBarPage& page = *state.page<QuickBarPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
@@ -128,14 +128,14 @@ SettingsElement quick_bar_hit_test(const PaletteState& state, const Rect& panel,
 
 std::optional<ShownList> quick_bar_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                              std::uint32_t) {
-  if (!state.quick_bar_page) return std::nullopt;
-  const QuickBarPage& page = *state.quick_bar_page;
+  if (!state.page<QuickBarPage>()) return std::nullopt;
+  const QuickBarPage& page = *state.page<QuickBarPage>();
   return ShownList{page.rows.size(), quick_bar_visible_rows(state, panel), page.first_visible};
 }
 
 void set_quick_bar_scroll(PaletteState& state, std::size_t first) {
-  if (!state.quick_bar_page) return;
-  QuickBarPage& page = *state.quick_bar_page;
+  if (!state.page<QuickBarPage>()) return;
+  QuickBarPage& page = *state.page<QuickBarPage>();
   page.first_visible = page.rows.empty() ? 0 : std::min(first, page.rows.size() - 1);
 }
 

@@ -111,7 +111,7 @@ void draw_quick_bar_row(const PaletteState& s, const PalettePainter& p, const Qu
 
 void draw_quick_bar_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                          std::uint32_t) {
-  const QuickBarPage& page = *s.quick_bar_page;
+  const QuickBarPage& page = *s.page<QuickBarPage>();
   p.draw_subpage_header(panel, quick_bar_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::QuickBarBack), palette_hovered(s, EK::Close));
   const Rect reset = quick_bar_reset_rect(page, panel);

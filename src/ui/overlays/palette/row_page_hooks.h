@@ -20,22 +20,22 @@ namespace quorin::ui {
 // row: the last ends 10 px inside it, each 6 px before the next.
 std::vector<Rect> right_aligned_chips(std::span<const text::TextLayout> labels, const Rect& row);
 
-// The palette hooks of such a page: `Slot` is the page's member of
+// The palette hooks of such a page: `Page` is the page's type in
 // PaletteState, `Visible` tells how many rows fit the panel.
-template <auto Slot, auto Visible>
+template <class Page, auto Visible>
 SettingsPageHooks row_page_hooks(decltype(SettingsPageHooks::hit_test) hit_test) {
   return SettingsPageHooks{
       .list_info = [](const PaletteState& state, const Rect& panel, std::uint32_t,
                       std::uint32_t) -> std::optional<ShownList> {
-        if (!(state.*Slot)) return std::nullopt;
-        const auto& page = *(state.*Slot);
-        return ShownList{page.rows.size(), Visible(page, panel), page.first_visible};
+        const Page* page = state.page<Page>();
+        if (page == nullptr) return std::nullopt;
+        return ShownList{page->rows.size(), Visible(*page, panel), page->first_visible};
       },
       .set_list_scroll =
           [](PaletteState& state, std::size_t first) {
-            if (!(state.*Slot)) return;
-            auto& page = *(state.*Slot);
-            page.first_visible = page.rows.empty() ? 0 : std::min(first, page.rows.size() - 1);
+            Page* page = state.page<Page>();
+            if (page == nullptr) return;
+            page->first_visible = page->rows.empty() ? 0 : std::min(first, page->rows.size() - 1);
           },
       .list_max_scroll = nullptr,
       .hit_test = hit_test,

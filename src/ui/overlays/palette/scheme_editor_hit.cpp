@@ -35,7 +35,7 @@ SettingsElement content_hit(const SchemeEditorLayout& l, float px, float py) {
 
 SettingsElement scheme_editor_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t,
                                        std::uint32_t window_height, float px, float py) {
-  const SchemeEditor& editor = *state.scheme_editor;
+  const SchemeEditor& editor = *state.page<SchemeEditor>();
   const SchemeEditorLayout l = scheme_editor_layout(editor, panel);
   if (state.scheme_base_open) {
     const Rect list = scheme_reset_list_rect(l, static_cast<float>(window_height));
@@ -58,7 +58,7 @@ SettingsElement scheme_editor_hit_test(const PaletteState& state, const Rect& pa
 
 void draw_scheme_editor_header(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                                std::uint32_t) {
-  const SchemeEditor& e = *s.scheme_editor;
+  const SchemeEditor& e = *s.page<SchemeEditor>();
   const SchemeHeaderLayout h = scheme_header_layout(e, panel);
   p.text(e.title, p.colors.text, h.title.x, h.title.y + 0.68F * h.title.height);
   if (palette_hovered(s, EK::SchemeName)) p.fill(h.name, p.colors.hover_fill, 6);

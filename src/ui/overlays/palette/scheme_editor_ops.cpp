@@ -36,14 +36,14 @@ void apply_scheme_tokens(PaletteState& state, text::FontContext& fonts, const st
   store::set_custom_theme_tokens(tokens);
   store::save_custom_tokens_to_active_entry();
   store::mark_settings_changed();
-  if (!state.scheme_editor) return;
-  reshape_scheme_hex(*state.scheme_editor, fonts);
-  select_scheme_token(*state.scheme_editor, state.scheme_editor->selected);
+  if (!state.page<SchemeEditor>()) return;
+  reshape_scheme_hex(*state.page<SchemeEditor>(), fonts);
+  select_scheme_token(*state.page<SchemeEditor>(), state.page<SchemeEditor>()->selected);
 }
 
 void store_scheme_colour(PaletteState& state, text::FontContext& fonts) {
-  if (!state.scheme_editor) return;
-  SchemeEditor& e = *state.scheme_editor;
+  if (!state.page<SchemeEditor>()) return;
+  SchemeEditor& e = *state.page<SchemeEditor>();
   store::ThemeTokens tokens = store::custom_theme_tokens();
   store::set_token_color(tokens, store::kEditableThemeTokens[e.selected], scheme_editor_colour(e));
   if (store::set_custom_theme_tokens(tokens)) {
@@ -54,8 +54,8 @@ void store_scheme_colour(PaletteState& state, text::FontContext& fonts) {
 }
 
 void show_scheme_hex(PaletteState& state, text::FontContext& fonts) {
-  if (!state.scheme_editor) return;
-  SchemeEditor& e = *state.scheme_editor;
+  if (!state.page<SchemeEditor>()) return;
+  SchemeEditor& e = *state.page<SchemeEditor>();
   if (e.pending_rename) {
     e.pending_rename = false;
     const auto index = static_cast<std::size_t>(store::theme_custom_active());
@@ -69,10 +69,10 @@ void show_scheme_hex(PaletteState& state, text::FontContext& fonts) {
 }
 
 void scheme_query_edited(PaletteState& state, text::FontContext& fonts) {
-  if (!state.scheme_editor || state.scheme_editor->pending_rename) return;
+  if (!state.page<SchemeEditor>() || state.page<SchemeEditor>()->pending_rename) return;
   const std::optional<base::Color> colour = store::parse_hex_color(store::trim_white_space(state.query.text));
   if (!colour) return;
-  SchemeEditor& e = *state.scheme_editor;
+  SchemeEditor& e = *state.page<SchemeEditor>();
   const store::Hsv hsv = store::rgb_to_hsv(*colour);
   e.hue = hsv.hue;
   e.saturation = hsv.saturation;

@@ -45,8 +45,8 @@ std::optional<Rect> setup_extra_switch_rect(const SetupPage& page, const Rect& p
 }
 
 bool close_setup_page(PaletteState& state) {
-  if (!state.setup_page) return false;
-  state.setup_page.reset();
+  if (!state.page<SetupPage>()) return false;
+  state.close<SetupPage>();
   text::clear_text_field(state.query);
   filter_palette(state);
   return true;
@@ -54,7 +54,7 @@ bool close_setup_page(PaletteState& state) {
 
 SettingsElement setup_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                float py) {
-  const SetupPage& page = *state.setup_page;
+  const SetupPage& page = *state.page<SetupPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (const auto header = palette_header_hit(state, px, py, panel)) return element(*header);
   if (point_in_rect(setup_back_rect(page, panel), px, py)) return element(EK::SetupBack);

@@ -60,7 +60,7 @@ void draw_switch(const PaletteState& s, const PalettePainter& p, const PalettePa
 }  // namespace
 
 void draw_setup_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t, std::uint32_t) {
-  const SetupPage& page = *s.setup_page;
+  const SetupPage& page = *s.page<SetupPage>();
   const PalettePainter faint{p.list, p.colors, p.metrics, p.ellipsis, p.alpha * (page.busy ? 0.4F : 1.0F)};
   p.draw_pill_button(setup_back_rect(page, panel), page.back_button, hovered(s, EK::SetupBack));
   const float content = panel.y + kPaletteHeaderHeight + 8 + 46;

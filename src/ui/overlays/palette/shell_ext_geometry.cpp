@@ -21,23 +21,23 @@ constexpr float kModeListMinWidth = 200;
 float shell_ext_room(const Rect& panel) { return panel.height - 52 - 38 - 16; }
 
 std::optional<ShownList> shell_ext_list_info(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.shell_extensions_page) return std::nullopt;
-  const ShellExtensionsPage& page = *state.shell_extensions_page;
+  if (!state.page<ShellExtensionsPage>()) return std::nullopt;
+  const ShellExtensionsPage& page = *state.page<ShellExtensionsPage>();
   return ShownList{page.list.rows.size(), shell_ext_visible_rows(page, panel), page.list.first_visible};
 }
 
 // Scrolling closes an open mode list.
 void set_shell_ext_scroll(PaletteState& state, std::size_t first) {
-  if (!state.shell_extensions_page) return;
-  ShellExtensionsPage& page = *state.shell_extensions_page;
+  if (!state.page<ShellExtensionsPage>()) return;
+  ShellExtensionsPage& page = *state.page<ShellExtensionsPage>();
   const std::size_t clamped = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
   if (clamped != page.list.first_visible) page.menu.reset();
   page.list.first_visible = clamped;
 }
 
 std::size_t shell_ext_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.shell_extensions_page) return 0;
-  return subpage_max_scroll(state.shell_extensions_page->list, shell_ext_room(panel));
+  if (!state.page<ShellExtensionsPage>()) return 0;
+  return subpage_max_scroll(state.page<ShellExtensionsPage>()->list, shell_ext_room(panel));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::optional<PopupPlacement> shell_ext_menu_rect(const ShellExtensionsPage& pag
 
 SettingsElement shell_ext_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t,
                                    std::uint32_t window_height, float px, float py) {
-  const ShellExtensionsPage& page = *state.shell_extensions_page;
+  const ShellExtensionsPage& page = *state.page<ShellExtensionsPage>();
   if (const auto list = shell_ext_menu_rect(page, panel, window_height)) {
     const auto item = choice_popup_item_at(kShellExtModes, page.menu->first_visible, px, py, list->rect);
     return item ? element(EK::ShellExtModeItem, *item) : element(EK::ShellExtModeOutside);

@@ -59,7 +59,7 @@ void draw_shell_ext_row(const PaletteState& s, const PalettePainter& p, const Sh
 
 void draw_shell_ext_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                          std::uint32_t) {
-  const ShellExtensionsPage& page = *s.shell_extensions_page;
+  const ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   p.draw_subpage_header(panel, shell_ext_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::ShellExtBack), palette_hovered(s, EK::Close));
   p.draw_button(shell_ext_rescan_rect(page, panel), page.rescan,
@@ -76,8 +76,8 @@ void draw_shell_ext_page(const PaletteState& s, const PalettePainter& p, const R
 
 std::optional<ChoicePopupPaint> shell_ext_menu_paint(const PaletteState& s, const Rect& panel,
                                                      std::uint32_t window_height) {
-  if (!s.shell_extensions_page) return std::nullopt;
-  const ShellExtensionsPage& page = *s.shell_extensions_page;
+  if (!s.page<ShellExtensionsPage>()) return std::nullopt;
+  const ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   const auto placed = shell_ext_menu_rect(page, panel, window_height);
   if (!placed) return std::nullopt;
   const ShellExtRow* entry = tunable_entry_on_row(page, page.menu->row);

@@ -12,12 +12,12 @@ namespace {
 using EK = ElementKind;
 
 const ShortcutsPageTexts* shortcut_texts(const PaletteState& state) {
-  if (!state.keyboard_shortcuts_page || !state.keyboard_shortcuts_page->texts) return nullptr;
-  return &*state.keyboard_shortcuts_page->texts;
+  if (!state.page<KeyboardShortcutsPage>() || !state.page<KeyboardShortcutsPage>()->texts) return nullptr;
+  return &*state.page<KeyboardShortcutsPage>()->texts;
 }
 
 bool capturing_row(const PaletteState& state, std::size_t position) {
-  return state.key_capture.active && state.keyboard_shortcuts_page->selected == position;
+  return state.key_capture.active && state.page<KeyboardShortcutsPage>()->selected == position;
 }
 
 const text::TextLayout& status_text(const PaletteState& state, const ShortcutsPageTexts& t, std::size_t position,
@@ -27,7 +27,7 @@ const text::TextLayout& status_text(const PaletteState& state, const ShortcutsPa
 }
 
 std::size_t shortcut_rows_shown(const PaletteState& state, const Rect& panel) {
-  const KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  const KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   const std::size_t first = std::min(page.first_visible, page.shown.size());
   return key_page_visible_rows(panel, shortcuts_rows_top(state, panel), page.shown.size() - first);
 }
@@ -42,7 +42,7 @@ float shortcuts_rows_top(const PaletteState& state, const Rect& panel) {
 std::optional<ShortcutRowLayout> shortcut_row_layout(const PaletteState& state, const Rect& panel, std::size_t n) {
   const ShortcutsPageTexts* t = shortcut_texts(state);
   if (t == nullptr) return std::nullopt;
-  const KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  const KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   const std::size_t position = page.first_visible + n;
   if (position >= page.shown.size()) return std::nullopt;
   const std::uint8_t action = page.rows[page.shown[position]].action;
@@ -92,20 +92,20 @@ SettingsElement shortcuts_hit_test(const PaletteState& state, const Rect& p, std
 
 std::optional<ShownList> shortcuts_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                              std::uint32_t) {
-  if (!state.keyboard_shortcuts_page) return std::nullopt;
-  const KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  if (!state.page<KeyboardShortcutsPage>()) return std::nullopt;
+  const KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   return ShownList{page.shown.size(), shortcut_rows_shown(state, panel), std::min(page.first_visible, page.shown.size())};
 }
 
 void set_shortcuts_scroll(PaletteState& state, std::size_t first) {
-  if (state.keyboard_shortcuts_page) state.keyboard_shortcuts_page->first_visible = first;
+  if (state.page<KeyboardShortcutsPage>()) state.page<KeyboardShortcutsPage>()->first_visible = first;
 }
 
 void draw_shortcuts_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                          std::uint32_t) {
   const ShortcutsPageTexts* t = shortcut_texts(s);
   if (t == nullptr) return;
-  const KeyboardShortcutsPage& page = *s.keyboard_shortcuts_page;
+  const KeyboardShortcutsPage& page = *s.page<KeyboardShortcutsPage>();
   const auto hovered = [&](EK kind, std::uint64_t index = 0) {
     return s.hovered.kind == kind && s.hovered.index == index;
   };

@@ -21,24 +21,24 @@ SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeh
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   const bool capturing = state.key_capture.active;
-  if (state.context_menu_order_page) {
-    return input(T::mo_filter_hint, !state.context_menu_order_page->capture_row.has_value());
+  if (state.page<MenuOrderPage>()) {
+    return input(T::mo_filter_hint, !state.page<MenuOrderPage>()->capture_row.has_value());
   }
-  if (state.shell_extensions_page) return input(T::se_filter_hint);
-  if (state.open_with_page) {
+  if (state.page<ShellExtensionsPage>()) return input(T::se_filter_hint);
+  if (state.page<OpenWithPage>()) {
     // Only its program picker brings the input.
-    if (state.open_with_page->input != OpenWithInput::picker) return std::nullopt;
+    if (state.page<OpenWithPage>()->input != OpenWithInput::picker) return std::nullopt;
     return input(T::uc_pick_filter_hint);
   }
-  if (state.custom_commands_page) {
-    const CommandPageView view = state.custom_commands_page->model.view;
+  if (state.page<CustomCommandsPage>()) {
+    const CommandPageView view = state.page<CustomCommandsPage>()->model.view;
     if (!commands_view_filters(view)) return std::nullopt;
     return input(view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint);
   }
-  if (state.keyboard_shortcuts_page) return input(T::keybind_filter_hint, !capturing);
-  if (state.vim_keys_page) return input(T::vk_filter_hint, !capturing);
-  if (state.visibility_page) return input(T::vis_filter_hint);
-  if (state.quick_bar_page) return input(T::qb_filter_hint);
+  if (state.page<KeyboardShortcutsPage>()) return input(T::keybind_filter_hint, !capturing);
+  if (state.page<VimKeysPage>()) return input(T::vk_filter_hint, !capturing);
+  if (state.page<VisibilityPage>()) return input(T::vis_filter_hint);
+  if (state.page<QuickBarPage>()) return input(T::qb_filter_hint);
   return std::nullopt;
 }
 

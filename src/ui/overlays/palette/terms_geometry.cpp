@@ -25,13 +25,13 @@ float line_height(const AgreementLine& line) { return line.text ? kTextLine : kB
 }  // namespace
 
 void open_terms_page(PaletteState& state, std::uint8_t mode, text::FontContext& fonts) {
-  state.terms_page = build_agreement_page(fonts, mode, kOpeningWrapWidth);
+  state.show(build_agreement_page(fonts, mode, kOpeningWrapWidth));
 }
 
 std::optional<float> terms_body_height(const PaletteState& state, const Rect& panel) {
-  if (!state.terms_page) return std::nullopt;
+  if (!state.page<AgreementPage>()) return std::nullopt;
   float room = panel.height - kPaletteHeaderHeight - 16;
-  if (answer_required(*state.terms_page)) room -= kButtonRow;
+  if (answer_required(*state.page<AgreementPage>())) room -= kButtonRow;
   if (room <= 0) return std::nullopt;
   return room;
 }
@@ -39,10 +39,10 @@ std::optional<float> terms_body_height(const PaletteState& state, const Rect& pa
 std::size_t terms_visible_lines(const PaletteState& state, const Rect& panel) {
   const auto room = terms_body_height(state, panel);
   if (!room) return 0;
-  const auto& lines = state.terms_page->lines;
+  const auto& lines = state.page<AgreementPage>()->lines;
   std::size_t count = 0;
   float used = 0;
-  for (std::size_t i = static_cast<std::size_t>(state.terms_page->scroll); i < lines.size(); ++i) {
+  for (std::size_t i = static_cast<std::size_t>(state.page<AgreementPage>()->scroll); i < lines.size(); ++i) {
     used += line_height(lines[i]);
     if (used > *room) break;
     ++count;
@@ -51,8 +51,8 @@ std::size_t terms_visible_lines(const PaletteState& state, const Rect& panel) {
 }
 
 std::size_t terms_max_scroll(const PaletteState& state, const Rect& panel) {
-  if (!state.terms_page) return 0;
-  const auto& lines = state.terms_page->lines;
+  if (!state.page<AgreementPage>()) return 0;
+  const auto& lines = state.page<AgreementPage>()->lines;
   const float room = terms_body_height(state, panel).value_or(0);
   std::size_t fit = 0;
   float used = 0;
@@ -83,26 +83,26 @@ std::optional<Rect> terms_decline_rect(const AgreementPage& page, const Rect& pa
 }
 
 bool close_terms_page(PaletteState& state) {
-  if (!state.terms_page || answer_required(*state.terms_page)) return false;
-  state.terms_page.reset();
+  if (!state.page<AgreementPage>() || answer_required(*state.page<AgreementPage>())) return false;
+  state.close<AgreementPage>();
   return true;
 }
 
 bool close_plugin_terms_page(PaletteState& state) {
-  if (!state.terms_page || state.terms_page->mode != AgreementPage::kPlugin) return false;
-  state.terms_page.reset();
+  if (!state.page<AgreementPage>() || state.page<AgreementPage>()->mode != AgreementPage::kPlugin) return false;
+  state.close<AgreementPage>();
   return true;
 }
 
 bool follow_terms_panel(PaletteState& state, text::FontContext& fonts, const Rect& panel) {
-  if (!state.terms_page) return false;
+  if (!state.page<AgreementPage>()) return false;
   bool changed = false;
   const float width = agreement_wrap_width(panel.width);
-  if (std::abs(width - state.terms_page->wrap_width) > 0.5F) {
-    rewrap_agreement_page(*state.terms_page, fonts, width);
+  if (std::abs(width - state.page<AgreementPage>()->wrap_width) > 0.5F) {
+    rewrap_agreement_page(*state.page<AgreementPage>(), fonts, width);
     changed = true;
   }
-  AgreementPage& page = *state.terms_page;
+  AgreementPage& page = *state.page<AgreementPage>();
   if (!page.end_reached && page.scroll + terms_visible_lines(state, panel) >= page.lines.size()) {
     page.end_reached = true;
     changed = true;
@@ -112,7 +112,7 @@ bool follow_terms_panel(PaletteState& state, text::FontContext& fonts, const Rec
 
 SettingsElement terms_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                float py) {
-  const AgreementPage& page = *state.terms_page;
+  const AgreementPage& page = *state.page<AgreementPage>();
   const bool required = answer_required(page);
   if (!point_in_rect(panel, px, py)) return element(required ? EK::Panel : EK::Outside);
   if (in_subpage_header(panel, py)) {
@@ -135,14 +135,14 @@ SettingsElement terms_hit_test(const PaletteState& state, const Rect& panel, std
 namespace {
 
 std::optional<ShownList> terms_list_info(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.terms_page) return std::nullopt;
-  const AgreementPage& page = *state.terms_page;
+  if (!state.page<AgreementPage>()) return std::nullopt;
+  const AgreementPage& page = *state.page<AgreementPage>();
   return ShownList{page.lines.size(), terms_visible_lines(state, panel), static_cast<std::size_t>(page.scroll)};
 }
 
 void set_terms_scroll(PaletteState& state, std::size_t first) {
-  if (!state.terms_page) return;
-  AgreementPage& page = *state.terms_page;
+  if (!state.page<AgreementPage>()) return;
+  AgreementPage& page = *state.page<AgreementPage>();
   page.scroll = page.lines.empty() ? 0 : std::min(first, page.lines.size() - 1);
 }
 

@@ -74,7 +74,7 @@ void draw_answer_row(const PaletteState& s, const PalettePainter& p, const Agree
 }  // namespace
 
 void draw_terms_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t, std::uint32_t) {
-  const AgreementPage& page = *s.terms_page;
+  const AgreementPage& page = *s.page<AgreementPage>();
   draw_header(s, p, page, panel);
   draw_lines(s, p, page, panel);
   draw_answer_row(s, p, page, panel);

@@ -73,7 +73,7 @@ Rect view_level_switch_rect(const Rect& row) {
 
 SettingsElement view_config_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t,
                                      float px, float py) {
-  const ViewConfigPage& page = *state.view_configuration_page;
+  const ViewConfigPage& page = *state.page<ViewConfigPage>();
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
@@ -92,7 +92,7 @@ SettingsElement view_config_hit_test(const PaletteState& state, const Rect& pane
 void register_view_config_page_hooks() {
   register_settings_page(
       SettingsPage::view_configuration,
-      row_page_hooks<&PaletteState::view_configuration_page, view_config_visible_rows>(view_config_hit_test));
+      row_page_hooks<ViewConfigPage, view_config_visible_rows>(view_config_hit_test));
 }
 
 }  // namespace quorin::ui

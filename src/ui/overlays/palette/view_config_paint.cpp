@@ -113,7 +113,7 @@ void draw_row(const PaletteState& s, const PalettePainter& p, const ViewConfigPa
 
 void draw_view_config_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                            std::uint32_t) {
-  const ViewConfigPage& page = *s.view_configuration_page;
+  const ViewConfigPage& page = *s.page<ViewConfigPage>();
   p.draw_subpage_header(panel, view_config_back_rect(page, panel), page.back, page.title,
                         palette_hovered(s, EK::ViewConfigBack), palette_hovered(s, EK::Close));
   const Rect reset = view_config_reset_rect(page, panel);

@@ -29,8 +29,8 @@ using VimRowKind = VimKeysPage::RowKind;
 constexpr std::uint8_t kChordHeader = 255;
 
 const VimPageTexts* vim_texts(const PaletteState& state) {
-  if (!state.vim_keys_page || !state.vim_keys_page->texts) return nullptr;
-  return &*state.vim_keys_page->texts;
+  if (!state.page<VimKeysPage>() || !state.page<VimKeysPage>()->texts) return nullptr;
+  return &*state.page<VimKeysPage>()->texts;
 }
 
 PeerChips chord_chips(text::FontContext& fonts, text::TextLayout label, const store::Chord& chord) {
@@ -84,7 +84,7 @@ bool hint_is_error(const VimKeysPage& page) {
 }
 
 std::size_t vim_rows_shown(const PaletteState& state, const Rect& panel) {
-  const VimKeysPage& page = *state.vim_keys_page;
+  const VimKeysPage& page = *state.page<VimKeysPage>();
   const std::size_t first = std::min(page.first_visible, page.rows.size());
   return key_page_visible_rows(panel, vim_rows_top(state, panel), page.rows.size() - first);
 }
@@ -169,7 +169,7 @@ float vim_rows_top(const PaletteState& state, const Rect& panel) {
 std::optional<VimRowLayout> vim_row_layout(const PaletteState& state, const Rect& panel, std::size_t n) {
   const VimPageTexts* t = vim_texts(state);
   if (t == nullptr) return std::nullopt;
-  const VimKeysPage& page = *state.vim_keys_page;
+  const VimKeysPage& page = *state.page<VimKeysPage>();
   const std::size_t index = page.first_visible + n;
   if (index >= page.rows.size() || index >= t->rows.size()) return std::nullopt;
   const VimRowTexts& r = t->rows[index];
@@ -212,7 +212,7 @@ SettingsElement vim_keys_hit_test(const PaletteState& state, const Rect& p, std:
     return element(EK::Panel);
   }
   if (subpage_input_hit(state, p, px, py)) return element(EK::QueryField);
-  const VimKeysPage& page = *state.vim_keys_page;
+  const VimKeysPage& page = *state.page<VimKeysPage>();
   for (std::size_t n = 0; n < vim_rows_shown(state, p); ++n) {
     const std::optional<VimRowLayout> l = vim_row_layout(state, p, n);
     if (!l || !point_in_rect(l->row, px, py)) continue;
@@ -232,20 +232,20 @@ SettingsElement vim_keys_hit_test(const PaletteState& state, const Rect& p, std:
 
 std::optional<ShownList> vim_keys_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                             std::uint32_t) {
-  if (!state.vim_keys_page) return std::nullopt;
-  const VimKeysPage& page = *state.vim_keys_page;
+  if (!state.page<VimKeysPage>()) return std::nullopt;
+  const VimKeysPage& page = *state.page<VimKeysPage>();
   return ShownList{page.rows.size(), vim_rows_shown(state, panel), std::min(page.first_visible, page.rows.size())};
 }
 
 void set_vim_keys_scroll(PaletteState& state, std::size_t first) {
-  if (state.vim_keys_page) state.vim_keys_page->first_visible = first;
+  if (state.page<VimKeysPage>()) state.page<VimKeysPage>()->first_visible = first;
 }
 
 void draw_vim_keys_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                         std::uint32_t) {
   const VimPageTexts* t = vim_texts(s);
   if (t == nullptr) return;
-  const VimKeysPage& page = *s.vim_keys_page;
+  const VimKeysPage& page = *s.page<VimKeysPage>();
   const auto hovered = [&](EK kind, std::uint64_t index = 0) {
     return s.hovered.kind == kind && s.hovered.index == index;
   };

@@ -113,7 +113,7 @@ std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::si
 
 SettingsElement visibility_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
                                     float py) {
-  const VisibilityPage& page = *state.visibility_page;
+  const VisibilityPage& page = *state.page<VisibilityPage>();
   if (page.scope_picker_row) {
     if (const auto row = visibility_row_on_screen(page, *page.scope_picker_row, panel)) {
       const Rect box = visibility_scope_dropdown(*row);
@@ -141,20 +141,20 @@ SettingsElement visibility_hit_test(const PaletteState& state, const Rect& panel
 
 std::optional<ShownList> visibility_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
                                               std::uint32_t) {
-  if (!state.visibility_page) return std::nullopt;
-  const VisibilityPage& page = *state.visibility_page;
+  if (!state.page<VisibilityPage>()) return std::nullopt;
+  const VisibilityPage& page = *state.page<VisibilityPage>();
   return ShownList{page.list.rows.size(), visibility_visible_rows(page, panel), page.list.first_visible};
 }
 
 void set_visibility_scroll(PaletteState& state, std::size_t first) {
-  if (!state.visibility_page) return;
-  VisibilityPage& page = *state.visibility_page;
+  if (!state.page<VisibilityPage>()) return;
+  VisibilityPage& page = *state.page<VisibilityPage>();
   page.list.first_visible = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
 }
 
 std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.visibility_page) return 0;
-  return subpage_max_scroll(state.visibility_page->list, panel);
+  if (!state.page<VisibilityPage>()) return 0;
+  return subpage_max_scroll(state.page<VisibilityPage>()->list, panel);
 }
 
 void register_visibility_page_hooks() {

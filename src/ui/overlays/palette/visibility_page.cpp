@@ -175,14 +175,14 @@ VisibilityPage build_visibility_page(text::FontContext& fonts, std::string_view 
   return page;
 }
 
-void refresh_visibility_page(std::optional<VisibilityPage>& page, text::FontContext& fonts, std::string_view filter) {
+void refresh_visibility_page(VisibilityPage* page, text::FontContext& fonts, std::string_view filter) {
   if (!page) return;
   const std::size_t first = page->list.first_visible;
   const float input_strip = page->list.input_strip;
   VisibilityPage next = build_visibility_page(fonts, filter, page->width);
   next.list.input_strip = input_strip;
   next.list.first_visible = next.list.rows.empty() ? 0 : std::min(first, next.list.rows.size() - 1);
-  page = std::move(next);
+  *page = std::move(next);
 }
 
 void rewrap_visibility_page(VisibilityPage& page, text::FontContext& fonts, std::string_view filter, float width) {

@@ -81,7 +81,7 @@ std::string visibility_mode_description();
 VisibilityPage build_visibility_page(text::FontContext& fonts, std::string_view filter, float width);
 // The same page, rebuilt for the store as it is now; the first visible row
 // is kept within the new rows. The edit, the scope picker and the marks go.
-void refresh_visibility_page(std::optional<VisibilityPage>& page, text::FontContext& fonts, std::string_view filter);
+void refresh_visibility_page(VisibilityPage* page, text::FontContext& fonts, std::string_view filter);
 // Rebuilt for a new width, keeping the first visible row, the edit, the
 // scope picker and the marks.
 void rewrap_visibility_page(VisibilityPage& page, text::FontContext& fonts, std::string_view filter, float width);

@@ -183,7 +183,7 @@ std::uint64_t storage_switch_key(std::string_view location) {
 
 void draw_visibility_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
                           std::uint32_t) {
-  const VisibilityPage& page = *s.visibility_page;
+  const VisibilityPage& page = *s.page<VisibilityPage>();
   const Rect back = visibility_back_rect(page, panel);
   p.draw_subpage_header(panel, back, page.back, page.title, s.hovered.kind == EK::VisibilityBack,
                         s.hovered.kind == EK::Close);

@@ -39,8 +39,8 @@ bool probe(SchemeEditor& editor, platform::Pasteboard& pasteboard) {
 bool theme_exchange(UiState& ui, platform::Pasteboard& pasteboard, std::uint8_t mode) {
   if (find_palette(ui.palette_state) == nullptr) return false;
   PaletteState& palette = palette_of(ui.palette_state);
-  if (!palette.scheme_editor) return false;
-  SchemeEditor& editor = *palette.scheme_editor;
+  if (!palette.page<SchemeEditor>()) return false;
+  SchemeEditor& editor = *palette.page<SchemeEditor>();
   switch (mode) {
     case kThemeCopy:
       pasteboard.set_text(store::theme_exchange_text(store::custom_theme_tokens()));
@@ -65,14 +65,14 @@ bool theme_exchange(UiState& ui, platform::Pasteboard& pasteboard, std::uint8_t 
 void ask_theme_probe(UiState& ui) {
   if (find_palette(ui.palette_state) == nullptr) return;
   PaletteState& palette = palette_of(ui.palette_state);
-  if (palette.scheme_editor) palette.scheme_editor->exchange_request = kThemeProbe;
+  if (palette.page<SchemeEditor>()) palette.page<SchemeEditor>()->exchange_request = kThemeProbe;
 }
 
 bool run_theme_exchange_request(UiState& ui, platform::Pasteboard& pasteboard) {
   if (find_palette(ui.palette_state) == nullptr) return false;
   PaletteState& palette = palette_of(ui.palette_state);
-  if (!palette.scheme_editor) return false;
-  const std::optional<std::uint8_t> mode = std::exchange(palette.scheme_editor->exchange_request, std::nullopt);
+  if (!palette.page<SchemeEditor>()) return false;
+  const std::optional<std::uint8_t> mode = std::exchange(palette.page<SchemeEditor>()->exchange_request, std::nullopt);
   return mode && theme_exchange(ui, pasteboard, *mode);
 }
 

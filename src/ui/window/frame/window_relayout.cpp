@@ -45,28 +45,28 @@ constexpr float kFollowLabelWidth = 4096.0F;
 void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   PaletteState& state = *ui.palette_state;
-  if (state.appearance_page) reshape_appearance_page(*state.appearance_page, fonts);
-  if (state.keyboard_shortcuts_page) state.keyboard_shortcuts_page->texts.reset();
-  if (state.vim_keys_page) state.vim_keys_page->texts.reset();
+  if (state.page<AppearancePage>()) reshape_appearance_page(*state.page<AppearancePage>(), fonts);
+  if (state.page<KeyboardShortcutsPage>()) state.page<KeyboardShortcutsPage>()->texts.reset();
+  if (state.page<VimKeysPage>()) state.page<VimKeysPage>()->texts.reset();
   if (state.choice.kind != kNoChoicePopup) {
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
   }
   // A page's texts are shaped in the language and font of the moment; its
   // edit and scope drop-down stay as they were.
-  if (state.visibility_page) {
-    rewrap_visibility_page(*state.visibility_page, fonts, state.filter_field.text, state.visibility_page->width);
+  if (state.page<VisibilityPage>()) {
+    rewrap_visibility_page(*state.page<VisibilityPage>(), fonts, state.filter_field.text, state.page<VisibilityPage>()->width);
   }
   // The menu order page keeps its selection and key capture; the others
   // have nothing beside their rows to keep but the scroll.
-  if (state.context_menu_order_page) {
-    MenuOrderPage& page = *state.context_menu_order_page;
+  if (state.page<MenuOrderPage>()) {
+    MenuOrderPage& page = *state.page<MenuOrderPage>();
     const auto capture = page.capture_row;
     refresh_menu_order_page(page, fonts, state.filter_field.text);
     page.capture_row = capture;
   }
-  if (state.view_configuration_page) {
-    ViewConfigPage& page = *state.view_configuration_page;
+  if (state.page<ViewConfigPage>()) {
+    ViewConfigPage& page = *state.page<ViewConfigPage>();
     const auto editing = page.editing;
     refresh_view_config_page(page, fonts);
     page.editing = editing;
@@ -74,10 +74,10 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
   refresh_window_columns_page(ui, fonts);
   refresh_open_with_page(state, fonts);
   refresh_quick_bar_page(state, fonts);
-  if (state.preview_plugins_page) {
-    rewrap_plugins_page(*state.preview_plugins_page, fonts, state.preview_plugins_page->width);
+  if (state.page<PreviewPluginsPage>()) {
+    rewrap_plugins_page(*state.page<PreviewPluginsPage>(), fonts, state.page<PreviewPluginsPage>()->width);
   }
-  if (state.custom_commands_page) reshape_commands_page(*state.custom_commands_page, fonts, state.filter_field.text);
+  if (state.page<CustomCommandsPage>()) reshape_commands_page(*state.page<CustomCommandsPage>(), fonts, state.filter_field.text);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;
@@ -139,9 +139,9 @@ void relayout_layout_template_dialog(UiState& ui, text::FontContext& fonts) {
 void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
-  if (ui.palette_state->scheme_editor) reshape_scheme_editor(*ui.palette_state->scheme_editor, fonts);
-  if (ui.palette_state->setup_page) reshape_setup_page(*ui.palette_state->setup_page, fonts);
-  if (AgreementPage* terms = ui.palette_state->terms_page ? &*ui.palette_state->terms_page : nullptr) {
+  if (ui.palette_state->page<SchemeEditor>()) reshape_scheme_editor(*ui.palette_state->page<SchemeEditor>(), fonts);
+  if (ui.palette_state->page<SetupPage>()) reshape_setup_page(*ui.palette_state->page<SetupPage>(), fonts);
+  if (AgreementPage* terms = ui.palette_state->page<AgreementPage>() ? &*ui.palette_state->page<AgreementPage>() : nullptr) {
     rewrap_agreement_page(*terms, fonts, terms->wrap_width);
   }
 }

@@ -33,7 +33,7 @@ constexpr std::uint8_t kAppearanceGroup = 0;
 
 AppearancePage* page_of(UiState& ui) {
   PaletteState& state = palette_of(ui.palette_state);
-  return state.appearance_page ? &*state.appearance_page : nullptr;
+  return state.page<AppearancePage>() ? &*state.page<AppearancePage>() : nullptr;
 }
 
 // Re-shapes every text of this window and asks the others to follow.
@@ -50,7 +50,7 @@ bool changes_metrics(AppearanceSliderKind kind) {
 // The list scrolls so that its selection shows (the configured family
 // when it opens).
 void reveal_font_selection(PaletteState& state) {
-  FontList& list = *state.appearance_page->font_list;
+  FontList& list = *state.page<AppearancePage>()->font_list;
   list.reveal = false;
   if (!state.window_size) return;
   const std::size_t rows = std::max<std::size_t>(
@@ -60,26 +60,26 @@ void reveal_font_selection(PaletteState& state) {
 }
 
 void open_font_list(PaletteState& state, text::FontContext& fonts) {
-  if (!state.appearance_page) return;
+  if (!state.page<AppearancePage>()) return;
   FontList list = build_font_list(fonts.catalog().family_names(), store::font_family());
   shape_font_list(list, fonts);
-  state.appearance_page->font_list = std::move(list);
+  state.page<AppearancePage>()->font_list = std::move(list);
   text::clear_text_field(state.query);
   filter_palette(state);
   reveal_font_selection(state);
 }
 
 bool close_font_list(PaletteState& state) {
-  if (!state.appearance_page || !state.appearance_page->font_list) return false;
-  state.appearance_page->font_list.reset();
+  if (!state.page<AppearancePage>() || !state.page<AppearancePage>()->font_list) return false;
+  state.page<AppearancePage>()->font_list.reset();
   text::clear_text_field(state.query);
   filter_palette(state);
   return true;
 }
 
 void close_appearance_page(PaletteState& state) {
-  if (!state.appearance_page) return;
-  state.appearance_page.reset();
+  if (!state.page<AppearancePage>()) return;
+  state.close<AppearancePage>();
   text::clear_text_field(state.query);
   filter_palette(state);
 }
@@ -110,7 +110,7 @@ void take_font_choice(UiState& ui, text::FontContext& fonts, const TabContext& t
 // flips its switch.
 void activate(UiState& ui, text::FontContext& fonts, const TabContext& tabs) {
   PaletteState& state = palette_of(ui.palette_state);
-  AppearancePage& page = *state.appearance_page;
+  AppearancePage& page = *state.page<AppearancePage>();
   if (page.font_list) {
     take_font_choice(ui, fonts, tabs, std::nullopt);
   } else if (page.selected_row == 0) {
@@ -152,7 +152,7 @@ void register_appearance_page_opener() {
         page.selected_row = std::min<std::size_t>(*row, kAppearanceRowCount - 1);
       }
     }
-    state.appearance_page = std::move(page);
+    state.show(std::move(page));
     text::clear_text_field(state.query);
     filter_palette(state);
   });
@@ -233,8 +233,8 @@ void move_appearance_selection(UiState& ui, std::int64_t n) {
 
 bool appearance_page_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.appearance_page) return false;
-  AppearancePage& page = *state.appearance_page;
+  if (!state.page<AppearancePage>()) return false;
+  AppearancePage& page = *state.page<AppearancePage>();
   const SettingsElement& e = click.element;
   switch (e.kind) {
     case EK::AppearanceBack: back(state); return true;
@@ -290,7 +290,7 @@ bool appearance_wheel(UiState& ui, text::FontContext& fonts, const TabContext& t
 PageKey appearance_page_key(UiState& ui, const platform::KeyInput& key, text::FontContext& fonts,
                             const TabContext& tabs) {
   PaletteState& state = palette_of(ui.palette_state);
-  AppearancePage& page = *state.appearance_page;
+  AppearancePage& page = *state.page<AppearancePage>();
   if (is_key(key, KeyCode::Escape)) {
     back(state);
     return PageKey::Changed;

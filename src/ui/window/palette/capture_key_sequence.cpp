@@ -121,21 +121,21 @@ void palette_key_done(const WindowContext& w) {
 void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key) {
   PaletteState& state = palette_of(w.ui.palette_state);
   // The terms page reads only by the wheel and the pointer.
-  if (state.terms_page || !state.query.preedit.empty()) return;
+  if (state.page<AgreementPage>() || !state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
-  if (state.appearance_page) {
+  if (state.page<AppearancePage>()) {
     recorder_key(w, key, appearance_page_key(w.ui, key, w.fonts, w.tabs));
     return;
   }
-  if (state.keyboard_shortcuts_page) {
+  if (state.page<KeyboardShortcutsPage>()) {
     recorder_key(w, key, shortcut_page_key(state, key, mods, w.fonts));
     return;
   }
-  if (state.context_menu_order_page) {
+  if (state.page<MenuOrderPage>()) {
     recorder_key(w, key, menu_order_page_key(state, key, mods, w.fonts));
     return;
   }
-  if (state.vim_keys_page) {
+  if (state.page<VimKeysPage>()) {
     recorder_key(w, key, vim_keys_page_key(state, key, mods, w.fonts));
     return;
   }

@@ -29,8 +29,8 @@ store::ColumnsBook shown_book(const UiState& ui) {
 bool change_column(UiState& ui, text::FontContext& fonts, std::size_t row,
                    const std::function<std::optional<store::ColumnSet>(const store::ColumnSet&, store::ColumnKind)>& change) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.columns_page) return false;
-  const std::optional<ColumnRef> ref = columns_page_row(*s.columns_page, row);
+  if (!s.page<ColumnsPage>()) return false;
+  const std::optional<ColumnRef> ref = columns_page_row(*s.page<ColumnsPage>(), row);
   if (!ref) return false;
   const store::ColumnSet current = window_column_set(ui.window_columns, ref->set == store::kThisPcColumns);
   std::optional<store::ColumnSet> next = change(current, ref->column);
@@ -41,12 +41,12 @@ bool change_column(UiState& ui, text::FontContext& fonts, std::size_t row,
 
 void close_columns_page(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  s.columns_page.reset();
+  s.close<ColumnsPage>();
   filter_palette(s);
 }
 
 std::optional<bool> columns_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
-  if (!palette_of(ui.palette_state).columns_page) return std::nullopt;
+  if (!palette_of(ui.palette_state).page<ColumnsPage>()) return std::nullopt;
   const SettingsElement& e = click.element;
   const auto row = static_cast<std::size_t>(e.index);
   switch (e.kind) {
@@ -61,7 +61,7 @@ std::optional<bool> columns_click(UiState& ui, const PaletteClick& click, Palett
 }
 
 std::optional<PageKey> columns_key(UiState& ui, const platform::KeyInput& key, std::uint32_t, PaletteServices&) {
-  if (!palette_of(ui.palette_state).columns_page) return std::nullopt;
+  if (!palette_of(ui.palette_state).page<ColumnsPage>()) return std::nullopt;
   if (is_key(key, platform::KeyCode::Escape)) {
     close_columns_page(ui);
     return PageKey::Changed;
@@ -72,14 +72,14 @@ std::optional<PageKey> columns_key(UiState& ui, const platform::KeyInput& key, s
 }  // namespace
 
 void refresh_window_columns_page(UiState& ui, text::FontContext& fonts) {
-  if (!ui.palette_state || !ui.palette_state->columns_page) return;
-  refresh_columns_page(*ui.palette_state->columns_page, fonts, shown_book(ui), ui.window_columns.has_value());
+  if (!ui.palette_state || !ui.palette_state->page<ColumnsPage>()) return;
+  refresh_columns_page(*ui.palette_state->page<ColumnsPage>(), fonts, shown_book(ui), ui.window_columns.has_value());
 }
 
 void open_columns_page(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
   close_sub_pages(s);
-  s.columns_page = build_columns_page(fonts, shown_book(ui), ui.window_columns.has_value());
+  s.show(build_columns_page(fonts, shown_book(ui), ui.window_columns.has_value()));
   filter_palette(s);
 }
 
@@ -110,7 +110,7 @@ bool move_page_column(UiState& ui, text::FontContext& fonts, std::size_t row, in
 
 bool reset_page_columns(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.columns_page || s.columns_page->at_defaults) return false;
+  if (!s.page<ColumnsPage>() || s.page<ColumnsPage>()->at_defaults) return false;
   store::SettingsSnapshot snapshot = store::take_settings_snapshot(store::SettingsPageKind::Columns);
   bool changed = set_column_set(sets_of(ui), store::kFolderColumns, store::default_column_set(false));
   changed |= set_column_set(sets_of(ui), store::kThisPcColumns, store::default_column_set(true));

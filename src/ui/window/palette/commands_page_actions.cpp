@@ -44,12 +44,12 @@ constexpr float kCommandsDragThreshold = 5;
 
 CustomCommandsPage* shown_commands_page(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  return s.custom_commands_page ? &*s.custom_commands_page : nullptr;
+  return s.page<CustomCommandsPage>() ? &*s.page<CustomCommandsPage>() : nullptr;
 }
 
 void rebuild_commands_rows(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (s.custom_commands_page) refresh_commands_page(*s.custom_commands_page, fonts, s.filter_field.text);
+  if (s.page<CustomCommandsPage>()) refresh_commands_page(*s.page<CustomCommandsPage>(), fonts, s.filter_field.text);
 }
 
 // Changes the store on a copy compared afterwards: a change is noticed and
@@ -71,7 +71,7 @@ auto change_commands(UiState& ui, text::FontContext& fonts, Change&& change) {
 // Switches the page to another view with its filter emptied.
 void show_commands_view(UiState& ui, text::FontContext& fonts, CommandPageView view, std::string command_id = {}) {
   PaletteState& s = palette_of(ui.palette_state);
-  CustomCommandsPage& page = *s.custom_commands_page;
+  CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   page.model.view = view;
   if (!command_id.empty()) page.model.command_id = std::move(command_id);
   if ((view == CommandPageView::program_picker || view == CommandPageView::templates) && page.model.programs.empty()) {
@@ -86,7 +86,7 @@ void show_commands_view(UiState& ui, text::FontContext& fonts, CommandPageView v
 
 void start_commands_edit(UiState& ui, text::FontContext& fonts, std::size_t row) {
   PaletteState& s = palette_of(ui.palette_state);
-  CustomCommandsPage& page = *s.custom_commands_page;
+  CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   const CommandPageRow& content = page.rows[row];
   const std::string text = store::read_custom_commands([&](const store::CustomCommandStore& store) {
     if (content.kind == CommandRowKind::group) return store::group_label(store.groups, content.id);
@@ -270,7 +270,7 @@ void drop_commands_row(UiState& ui, text::FontContext& fonts, std::size_t dragge
 // list out of the page.
 void commands_page_back(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  CustomCommandsPage& page = *s.custom_commands_page;
+  CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   if (page.model.view == CommandPageView::program_picker) {
     show_commands_view(ui, fonts, CommandPageView::form);
   } else if (page.model.view != CommandPageView::list) {
@@ -289,8 +289,8 @@ void test_run_command(UiState& ui, std::size_t row) {
 
 bool leave_commands_edit(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.custom_commands_page || !s.custom_commands_page->editing_row) return false;
-  s.custom_commands_page->editing_row.reset();
+  if (!s.page<CustomCommandsPage>() || !s.page<CustomCommandsPage>()->editing_row) return false;
+  s.page<CustomCommandsPage>()->editing_row.reset();
   text::clear_text_field(s.query);
   return true;
 }
@@ -376,8 +376,8 @@ std::optional<PageKey> commands_key(UiState& ui, const platform::KeyInput& key, 
 bool commands_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                     float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.custom_commands_page) return false;
-  CustomCommandsPage& page = *s.custom_commands_page;
+  if (!s.page<CustomCommandsPage>()) return false;
+  CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   const Rect panel = palette_rect(s, window_width, window_height);
   const float width = std::max(panel.width - 28, 240.0F);
   if (std::abs(width - page.width) >= 0.5F) {
@@ -455,13 +455,13 @@ void open_commands_page(UiState& ui, text::FontContext& fonts) {
   text::clear_text_field(s.filter_field);
   CommandEditorPage model;
   model.sample = focused_command_sample(ui);
-  s.custom_commands_page = build_commands_page(fonts, std::move(model), "", kCommandsOpeningWidth);
+  s.show(build_commands_page(fonts, std::move(model), "", kCommandsOpeningWidth));
 }
 
 bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.custom_commands_page || !s.custom_commands_page->editing_row) return false;
-  const CustomCommandsPage& page = *s.custom_commands_page;
+  if (!s.page<CustomCommandsPage>() || !s.page<CustomCommandsPage>()->editing_row) return false;
+  const CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   const std::size_t row = *page.editing_row;
   const std::string typed = s.query.text;
   const std::string trimmed(store::trim_white_space(typed));
@@ -494,7 +494,7 @@ bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
   if (!stored) {
     push_toast(ui.toasts, ToastKind::Error, std::string(i18n::tr(T::uc_name_required)));
     // The rebuild_commands_rows above (if any) ended the edit: it stays open on its row.
-    if (s.custom_commands_page && row < s.custom_commands_page->rows.size()) s.custom_commands_page->editing_row = row;
+    if (s.page<CustomCommandsPage>() && row < s.page<CustomCommandsPage>()->rows.size()) s.page<CustomCommandsPage>()->editing_row = row;
     return true;
   }
   text::clear_text_field(s.query);
@@ -503,8 +503,8 @@ bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
 
 bool close_commands_page(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.custom_commands_page) return false;
-  s.custom_commands_page.reset();
+  if (!s.page<CustomCommandsPage>()) return false;
+  s.close<CustomCommandsPage>();
   text::clear_text_field(s.query);
   text::clear_text_field(s.filter_field);
   return true;

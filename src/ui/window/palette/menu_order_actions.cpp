@@ -28,7 +28,7 @@ using store::MenuKind;
 constexpr float kDragThreshold = 4;
 
 void close_page(PaletteState& s, text::FontContext& fonts) {
-  s.context_menu_order_page.reset();
+  s.close<MenuOrderPage>();
   text::clear_text_field(s.filter_field);
   clear_palette_query(s, fonts);
 }
@@ -37,13 +37,13 @@ void flip(PaletteState& s, text::FontContext& fonts, store::ScalarSetting<bool>&
           bool rebuild) {
   const bool now = !setting();
   if (setting.set(now)) store::mark_settings_changed();
-  MenuOrderPage& page = *s.context_menu_order_page;
+  MenuOrderPage& page = *s.page<MenuOrderPage>();
   page.knobs[knob] = now ? 1.0F : 0.0F;
   if (rebuild) rebuild_menu_order_page(s, fonts);
 }
 
 void toggle_hidden(PaletteState& s, text::FontContext& fonts, std::size_t row) {
-  const MenuOrderRow& r = s.context_menu_order_page->rows[row];
+  const MenuOrderRow& r = s.page<MenuOrderPage>()->rows[row];
   const std::string id = r.id;
   const bool changed = store::update_customized_menu(r.menu, [&](store::CustomizedMenu& menu) {
     const auto found = std::ranges::find(menu.hidden, id);
@@ -59,7 +59,7 @@ void toggle_hidden(PaletteState& s, text::FontContext& fonts, std::size_t row) {
 }
 
 void press_row(PaletteState& s, const PaletteClick& click, std::size_t row) {
-  MenuOrderPage& page = *s.context_menu_order_page;
+  MenuOrderPage& page = *s.page<MenuOrderPage>();
   page.selected = row;
   const Rect panel = palette_rect(s, click.window_width, click.window_height);
   const float shown = static_cast<float>(row) - static_cast<float>(page.first_visible);
@@ -69,8 +69,8 @@ void press_row(PaletteState& s, const PaletteClick& click, std::size_t row) {
 
 std::optional<bool> menu_order_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.context_menu_order_page) return std::nullopt;
-  MenuOrderPage& page = *s.context_menu_order_page;
+  if (!s.page<MenuOrderPage>()) return std::nullopt;
+  MenuOrderPage& page = *s.page<MenuOrderPage>();
   text::FontContext& fonts = services.fonts;
   const SettingsElement& e = click.element;
   const auto row = static_cast<std::size_t>(e.index);
@@ -108,14 +108,14 @@ std::optional<bool> menu_order_click(UiState& ui, const PaletteClick& click, Pal
 std::optional<PageKey> menu_order_key(UiState& ui, const platform::KeyInput& key, std::uint32_t modifiers,
                                       PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.context_menu_order_page) return std::nullopt;
+  if (!s.page<MenuOrderPage>()) return std::nullopt;
   return menu_order_page_key(s, key, modifiers, services.fonts);
 }
 
 bool menu_order_pointer_moved(UiState& ui, text::FontContext&, float, float y, std::uint32_t, std::uint32_t) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.context_menu_order_page || !s.context_menu_order_page->drag) return false;
-  MenuOrderDrag& drag = *s.context_menu_order_page->drag;
+  if (!s.page<MenuOrderPage>() || !s.page<MenuOrderPage>()->drag) return false;
+  MenuOrderDrag& drag = *s.page<MenuOrderPage>()->drag;
   drag.pointer_y = y;
   if (!drag.dragging && std::abs(y - drag.press_y) >= kDragThreshold && !store::menu_drag_lock()) {
     drag.dragging = true;
@@ -126,8 +126,8 @@ bool menu_order_pointer_moved(UiState& ui, text::FontContext&, float, float y, s
 bool menu_order_pointer_released(UiState& ui, text::FontContext& fonts, float, float y, std::uint32_t width,
                                  std::uint32_t height) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.context_menu_order_page || !s.context_menu_order_page->drag) return false;
-  MenuOrderPage& page = *s.context_menu_order_page;
+  if (!s.page<MenuOrderPage>() || !s.page<MenuOrderPage>()->drag) return false;
+  MenuOrderPage& page = *s.page<MenuOrderPage>();
   const MenuOrderDrag drag = *page.drag;
   const std::size_t drop = menu_order_drop_row(s, palette_rect(s, width, height), y);
   page.drag.reset();
@@ -139,7 +139,7 @@ bool menu_order_pointer_released(UiState& ui, text::FontContext& fonts, float, f
   const std::size_t to = page.rows[drop].position;
   if (move_menu_entry(kind, shown_menu_entries(page, kind), from.position, to)) store::mark_settings_changed();
   rebuild_menu_order_page(s, fonts);
-  s.context_menu_order_page->selected = menu_order_entry_row(*s.context_menu_order_page, kind, id);
+  s.page<MenuOrderPage>()->selected = menu_order_entry_row(*s.page<MenuOrderPage>(), kind, id);
   return true;
 }
 
@@ -151,7 +151,7 @@ void open_menu_order_page(UiState& ui, text::FontContext& fonts) {
   text::clear_text_field(s.filter_field);
   std::vector<MenuKind> reading;
   if (ui.context_menu.open && ui.context_menu.loading) reading.push_back(ui.context_menu.kind);
-  s.context_menu_order_page = build_menu_order_page(fonts, reading, "");
+  s.show(build_menu_order_page(fonts, reading, ""));
   filter_palette(s);
 }
 

@@ -25,7 +25,7 @@ bool store_accel(store::MenuKind kind, std::string_view id, std::optional<char32
 PageKey capture_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
                     text::FontContext& fonts) {
   if (is_key(key, KeyCode::Escape)) {
-    state.context_menu_order_page->capture_row.reset();
+    state.page<MenuOrderPage>()->capture_row.reset();
     return PageKey::Changed;
   }
   if (is_key(key, KeyCode::Backspace) || is_key(key, KeyCode::Delete)) {
@@ -56,12 +56,12 @@ std::optional<std::size_t> next_entry(const MenuOrderPage& page, std::optional<s
 }  // namespace
 
 void rebuild_menu_order_page(PaletteState& state, text::FontContext& fonts) {
-  if (state.context_menu_order_page) refresh_menu_order_page(*state.context_menu_order_page, fonts, state.filter_field.text);
+  if (state.page<MenuOrderPage>()) refresh_menu_order_page(*state.page<MenuOrderPage>(), fonts, state.filter_field.text);
 }
 
 bool store_captured_menu_accel(PaletteState& state, std::optional<char32_t> key, text::FontContext& fonts) {
-  if (!state.context_menu_order_page) return false;
-  MenuOrderPage& page = *state.context_menu_order_page;
+  if (!state.page<MenuOrderPage>()) return false;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   const std::optional<std::size_t> row = std::exchange(page.capture_row, std::nullopt);
   if (!row) return false;
   if (*row >= page.rows.size()) return true;
@@ -81,8 +81,8 @@ bool store_captured_menu_accel(PaletteState& state, std::optional<char32_t> key,
 }
 
 bool step_menu_entry(PaletteState& state, std::size_t row, int direction, text::FontContext& fonts) {
-  if (!state.context_menu_order_page) return false;
-  MenuOrderPage& page = *state.context_menu_order_page;
+  if (!state.page<MenuOrderPage>()) return false;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   if (row >= page.rows.size() || !page.rows[row].is_entry()) return false;
   const MenuOrderRow& r = page.rows[row];
   if ((direction < 0 && r.position == 0) || (direction > 0 && r.position + 1 >= r.count)) return false;
@@ -91,7 +91,7 @@ bool step_menu_entry(PaletteState& state, std::size_t row, int direction, text::
   const std::size_t to = direction < 0 ? r.position - 1 : r.position + 1;
   if (move_menu_entry(kind, shown_menu_entries(page, kind), r.position, to)) store::mark_settings_changed();
   rebuild_menu_order_page(state, fonts);
-  MenuOrderPage& fresh = *state.context_menu_order_page;
+  MenuOrderPage& fresh = *state.page<MenuOrderPage>();
   fresh.selected = menu_order_entry_row(fresh, kind, id);
   if (fresh.selected && state.window_size) {
     const Rect panel = palette_rect(state, state.window_size->first, state.window_size->second);
@@ -104,7 +104,7 @@ bool step_menu_entry(PaletteState& state, std::size_t row, int direction, text::
 
 PageKey menu_order_page_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
                             text::FontContext& fonts) {
-  MenuOrderPage& page = *state.context_menu_order_page;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   if (page.capture_row) return capture_key(state, key, modifiers, fonts);
   const bool down = is_key(key, KeyCode::ArrowDown);
   if (down || is_key(key, KeyCode::ArrowUp)) {
@@ -118,7 +118,7 @@ PageKey menu_order_page_key(PaletteState& state, const platform::KeyInput& key, 
     return PageKey::Changed;
   }
   if (is_key(key, KeyCode::Escape)) {
-    state.context_menu_order_page.reset();
+    state.close<MenuOrderPage>();
     text::clear_text_field(state.filter_field);
     clear_palette_query(state, fonts);
     return PageKey::Changed;

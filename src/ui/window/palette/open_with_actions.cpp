@@ -26,7 +26,7 @@ namespace {
 
 using EK = ElementKind;
 
-OpenWithPage& ow_page(UiState& ui) { return *palette_of(ui.palette_state).open_with_page; }
+OpenWithPage& ow_page(UiState& ui) { return *palette_of(ui.palette_state).page<OpenWithPage>(); }
 
 // Stores an edited pin list; the page follows it.
 void store_pins(UiState& ui, text::FontContext& fonts, std::vector<store::OpenWithPin> pins) {
@@ -37,7 +37,7 @@ void store_pins(UiState& ui, text::FontContext& fonts, std::vector<store::OpenWi
 // Leaves the picker or the extension input with the fields emptied.
 void end_input(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  OpenWithPage& page = *s.open_with_page;
+  OpenWithPage& page = *s.page<OpenWithPage>();
   page.input = OpenWithInput::none;
   page.list.first_visible = 0;
   text::clear_text_field(s.query);
@@ -66,9 +66,9 @@ void edit_pin(UiState& ui, text::FontContext& fonts, std::size_t row, std::optio
 
 void choose_scope(UiState& ui, text::FontContext& fonts, std::size_t chip) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (chip >= s.open_with_page->scopes.size()) return;
-  const std::optional<std::string> scope = s.open_with_page->scopes[chip];
-  s.open_with_page = build_open_with_page(fonts, scope, s.open_with_page->width);
+  if (chip >= s.page<OpenWithPage>()->scopes.size()) return;
+  const std::optional<std::string> scope = s.page<OpenWithPage>()->scopes[chip];
+  s.show(build_open_with_page(fonts, scope, s.page<OpenWithPage>()->width));
 }
 
 void set_max(UiState& ui, text::FontContext& fonts, std::size_t segment) {
@@ -79,26 +79,26 @@ void set_max(UiState& ui, text::FontContext& fonts, std::size_t segment) {
 
 std::optional<bool> open_with_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.open_with_page) return std::nullopt;
+  if (!s.page<OpenWithPage>()) return std::nullopt;
   text::FontContext& fonts = services.fonts;
   const SettingsElement& e = click.element;
   const auto row = static_cast<std::size_t>(e.index);
   // A press anywhere but the field ends a typed extension as Enter would.
-  if (s.open_with_page->input == OpenWithInput::extension && e.kind != EK::QueryField) {
+  if (s.page<OpenWithPage>()->input == OpenWithInput::extension && e.kind != EK::QueryField) {
     confirm_open_with_extension(ui, services);
-    if (!s.open_with_page) return true;
+    if (!s.page<OpenWithPage>()) return true;
   }
   switch (e.kind) {
     case EK::OpenWithBack: open_with_back(ui, fonts); return true;
     case EK::OpenWithExtChip: choose_scope(ui, fonts, row); return true;
     case EK::OpenWithAddExt:
       text::clear_text_field(s.query);
-      s.open_with_page->input = OpenWithInput::extension;
+      s.page<OpenWithPage>()->input = OpenWithInput::extension;
       return true;
     case EK::OpenWithAddProgram:
       text::clear_text_field(s.query);
       text::clear_text_field(s.filter_field);
-      s.open_with_page->input = OpenWithInput::picker;
+      s.page<OpenWithPage>()->input = OpenWithInput::picker;
       filter_program_picker(s, fonts);
       return true;
     case EK::OpenWithPickerRow: pick_program(ui, fonts, row); return true;
@@ -117,7 +117,7 @@ std::optional<bool> open_with_click(UiState& ui, const PaletteClick& click, Pale
 std::optional<PageKey> open_with_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
                                      PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.open_with_page) return std::nullopt;
+  if (!s.page<OpenWithPage>()) return std::nullopt;
   if (is_key(key, platform::KeyCode::Escape)) {
     open_with_back(ui, services.fonts);
     filter_palette(s);
@@ -125,7 +125,7 @@ std::optional<PageKey> open_with_key(UiState& ui, const platform::KeyInput& key,
   }
   // Enter confirms a typed extension through the palette's activation.
   const bool enter = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter);
-  if (enter && s.open_with_page->input != OpenWithInput::extension) return PageKey::Kept;
+  if (enter && s.page<OpenWithPage>()->input != OpenWithInput::extension) return PageKey::Kept;
   if (enter) return std::nullopt;
   return PageKey::Edit;
 }
@@ -134,11 +134,11 @@ std::optional<PageKey> open_with_key(UiState& ui, const platform::KeyInput& key,
 bool open_with_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                      float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.open_with_page) return false;
+  if (!s.page<OpenWithPage>()) return false;
   const float width = palette_rect(s, window_width, window_height).width - 28;
-  if (std::abs(width - s.open_with_page->width) >= 0.5F) rewrap_open_with_page(s, fonts, width);
+  if (std::abs(width - s.page<OpenWithPage>()->width) >= 0.5F) rewrap_open_with_page(s, fonts, width);
   const float step = store::animations() ? dt : 1.0F;
-  return s.fades.animate(open_with_assoc_switch_key(), s.open_with_page->show_assoc ? 1.0F : 0.0F, step);
+  return s.fades.animate(open_with_assoc_switch_key(), s.page<OpenWithPage>()->show_assoc ? 1.0F : 0.0F, step);
 }
 
 }  // namespace
@@ -152,27 +152,27 @@ void open_open_with_page(UiState& ui, text::FontContext& fonts, const std::optio
   std::optional<std::string> key;
   if (scope && !scope->empty()) key = fs::dot_extension(*scope);
   if (key && key->empty()) key.reset();
-  s.open_with_page = build_open_with_page(fonts, key, 0);
+  s.show(build_open_with_page(fonts, key, 0));
 }
 
 bool confirm_open_with_extension(UiState& ui, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.open_with_page || s.open_with_page->input != OpenWithInput::extension) return false;
+  if (!s.page<OpenWithPage>() || s.page<OpenWithPage>()->input != OpenWithInput::extension) return false;
   const std::string typed = fs::dot_extension(s.query.text);
   text::clear_text_field(s.query);
-  s.open_with_page->input = OpenWithInput::none;
-  if (!typed.empty()) s.open_with_page = build_open_with_page(services.fonts, typed, s.open_with_page->width);
+  s.page<OpenWithPage>()->input = OpenWithInput::none;
+  if (!typed.empty()) s.show(build_open_with_page(services.fonts, typed, s.page<OpenWithPage>()->width));
   return true;
 }
 
 bool open_with_back(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.open_with_page) return false;
-  if (s.open_with_page->input != OpenWithInput::none) {
+  if (!s.page<OpenWithPage>()) return false;
+  if (s.page<OpenWithPage>()->input != OpenWithInput::none) {
     end_input(ui, fonts);
     return true;
   }
-  s.open_with_page.reset();
+  s.close<OpenWithPage>();
   text::clear_text_field(s.query);
   text::clear_text_field(s.filter_field);
   return true;

@@ -64,8 +64,8 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
 
 void header_back(PaletteState& state) {
   if (close_setup_page(state)) return;
-  if (state.scheme_editor) {
-    state.scheme_editor.reset();
+  if (state.page<SchemeEditor>()) {
+    state.close<SchemeEditor>();
     state.scheme_base_open = false;
     return;
   }

@@ -21,16 +21,9 @@ bool on_ui_scale_row(const PaletteState& state) {
 
 // Closes the page on top; false when none is open.
 bool close_top_page(PaletteState& s) {
-  const auto drop = [](auto& page) {
-    if (!page) return false;
-    page.reset();
-    return true;
-  };
-  return drop(s.scheme_editor) || drop(s.keyboard_shortcuts_page) || drop(s.context_menu_order_page) ||
-         drop(s.vim_keys_page) || drop(s.view_configuration_page) || drop(s.visibility_page) ||
-         drop(s.custom_commands_page) || drop(s.shell_extensions_page) || drop(s.preview_plugins_page) ||
-         drop(s.appearance_page) || drop(s.columns_page) || drop(s.quick_bar_page) || drop(s.open_with_page) ||
-         drop(s.setup_page) || drop(s.terms_page);
+  if (!any_sub_page_open(s)) return false;
+  s.open_page = std::monostate{};
+  return true;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool palette_pointer_moved(const WindowContext& w) {
     w.host.repaint();
     return true;
   }
-  if (state->appearance_page && state->appearance_page->drag_kind < kAppearanceSliderCount) return true;
+  if (state->page<AppearancePage>() && state->page<AppearancePage>()->drag_kind < kAppearanceSliderCount) return true;
   if (palette_slider_dragging(*state)) {
     if (drag_list_slider(*state, w.fonts, px, area.window_width, area.window_height)) w.host.repaint();
     return true;

@@ -37,7 +37,7 @@ namespace {
 using EK = ElementKind;
 using T = i18n::TextId;
 
-std::optional<PreviewPluginsPage>& plugins_page_of(UiState& ui) { return palette_of(ui.palette_state).preview_plugins_page; }
+PreviewPluginsPage* plugins_page_of(UiState& ui) { return palette_of(ui.palette_state).page<PreviewPluginsPage>(); }
 
 bool plugin_terms_accepted() { return store::plugin_terms_accepted() != 0; }
 
@@ -73,7 +73,7 @@ void toggle_menu(PreviewPluginsPage& page, std::size_t row) {
 // A catalogue row's Install or Update: one install at a time, and only of
 // an entry the catalogue still lists for this program.
 void start_catalogue_install(UiState& ui, text::FontContext& fonts, std::size_t row) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   const auto ref = plugins_row(*page, row);
   if (!ref || ref->kind != PluginsRowKind::catalogue || ref->index >= page->catalogue.size()) return;
   const PluginCatalogueRow& entry = page->catalogue[ref->index];
@@ -102,7 +102,7 @@ void rescan(UiState& ui, text::FontContext& fonts) {
 }
 
 std::optional<bool> plugins_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   if (!page) return std::nullopt;
   const SettingsElement& e = click.element;
   const auto row = static_cast<std::size_t>(e.index);
@@ -129,7 +129,7 @@ std::optional<bool> plugins_click(UiState& ui, const PaletteClick& click, Palett
 
 std::optional<PageKey> plugins_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
                                    PaletteServices& services) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   if (!page) return std::nullopt;
   const bool menu_open = page->menu.has_value();
   if (menu_open && (is_key(key, platform::KeyCode::ArrowUp) || is_key(key, platform::KeyCode::ArrowDown))) {
@@ -156,12 +156,12 @@ std::optional<PageKey> plugins_key(UiState& ui, const platform::KeyInput& key, s
 bool plugins_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                    float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.preview_plugins_page) return false;
+  if (!s.page<PreviewPluginsPage>()) return false;
   const float width = palette_rect(s, window_width, window_height).width - 28;
-  if (std::abs(width - s.preview_plugins_page->width) >= 0.5F) {
-    rewrap_plugins_page(*s.preview_plugins_page, fonts, width);
+  if (std::abs(width - s.page<PreviewPluginsPage>()->width) >= 0.5F) {
+    rewrap_plugins_page(*s.page<PreviewPluginsPage>(), fonts, width);
   }
-  auto& menu = s.preview_plugins_page->menu;
+  auto& menu = s.page<PreviewPluginsPage>()->menu;
   if (!menu) return false;
   return step_open_spring(menu->progress, menu->velocity, true, store::animations() ? dt : 1.0F);
 }
@@ -172,13 +172,13 @@ void open_plugins_page(UiState& ui, text::FontContext& fonts) {
   plugins::start_catalog_fetch(false);
   PaletteState& s = palette_of(ui.palette_state);
   close_sub_pages(s);
-  s.preview_plugins_page = build_plugins_page(fonts, current_plugins_source(), 0);
+  s.show(build_plugins_page(fonts, current_plugins_source(), 0));
 }
 
 bool close_plugins_page(UiState& ui) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   if (!page) return false;
-  page.reset();
+  palette_of(ui.palette_state).close<PreviewPluginsPage>();
   return true;
 }
 
@@ -187,14 +187,14 @@ void refresh_plugins_page(UiState& ui, text::FontContext& fonts) {
 }
 
 bool move_plugin_menu_highlight(UiState& ui, std::int64_t n) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   if (!page || !page->menu) return false;
   cycle_index(page->menu->highlighted, n, kPluginMenuEntries);
   return true;
 }
 
 void run_plugin_menu_action(UiState& ui, std::size_t position, PaletteServices& services) {
-  auto& page = plugins_page_of(ui);
+  PreviewPluginsPage* page = plugins_page_of(ui);
   if (!page || !page->menu) return;
   const std::size_t row = page->menu->row;
   page->menu.reset();

@@ -40,7 +40,7 @@ bool change_quick_bar(UiState& ui, text::FontContext& fonts, Edit edit) {
 }
 
 std::optional<std::size_t> bar_item_of(UiState& ui, std::uint64_t row) {
-  return quick_bar_page_row(*palette_of(ui.palette_state).quick_bar_page, static_cast<std::size_t>(row));
+  return quick_bar_page_row(*palette_of(ui.palette_state).page<QuickBarPage>(), static_cast<std::size_t>(row));
 }
 
 void move_item(UiState& ui, text::FontContext& fonts, std::uint64_t row, bool up) {
@@ -54,7 +54,7 @@ void move_item(UiState& ui, text::FontContext& fonts, std::uint64_t row, bool up
 }
 
 void add_item(UiState& ui, text::FontContext& fonts, std::uint64_t row) {
-  const QuickBarPage& page = *palette_of(ui.palette_state).quick_bar_page;
+  const QuickBarPage& page = *palette_of(ui.palette_state).page<QuickBarPage>();
   if (row >= page.rows.size()) return;
   const QuickBarPageRow& q = page.rows[row];
   if (q.kind != QuickBarPage::kAvailableRow || !q.can_add || !q.item) return;
@@ -64,7 +64,7 @@ void add_item(UiState& ui, text::FontContext& fonts, std::uint64_t row) {
 
 std::optional<bool> quick_bar_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.quick_bar_page) return std::nullopt;
+  if (!state.page<QuickBarPage>()) return std::nullopt;
   text::FontContext& fonts = services.fonts;
   const SettingsElement& e = click.element;
   const std::uint8_t chip = e.a;
@@ -112,7 +112,7 @@ std::optional<bool> quick_bar_click(UiState& ui, const PaletteClick& click, Pale
 
 std::optional<PageKey> quick_bar_key(UiState& ui, const platform::KeyInput& key, std::uint32_t, PaletteServices&) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.quick_bar_page) return std::nullopt;
+  if (!state.page<QuickBarPage>()) return std::nullopt;
   if (is_key(key, platform::KeyCode::Escape)) {
     close_quick_bar_page(ui);
     filter_palette(state);
@@ -126,7 +126,7 @@ std::optional<PageKey> quick_bar_key(UiState& ui, const platform::KeyInput& key,
 // page is open.
 bool quick_bar_frame(UiState& ui, text::FontContext& fonts, std::uint32_t, std::uint32_t, float) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (state.quick_bar_page && state.quick_bar_page->settings.revision != store::quick_bar_settings().revision) {
+  if (state.page<QuickBarPage>() && state.page<QuickBarPage>()->settings.revision != store::quick_bar_settings().revision) {
     refresh_quick_bar_page(state, fonts);
   }
   return false;
@@ -140,13 +140,13 @@ void open_quick_bar_page(UiState& ui, text::FontContext& fonts) {
   text::clear_text_field(state.query);
   text::clear_text_field(state.filter_field);
   filter_palette(state);
-  state.quick_bar_page = build_quick_bar_page(fonts, "");
+  state.show(build_quick_bar_page(fonts, ""));
 }
 
 bool close_quick_bar_page(UiState& ui) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.quick_bar_page) return false;
-  state.quick_bar_page.reset();
+  if (!state.page<QuickBarPage>()) return false;
+  state.close<QuickBarPage>();
   text::clear_text_field(state.query);
   text::clear_text_field(state.filter_field);
   return true;

@@ -30,7 +30,7 @@ using EK = ElementKind;
 
 void press_scheme_element(UiState& ui, const PaletteClick& c, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  SchemeEditor& e = *s.scheme_editor;
+  SchemeEditor& e = *s.page<SchemeEditor>();
   text::FontContext& fonts = services.fonts;
   const Rect panel = palette_rect(s, c.window_width, c.window_height);
   switch (c.element.kind) {
@@ -110,7 +110,7 @@ void press_scheme_element(UiState& ui, const PaletteClick& c, PaletteServices& s
 
 std::optional<bool> scheme_click(UiState& ui, const PaletteClick& c, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor) return std::nullopt;
+  if (!s.page<SchemeEditor>()) return std::nullopt;
   const EK kind = c.element.kind;
   if (kind < EK::SchemeTokenRow || kind > EK::SchemeClipDismiss) return std::nullopt;
   press_scheme_element(ui, c, services);
@@ -121,7 +121,7 @@ std::optional<bool> scheme_click(UiState& ui, const PaletteClick& c, PaletteServ
 // reset list first. Other keys edit the query (a hex colour or the name).
 std::optional<PageKey> scheme_key(UiState& ui, const platform::KeyInput& key, std::uint32_t, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor) return std::nullopt;
+  if (!s.page<SchemeEditor>()) return std::nullopt;
   if (is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter)) {
     show_scheme_hex(s, services.fonts);
     return PageKey::Changed;
@@ -135,13 +135,13 @@ std::optional<PageKey> scheme_key(UiState& ui, const platform::KeyInput& key, st
 
 bool scheme_pointer_moved(UiState& ui, text::FontContext& fonts, float x, float y, std::uint32_t w, std::uint32_t h) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor) return false;
-  if (s.scheme_editor->scrollbar_drag <= 1) {
-    drag_scheme_scroll(*s.scheme_editor, scheme_editor_layout(*s.scheme_editor, palette_rect(s, w, h)), x, y);
+  if (!s.page<SchemeEditor>()) return false;
+  if (s.page<SchemeEditor>()->scrollbar_drag <= 1) {
+    drag_scheme_scroll(*s.page<SchemeEditor>(), scheme_editor_layout(*s.page<SchemeEditor>(), palette_rect(s, w, h)), x, y);
     return true;
   }
-  if (s.scheme_editor->drag_part > 1) return false;
-  drag_scheme_colour(*s.scheme_editor, scheme_editor_layout(*s.scheme_editor, palette_rect(s, w, h)), x, y);
+  if (s.page<SchemeEditor>()->drag_part > 1) return false;
+  drag_scheme_colour(*s.page<SchemeEditor>(), scheme_editor_layout(*s.page<SchemeEditor>(), palette_rect(s, w, h)), x, y);
   store_scheme_colour(s, fonts);
   show_scheme_hex(s, fonts);
   return true;
@@ -149,23 +149,23 @@ bool scheme_pointer_moved(UiState& ui, text::FontContext& fonts, float x, float 
 
 bool scheme_pointer_released(UiState& ui, text::FontContext&, float, float, std::uint32_t, std::uint32_t) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.scheme_editor || (s.scheme_editor->drag_part > 1 && s.scheme_editor->scrollbar_drag > 1)) return false;
-  s.scheme_editor->drag_part = 2;
-  s.scheme_editor->scrollbar_drag = 2;
+  if (!s.page<SchemeEditor>() || (s.page<SchemeEditor>()->drag_part > 1 && s.page<SchemeEditor>()->scrollbar_drag > 1)) return false;
+  s.page<SchemeEditor>()->drag_part = 2;
+  s.page<SchemeEditor>()->scrollbar_drag = 2;
   return true;
 }
 
 }  // namespace
 
 void delete_scheme(PaletteState& state) {
-  if (!state.scheme_editor) return;
+  if (!state.page<SchemeEditor>()) return;
   const bool light = store::custom_theme_tokens().is_light;
   store::remove_custom_theme(static_cast<std::size_t>(store::theme_custom_active()));
   if (store::custom_theme_count() == 0) {
     store::set_theme(light ? store::PaletteKind::light : store::PaletteKind::dark);
   }
   store::mark_settings_changed();
-  state.scheme_editor.reset();
+  state.close<SchemeEditor>();
   state.scheme_base_open = false;
   text::clear_text_field(state.query);
   filter_palette(state);

@@ -12,12 +12,12 @@ namespace quorin::ui {
 void register_scheme_editor_opener() {
   register_palette_opener(PaletteOpener::scheme_editor, [](UiState& ui, text::FontContext& fonts) {
     PaletteState& palette = palette_of(ui.palette_state);
-    palette.scheme_editor = new_scheme_editor(fonts);
+    palette.show(new_scheme_editor(fonts));
     palette.scheme_base_open = false;
     // The query field serves the editor: it shows the selected colour.
     show_scheme_hex(palette, fonts);
     // A theme text already on the clipboard is offered at once.
-    palette.scheme_editor->exchange_request = kThemeProbe;
+    palette.page<SchemeEditor>()->exchange_request = kThemeProbe;
   });
 }
 

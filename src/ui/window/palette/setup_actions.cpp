@@ -47,8 +47,8 @@ SetupStatus current_status(const std::optional<std::filesystem::path>& folder) {
 
 void flip_switch(UiState& ui, std::size_t n) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.setup_page || s.setup_page->busy || n >= 4 || s.setup_page->switch_busy[n]) return;
-  SetupPage& page = *s.setup_page;
+  if (!s.page<SetupPage>() || s.page<SetupPage>()->busy || n >= 4 || s.page<SetupPage>()->switch_busy[n]) return;
+  SetupPage& page = *s.page<SetupPage>();
   page.switch_states[n] = !page.switch_states[n];
   // Without an installation the switch only says what the next install does.
   if (!page.installed_version) return;
@@ -63,9 +63,9 @@ void flip_switch(UiState& ui, std::size_t n) {
 
 void start_uninstall(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.setup_page || s.setup_page->busy || !s.setup_page->installed_version) return;
+  if (!s.page<SetupPage>() || s.page<SetupPage>()->busy || !s.page<SetupPage>()->installed_version) return;
   if (query_folder(s).empty()) return;
-  s.setup_page->busy = true;
+  s.page<SetupPage>()->busy = true;
   ops::start_notifier("uninstall", [wake = wake_of(ui)] { ops::notify_uninstall_done(wake); });
 }
 
@@ -98,8 +98,8 @@ float ease(float value, float target, float dt) {
 bool setup_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                  float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.setup_page) return false;
-  SetupPage& page = *s.setup_page;
+  if (!s.page<SetupPage>()) return false;
+  SetupPage& page = *s.page<SetupPage>();
   const float width = std::max(palette_rect(s, window_width, window_height).width - 64, 60.0F);
   if (std::abs(width - page.hint_wrap_width) > 0.5F) wrap_setup_hint(page, fonts, width);
   const float step = store::animations() ? dt : 1.0F;
@@ -141,13 +141,13 @@ void open_setup_page(UiState& ui, text::FontContext& fonts) {
   if (folder) text::insert_text(s.query, folder->string(), fonts);
   text::select_all_text(s.query);
   filter_palette(s);
-  s.setup_page = build_setup_page(fonts, current_status(folder));
+  s.show(build_setup_page(fonts, current_status(folder)));
 }
 
 void start_install(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.setup_page || s.setup_page->busy || query_folder(s).empty()) return;
-  s.setup_page->busy = true;
+  if (!s.page<SetupPage>() || s.page<SetupPage>()->busy || query_folder(s).empty()) return;
+  s.page<SetupPage>()->busy = true;
   ops::start_notifier("install", [wake = wake_of(ui)] { ops::notify_install_done(wake); });
 }
 
@@ -161,19 +161,19 @@ void report_setup_result(UiState& ui, text::FontContext& fonts, const ops::Setup
                                                                                : store::ActivityKind::sys_uninstall,
                                 ok ? 1 : 0, ok ? 0 : 1);
   }
-  if (!s.setup_page) return;
+  if (!s.page<SetupPage>()) return;
   // The installed copy is looked up again in the folder the page names.
   const std::string folder = query_folder(s);
   const auto where = folder.empty() ? user_applications_install_dir() : std::optional(std::filesystem::path(folder));
   SetupPage rebuilt = build_setup_page(fonts, current_status(where));
-  rebuilt.switch_states = s.setup_page->switch_states;
-  rebuilt.switch_states_at_open = s.setup_page->switch_states_at_open;
-  rebuilt.switch_values = s.setup_page->switch_values;
-  rebuilt.switch_busy = s.setup_page->switch_busy;
-  s.setup_page = std::move(rebuilt);
+  rebuilt.switch_states = s.page<SetupPage>()->switch_states;
+  rebuilt.switch_states_at_open = s.page<SetupPage>()->switch_states_at_open;
+  rebuilt.switch_values = s.page<SetupPage>()->switch_values;
+  rebuilt.switch_busy = s.page<SetupPage>()->switch_busy;
+  s.show(std::move(rebuilt));
 }
 
-bool shows_setup_page(const UiState& ui) { return ui.palette_state && ui.palette_state->setup_page.has_value(); }
+bool shows_setup_page(const UiState& ui) { return ui.palette_state && ui.palette_state->is_open<SetupPage>(); }
 
 bool take_setup_results(UiState& ui, text::FontContext& fonts) {
   bool changed = false;
@@ -183,7 +183,7 @@ bool take_setup_results(UiState& ui, text::FontContext& fonts) {
     for (const ops::IntegrationOutcome& item : items) {
       if (!item.applied) ++failed;
       if (!shows_setup_page(ui) || item.index >= 4) continue;
-      SetupPage& page = *ui.palette_state->setup_page;
+      SetupPage& page = *ui.palette_state->page<SetupPage>();
       page.switch_states[item.index] = item.value != 0;
       page.switch_states_at_open[item.index] = item.value != 0;
       page.switch_busy[item.index] = false;

@@ -32,7 +32,7 @@ store::ShellExtState state_at(std::size_t position) {
 }
 
 void rebuild(PaletteState& s, text::FontContext& fonts, std::vector<ShellExtFound> found) {
-  ShellExtensionsPage& page = *s.shell_extensions_page;
+  ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   page.found = std::move(found);
   rebuild_shell_ext_page(page, fonts, s.filter_field.text, page.width);
 }
@@ -49,8 +49,8 @@ void toggle_mode_list(ShellExtensionsPage& page, std::size_t row) {
 
 std::optional<bool> shell_ext_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page) return std::nullopt;
-  ShellExtensionsPage& page = *s.shell_extensions_page;
+  if (!s.page<ShellExtensionsPage>()) return std::nullopt;
+  ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   const SettingsElement& e = click.element;
   switch (e.kind) {
     case EK::ShellExtMode: toggle_mode_list(page, static_cast<std::size_t>(e.index)); return true;
@@ -65,19 +65,19 @@ std::optional<bool> shell_ext_click(UiState& ui, const PaletteClick& click, Pale
 std::optional<PageKey> shell_ext_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
                                      PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page) return std::nullopt;
-  const bool list_open = s.shell_extensions_page->menu.has_value();
+  if (!s.page<ShellExtensionsPage>()) return std::nullopt;
+  const bool list_open = s.page<ShellExtensionsPage>()->menu.has_value();
   if (list_open && (is_key(key, platform::KeyCode::ArrowUp) || is_key(key, platform::KeyCode::ArrowDown))) {
     move_shell_ext_mode_highlight(ui, is_key(key, platform::KeyCode::ArrowDown) ? 1 : -1);
     return PageKey::Changed;
   }
   if (list_open && (is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter))) {
-    apply_shell_ext_mode(ui, services.fonts, s.shell_extensions_page->menu->highlighted);
+    apply_shell_ext_mode(ui, services.fonts, s.page<ShellExtensionsPage>()->menu->highlighted);
     return PageKey::Changed;
   }
   if (is_key(key, platform::KeyCode::Escape)) {
     if (list_open) {
-      s.shell_extensions_page->menu.reset();
+      s.page<ShellExtensionsPage>()->menu.reset();
     } else {
       close_shell_ext_page(ui);
     }
@@ -90,8 +90,8 @@ std::optional<PageKey> shell_ext_key(UiState& ui, const platform::KeyInput& key,
 bool shell_ext_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                      float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page) return false;
-  ShellExtensionsPage& page = *s.shell_extensions_page;
+  if (!s.page<ShellExtensionsPage>()) return false;
+  ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   const float width = palette_rect(s, window_width, window_height).width - 28;
   if (std::abs(width - page.width) >= 0.5F) rebuild_shell_ext_page(page, fonts, s.filter_field.text, width, true);
   if (!page.menu) return false;
@@ -104,14 +104,14 @@ void open_shell_ext_page(UiState& ui, text::FontContext& fonts, std::vector<Shel
   PaletteState& s = palette_of(ui.palette_state);
   close_sub_pages(s);
   text::clear_text_field(s.filter_field);
-  s.shell_extensions_page = build_shell_ext_page(fonts, std::move(found), "", 0);
+  s.show(build_shell_ext_page(fonts, std::move(found), "", 0));
   filter_palette(s);
 }
 
 bool close_shell_ext_page(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page) return false;
-  s.shell_extensions_page.reset();
+  if (!s.page<ShellExtensionsPage>()) return false;
+  s.close<ShellExtensionsPage>();
   text::clear_text_field(s.filter_field);
   filter_palette(s);
   return true;
@@ -119,15 +119,15 @@ bool close_shell_ext_page(UiState& ui) {
 
 bool move_shell_ext_mode_highlight(UiState& ui, std::int64_t n) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page || !s.shell_extensions_page->menu) return false;
-  cycle_index(s.shell_extensions_page->menu->highlighted, n, kShellExtModes);
+  if (!s.page<ShellExtensionsPage>() || !s.page<ShellExtensionsPage>()->menu) return false;
+  cycle_index(s.page<ShellExtensionsPage>()->menu->highlighted, n, kShellExtModes);
   return true;
 }
 
 void apply_shell_ext_mode(UiState& ui, text::FontContext& fonts, std::size_t position) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.shell_extensions_page) return;
-  ShellExtensionsPage& page = *s.shell_extensions_page;
+  if (!s.page<ShellExtensionsPage>()) return;
+  ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
   const std::optional<SubpageMenu> menu = std::exchange(page.menu, std::nullopt);
   if (menu && tunable_entry_on_row(page, menu->row) != nullptr) {
     const std::string& identity = page.found[page.values[menu->row]].identity;

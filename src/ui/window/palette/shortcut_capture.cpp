@@ -35,7 +35,7 @@ bool waits_past(KeyCode code) {
 PageKey recording_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers) {
   const auto code = key.physical_key.code();
   if (key.repeat || !code || waits_past(*code)) return PageKey::Kept;
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   if (*code == KeyCode::Escape) {
     // The binding stays as it was.
     state.key_capture = KeyCapture{};
@@ -63,7 +63,7 @@ PageKey recording_key(PaletteState& state, const platform::KeyInput& key, std::u
 }  // namespace
 
 bool shortcut_capture_armed(const PaletteState& state) {
-  return state.keyboard_shortcuts_page.has_value() && state.key_capture.active;
+  return state.is_open<KeyboardShortcutsPage>() && state.key_capture.active;
 }
 
 void clear_palette_query(PaletteState& state, text::FontContext& fonts) {
@@ -80,11 +80,11 @@ PageKey step_selection(std::size_t& selected, std::size_t count, bool down) {
 }
 
 void apply_captured_chord(PaletteState& state, const store::Chord& chord) {
-  if (!state.keyboard_shortcuts_page) {
+  if (!state.page<KeyboardShortcutsPage>()) {
     state.key_capture = KeyCapture{};
     return;
   }
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   page.displaced.reset();
   page.refused.reset();
   const auto action = shortcuts_page_selected_action(page);
@@ -109,7 +109,7 @@ PageKey shortcut_page_key(PaletteState& state, const platform::KeyInput& key, st
   const std::uint32_t width = state.window_size ? state.window_size->first : 0;
   const std::uint32_t height = state.window_size ? state.window_size->second : 0;
   if (is_key(key, KeyCode::Enter) || is_key(key, KeyCode::NumpadEnter)) {
-    if (key.repeat || !shortcuts_page_selected_action(*state.keyboard_shortcuts_page)) return PageKey::Kept;
+    if (key.repeat || !shortcuts_page_selected_action(*state.page<KeyboardShortcutsPage>())) return PageKey::Kept;
     state.key_capture = KeyCapture{.active = true};
     return PageKey::Changed;
   }
@@ -117,7 +117,7 @@ PageKey shortcut_page_key(PaletteState& state, const platform::KeyInput& key, st
     move_shortcut_selection(state, is_key(key, KeyCode::ArrowDown) ? 1 : -1, width, height);
     return PageKey::Changed;
   }
-  if (is_key(key, KeyCode::Escape)) return close_page(state.keyboard_shortcuts_page, state, fonts);
+  if (is_key(key, KeyCode::Escape)) return close_page<KeyboardShortcutsPage>(state, fonts);
   return PageKey::Edit;
 }
 

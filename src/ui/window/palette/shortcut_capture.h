@@ -40,8 +40,8 @@ void clear_palette_query(PaletteState& state, text::FontContext& fonts);
 
 // Escape on a page: it closes and the query is emptied.
 template <class Page>
-PageKey close_page(std::optional<Page>& page, PaletteState& state, text::FontContext& fonts) {
-  page.reset();
+PageKey close_page(PaletteState& state, text::FontContext& fonts) {
+  state.close<Page>();
   clear_palette_query(state, fonts);
   return PageKey::Changed;
 }

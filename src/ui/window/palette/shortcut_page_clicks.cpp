@@ -25,14 +25,14 @@ std::optional<std::uint8_t> action_at(const KeyboardShortcutsPage& page, std::ui
 }
 
 void select(PaletteState& state, std::uint64_t position) {
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   page.selected = static_cast<std::size_t>(position);
   page.refused.reset();
   page.displaced.reset();
 }
 
 void unbind_row(PaletteState& state, std::uint64_t position) {
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   const auto action = action_at(page, position);
   if (!action) return;
   select(state, position);
@@ -45,7 +45,7 @@ void unbind_row(PaletteState& state, std::uint64_t position) {
 }
 
 void restore_default(PaletteState& state, std::uint64_t position) {
-  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
   const auto action = action_at(page, position);
   if (!action) return;
   select(state, position);
@@ -60,7 +60,7 @@ void restore_default(PaletteState& state, std::uint64_t position) {
 }
 
 void close_shortcuts_page(PaletteState& state) {
-  state.keyboard_shortcuts_page.reset();
+  state.close<KeyboardShortcutsPage>();
   state.key_capture = KeyCapture{};
   text::clear_text_field(state.query);
   filter_palette(state);
@@ -79,10 +79,10 @@ void open_shortcuts_page_at(PaletteState& state, std::optional<std::uint8_t> act
       state.flash = 1.2F;
     }
   }
-  state.keyboard_shortcuts_page = std::move(page);
+  state.show(std::move(page));
   filter_palette(state);
   // The list scrolls to the selected row.
-  if (state.window_size && state.keyboard_shortcuts_page->selected > 0) {
+  if (state.window_size && state.page<KeyboardShortcutsPage>()->selected > 0) {
     move_shortcut_selection(state, 0, state.window_size->first, state.window_size->second);
   }
 }
@@ -92,15 +92,15 @@ void reset_all_shortcuts(PaletteState& state) {
   store::reset_key_map();
   if (ops::commit_settings_reset(std::move(before))) store::mark_settings_changed();
   state.key_capture = KeyCapture{};
-  if (state.keyboard_shortcuts_page) {
-    state.keyboard_shortcuts_page->refused.reset();
-    state.keyboard_shortcuts_page->displaced.reset();
+  if (state.page<KeyboardShortcutsPage>()) {
+    state.page<KeyboardShortcutsPage>()->refused.reset();
+    state.page<KeyboardShortcutsPage>()->displaced.reset();
   }
 }
 
 bool shortcut_page_click(UiState& ui, const PaletteClick& click, PaletteServices&) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.keyboard_shortcuts_page) return false;
+  if (!state.page<KeyboardShortcutsPage>()) return false;
   const SettingsElement& e = click.element;
   switch (e.kind) {
     case EK::KeysBack: close_shortcuts_page(state); return true;
@@ -112,7 +112,7 @@ bool shortcut_page_click(UiState& ui, const PaletteClick& click, PaletteServices
     case EK::KeysUnbind: unbind_row(state, e.index); return true;
     case EK::KeysRestoreDefault: restore_default(state, e.index); return true;
     case EK::KeysVimPeer: {
-      const auto action = action_at(*state.keyboard_shortcuts_page, e.index);
+      const auto action = action_at(*state.page<KeyboardShortcutsPage>(), e.index);
       if (!action) return true;
       close_shortcuts_page(state);
       open_vim_keys_page_at_action(state, *action);

@@ -22,16 +22,16 @@ constexpr std::uint32_t kAgreed = 4;
 
 std::optional<bool> terms_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.terms_page) return std::nullopt;
+  if (!s.page<AgreementPage>()) return std::nullopt;
   switch (click.element.kind) {
     case EK::TermsBack: close_terms_page(s); return true;
     case EK::TermsAccept:
-      if (s.terms_page->end_reached) accept_terms(ui, services.fonts);
+      if (s.page<AgreementPage>()->end_reached) accept_terms(ui, services.fonts);
       return true;
     case EK::TermsDecline:
       if (close_plugin_terms_page(s)) {
         open_plugins_settings(ui, services.fonts);
-      } else if (s.terms_page->mode == AgreementPage::kFull) {
+      } else if (s.page<AgreementPage>()->mode == AgreementPage::kFull) {
         ui.request_quit = true;
       }
       return true;
@@ -56,20 +56,20 @@ void open_terms_gate(UiState& ui, text::FontContext& fonts) {
 
 void accept_terms(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (s.terms_page && s.terms_page->mode == AgreementPage::kPlugin) {
+  if (s.page<AgreementPage>() && s.page<AgreementPage>()->mode == AgreementPage::kPlugin) {
     if (store::plugin_terms_accepted.set(1)) store::mark_settings_changed();
     close_plugin_terms_page(s);
     open_plugins_settings(ui, fonts);
     return;
   }
   if (store::agreement_accepted.set(kAgreed)) store::mark_settings_changed();
-  if (s.terms_page) s.terms_page->mode = AgreementPage::kRead;
+  if (s.page<AgreementPage>()) s.page<AgreementPage>()->mode = AgreementPage::kRead;
   close_palette(s);
 }
 
 void require_plugin_terms(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  s.preview_plugins_page.reset();
+  s.close<PreviewPluginsPage>();
   open_terms_page(s, AgreementPage::kPlugin, fonts);
 }
 

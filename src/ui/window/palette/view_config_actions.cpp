@@ -29,7 +29,7 @@ using store::ViewLevelKind;
 using ConfigRow = ViewConfigRow;
 
 void refresh(PaletteState& s, text::FontContext& fonts) {
-  if (s.view_configuration_page) refresh_view_config_page(*s.view_configuration_page, fonts);
+  if (s.page<ViewConfigPage>()) refresh_view_config_page(*s.page<ViewConfigPage>(), fonts);
 }
 
 void store_levels(PaletteState& s, text::FontContext& fonts, ViewLevelKind mode, std::vector<std::uint16_t> levels) {
@@ -68,7 +68,7 @@ void clear_folder_memory(UiState& ui, PaletteState& s, text::FontContext& fonts)
 }
 
 void start_edit(PaletteState& s, text::FontContext& fonts, std::size_t row) {
-  ViewConfigPage& page = *s.view_configuration_page;
+  ViewConfigPage& page = *s.page<ViewConfigPage>();
   commit_level_edit(page, s.query, fonts);
   leave_level_edit(page, s.query);
   begin_level_edit(page, s.query, row, fonts);
@@ -76,8 +76,8 @@ void start_edit(PaletteState& s, text::FontContext& fonts, std::size_t row) {
 
 std::optional<bool> view_config_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.view_configuration_page) return std::nullopt;
-  ViewConfigPage& page = *s.view_configuration_page;
+  if (!s.page<ViewConfigPage>()) return std::nullopt;
+  ViewConfigPage& page = *s.page<ViewConfigPage>();
   text::FontContext& fonts = services.fonts;
   const SettingsElement& e = click.element;
   const auto index = static_cast<std::size_t>(e.index);
@@ -117,8 +117,8 @@ std::optional<bool> view_config_click(UiState& ui, const PaletteClick& click, Pa
 std::optional<PageKey> view_config_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
                                        PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.view_configuration_page) return std::nullopt;
-  ViewConfigPage& page = *s.view_configuration_page;
+  if (!s.page<ViewConfigPage>()) return std::nullopt;
+  ViewConfigPage& page = *s.page<ViewConfigPage>();
   const bool enter = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter);
   if (is_key(key, platform::KeyCode::Escape)) {
     if (!leave_level_edit(page, s.query)) close_view_config_page(ui, services.fonts);
@@ -141,14 +141,14 @@ void open_view_config_page(UiState& ui, text::FontContext& fonts) {
   close_sub_pages(s);
   text::clear_text_field(s.query);
   text::clear_text_field(s.filter_field);
-  s.view_configuration_page = build_view_config_page(fonts);
+  s.show(build_view_config_page(fonts));
   filter_palette(s);
 }
 
 bool close_view_config_page(UiState& ui, text::FontContext&) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.view_configuration_page) return false;
-  s.view_configuration_page.reset();
+  if (!s.page<ViewConfigPage>()) return false;
+  s.close<ViewConfigPage>();
   text::clear_text_field(s.query);
   filter_palette(s);
   return true;

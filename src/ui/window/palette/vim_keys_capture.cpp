@@ -99,7 +99,7 @@ std::optional<store::VimScope> scope_key(const platform::KeyInput& key, std::uin
 
 PageKey vim_keys_page_key(PaletteState& state, const platform::KeyInput& key, std::uint32_t modifiers,
                           text::FontContext& fonts) {
-  VimKeysPage& page = *state.vim_keys_page;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   if (page.rows.empty()) page = new_vim_keys_page(page.scope, state.query.text);
   page.selected = std::min(page.selected, page.rows.size() - 1);
   if (page.capture != VimKeysPage::kNotCapturing) return recording_key(page, key, modifiers);
@@ -121,7 +121,7 @@ PageKey vim_keys_page_key(PaletteState& state, const platform::KeyInput& key, st
     move_vim_selection(state, is_key(key, KeyCode::ArrowDown) ? 1 : -1);
     return page.selected != was ? PageKey::Changed : PageKey::Kept;
   }
-  if (is_key(key, KeyCode::Escape)) return close_page(state.vim_keys_page, state, fonts);
+  if (is_key(key, KeyCode::Escape)) return close_page<VimKeysPage>(state, fonts);
   return PageKey::Edit;
 }
 

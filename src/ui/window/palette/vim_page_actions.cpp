@@ -26,14 +26,14 @@ using VimRowKind = VimKeysPage::RowKind;
 constexpr float kFlash = 1.2F;
 
 void close_vim_keys_page(PaletteState& state) {
-  state.vim_keys_page.reset();
+  state.close<VimKeysPage>();
   text::clear_text_field(state.query);
   filter_palette(state);
 }
 
 // The list scrolls so that the selected row shows.
 void follow_selection(PaletteState& state) {
-  VimKeysPage& page = *state.vim_keys_page;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   std::size_t shown = 1;
   if (state.window_size) {
     if (const auto info = shown_list_info(state, state.window_size->first, state.window_size->second)) {
@@ -106,7 +106,7 @@ void unbind(VimKeysPage& page, std::uint64_t index) {
 
 void open_vim_keys_page(PaletteState& state) {
   text::clear_text_field(state.query);
-  state.vim_keys_page = new_vim_keys_page(store::VimScope::FileView);
+  state.show(new_vim_keys_page(store::VimScope::FileView));
   filter_palette(state);
 }
 
@@ -117,7 +117,7 @@ void register_vim_keys_page_opener() {
 
 void open_vim_keys_page_at_action(PaletteState& state, std::uint8_t action) {
   open_vim_keys_page(state);
-  VimKeysPage& page = *state.vim_keys_page;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   for (std::size_t i = 0; i < page.rows.size(); ++i) {
     if (page.rows[i].kind != VimRowKind::key) continue;
     const auto equivalent = store::vim_equivalent_action(page.rows[i].entry);
@@ -131,10 +131,10 @@ void open_vim_keys_page_at_action(PaletteState& state, std::uint8_t action) {
 }
 
 bool switch_vim_scope(PaletteState& state, std::size_t tab) {
-  if (!state.vim_keys_page || tab > 2) return false;
+  if (!state.page<VimKeysPage>() || tab > 2) return false;
   const auto scope = static_cast<store::VimScope>(tab);
-  if (state.vim_keys_page->scope == scope) return false;
-  state.vim_keys_page = new_vim_keys_page(scope, state.query.text);
+  if (state.page<VimKeysPage>()->scope == scope) return false;
+  state.show(new_vim_keys_page(scope, state.query.text));
   return true;
 }
 
@@ -142,12 +142,12 @@ void release_vim_chord(PaletteState& state, std::uint8_t chord_entry) {
   const auto owner = vim_chord_entry_owner(chord_entry);
   if (!owner) return;
   if (store::unbind_key_binding(*owner)) store::mark_settings_changed();
-  if (state.vim_keys_page) rebuild_vim_keys_page(*state.vim_keys_page, state.query.text);
+  if (state.page<VimKeysPage>()) rebuild_vim_keys_page(*state.page<VimKeysPage>(), state.query.text);
 }
 
 void move_vim_selection(PaletteState& state, std::int64_t n) {
-  if (!state.vim_keys_page || n == 0) return;
-  VimKeysPage& page = *state.vim_keys_page;
+  if (!state.page<VimKeysPage>() || n == 0) return;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   const std::size_t count = page.rows.size();
   std::size_t at = page.selected;
   for (std::size_t tried = 0; tried < count; ++tried) {
@@ -161,8 +161,8 @@ void move_vim_selection(PaletteState& state, std::int64_t n) {
 }
 
 void reset_vim_scope_keys(PaletteState& state) {
-  if (!state.vim_keys_page) return;
-  VimKeysPage& page = *state.vim_keys_page;
+  if (!state.page<VimKeysPage>()) return;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   store::SettingsSnapshot before = store::take_settings_snapshot(store::SettingsPageKind::VimKeys, page.scope);
   store::reset_vim_scope(page.scope);
   if (ops::commit_settings_reset(std::move(before))) store::mark_settings_changed();
@@ -172,8 +172,8 @@ void reset_vim_scope_keys(PaletteState& state) {
 
 bool vim_page_click(UiState& ui, const PaletteClick& click, PaletteServices&) {
   PaletteState& state = palette_of(ui.palette_state);
-  if (!state.vim_keys_page) return false;
-  VimKeysPage& page = *state.vim_keys_page;
+  if (!state.page<VimKeysPage>()) return false;
+  VimKeysPage& page = *state.page<VimKeysPage>();
   const SettingsElement& e = click.element;
   switch (e.kind) {
     case EK::VimBack: close_vim_keys_page(state); return true;

@@ -43,7 +43,7 @@ std::optional<std::size_t> rule_of_row(const VisibilityPage& page, std::size_t r
 
 void refresh(UiState& ui, text::FontContext& fonts) {
   PaletteState& s = palette_of(ui.palette_state);
-  refresh_visibility_page(s.visibility_page, fonts, s.filter_field.text);
+  refresh_visibility_page(s.page<VisibilityPage>(), fonts, s.filter_field.text);
 }
 
 // Stores a changed rule list unless the store would drop a rule from it:
@@ -80,7 +80,7 @@ std::optional<std::string> focused_plain_folder(UiState& ui) {
 
 void start_edit(UiState& ui, text::FontContext& fonts, std::size_t row) {
   PaletteState& s = palette_of(ui.palette_state);
-  VisibilityPage& page = *s.visibility_page;
+  VisibilityPage& page = *s.page<VisibilityPage>();
   const auto ref = visibility_row(page, row);
   if (!ref || (ref->kind != VisibilityPage::kRuleRow && ref->kind != VisibilityPage::kAddRuleRow)) return;
   page.editing_row = row;
@@ -94,7 +94,7 @@ void start_edit(UiState& ui, text::FontContext& fonts, std::size_t row) {
 
 void change_rule(UiState& ui, PaletteServices& services, std::size_t row,
                  void (*change)(store::HideRule&, std::uint8_t), std::uint8_t arg) {
-  const VisibilityPage& page = *palette_of(ui.palette_state).visibility_page;
+  const VisibilityPage& page = *palette_of(ui.palette_state).page<VisibilityPage>();
   const auto index = rule_of_row(page, row);
   std::vector<store::HideRule> rules = store::hide_rules();
   if (!index || *index >= rules.size()) return;
@@ -104,7 +104,7 @@ void change_rule(UiState& ui, PaletteServices& services, std::size_t row,
 
 void choose_scope(UiState& ui, PaletteServices& services, std::size_t row, std::size_t item) {
   PaletteState& s = palette_of(ui.palette_state);
-  VisibilityPage& page = *s.visibility_page;
+  VisibilityPage& page = *s.page<VisibilityPage>();
   const auto index = rule_of_row(page, row);
   if (!index) {
     page.scope_picker_row.reset();
@@ -138,12 +138,12 @@ void choose_scope(UiState& ui, PaletteServices& services, std::size_t row, std::
       store_rules(ui, services, rules);
     }
   }
-  if (s.visibility_page) s.visibility_page->scope_picker_row.reset();
+  if (s.page<VisibilityPage>()) s.page<VisibilityPage>()->scope_picker_row.reset();
   settings_changed_refresh(ui, services);
 }
 
 void toggle_storage(UiState& ui, PaletteServices& services, std::size_t row) {
-  const VisibilityPage& page = *palette_of(ui.palette_state).visibility_page;
+  const VisibilityPage& page = *palette_of(ui.palette_state).page<VisibilityPage>();
   const auto ref = visibility_row(page, row);
   if (!ref || ref->kind != VisibilityPage::kStorageRow || ref->value >= page.storage.size()) return;
   const std::string wanted = store::normalize_setting_path(page.storage[ref->value].location);
@@ -163,7 +163,7 @@ void toggle_storage(UiState& ui, PaletteServices& services, std::size_t row) {
 }
 
 void remove_rule(UiState& ui, PaletteServices& services, std::size_t row) {
-  const VisibilityPage& page = *palette_of(ui.palette_state).visibility_page;
+  const VisibilityPage& page = *palette_of(ui.palette_state).page<VisibilityPage>();
   const auto index = rule_of_row(page, row);
   std::vector<store::HideRule> rules = store::hide_rules();
   if (!index || *index >= rules.size()) return;
@@ -174,7 +174,7 @@ void remove_rule(UiState& ui, PaletteServices& services, std::size_t row) {
 // The element's own action; the edit was dealt with before.
 bool act(UiState& ui, const SettingsElement& e, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  VisibilityPage& page = *s.visibility_page;
+  VisibilityPage& page = *s.page<VisibilityPage>();
   const auto row = static_cast<std::size_t>(e.index);
   switch (e.kind) {
     case EK::VisibilityMode:
@@ -216,20 +216,20 @@ bool act(UiState& ui, const SettingsElement& e, PaletteServices& services) {
 
 std::optional<bool> visibility_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page) return std::nullopt;
+  if (!s.page<VisibilityPage>()) return std::nullopt;
   SettingsElement e = click.element;
   const bool starts_edit = e.kind == EK::VisibilityPattern || e.kind == EK::VisibilityAddRule;
-  if (starts_edit && s.visibility_page->editing_row == e.index) return true;
-  if (s.visibility_page->editing_row && e.kind != EK::QueryField) {
-    const std::size_t rows_before = s.visibility_page->list.rows.size();
+  if (starts_edit && s.page<VisibilityPage>()->editing_row == e.index) return true;
+  if (s.page<VisibilityPage>()->editing_row && e.kind != EK::QueryField) {
+    const std::size_t rows_before = s.page<VisibilityPage>()->list.rows.size();
     commit_visibility_edit(ui, services);
-    if (!s.visibility_page) return true;
-    if (s.visibility_page->editing_row) {
+    if (!s.page<VisibilityPage>()) return true;
+    if (s.page<VisibilityPage>()->editing_row) {
       // Refused: another pattern or "+ Add rule" drops the text; anything
       // else leaves the edit open to be corrected.
       if (!starts_edit) return true;
       leave_visibility_edit(ui);
-    } else if (s.visibility_page->list.rows.size() != rows_before) {
+    } else if (s.page<VisibilityPage>()->list.rows.size() != rows_before) {
       // The rows moved under the pointer: ask again what it is over.
       e = palette_hit_test(s, click.window_width, click.window_height, click.x, click.y);
     }
@@ -241,10 +241,10 @@ std::optional<bool> visibility_click(UiState& ui, const PaletteClick& click, Pal
 std::optional<PageKey> visibility_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
                                       PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page) return std::nullopt;
+  if (!s.page<VisibilityPage>()) return std::nullopt;
   const bool enter = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter);
   const bool escape = is_key(key, platform::KeyCode::Escape);
-  if (s.visibility_page->editing_row) {
+  if (s.page<VisibilityPage>()->editing_row) {
     if (enter) {
       commit_visibility_edit(ui, services);
       return PageKey::Changed;
@@ -256,8 +256,8 @@ std::optional<PageKey> visibility_key(UiState& ui, const platform::KeyInput& key
     return PageKey::Edit;
   }
   if (escape) {
-    if (s.visibility_page->scope_picker_row) {
-      s.visibility_page->scope_picker_row.reset();
+    if (s.page<VisibilityPage>()->scope_picker_row) {
+      s.page<VisibilityPage>()->scope_picker_row.reset();
     } else {
       close_visibility_page(ui);
       filter_palette(s);
@@ -272,16 +272,16 @@ std::optional<PageKey> visibility_key(UiState& ui, const platform::KeyInput& key
 bool visibility_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
                       float dt) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page) return false;
+  if (!s.page<VisibilityPage>()) return false;
   const Rect panel = palette_rect(s, window_width, window_height);
   const float width = panel.width - 28;
-  if (std::abs(width - s.visibility_page->width) >= 0.5F) {
-    rewrap_visibility_page(*s.visibility_page, fonts, s.filter_field.text, width);
+  if (std::abs(width - s.page<VisibilityPage>()->width) >= 0.5F) {
+    rewrap_visibility_page(*s.page<VisibilityPage>(), fonts, s.filter_field.text, width);
   }
-  if (s.visibility_page->volumes_generation != fs::volumes_generation()) {
-    refresh_visibility_page(s.visibility_page, fonts, s.filter_field.text);
+  if (s.page<VisibilityPage>()->volumes_generation != fs::volumes_generation()) {
+    refresh_visibility_page(s.page<VisibilityPage>(), fonts, s.filter_field.text);
   }
-  const VisibilityPage& page = *s.visibility_page;
+  const VisibilityPage& page = *s.page<VisibilityPage>();
   const float step = store::animations() ? dt : 1.0F;
   bool moving = s.fades.animate(visibility_preset_switch_key(), page.system_noise ? 1.0F : 0.0F, step);
   for (const VisibilityStorageRow& item : page.storage) {
@@ -296,14 +296,14 @@ void open_visibility_page(UiState& ui, text::FontContext& fonts, std::optional<s
   PaletteState& s = palette_of(ui.palette_state);
   close_sub_pages(s);
   text::clear_text_field(s.filter_field);
-  s.visibility_page = build_visibility_page(fonts, "", 0);
-  if (pane_rule_mask) highlight_visibility_rules(*s.visibility_page, rules_of_mask(store::hide_rules(), *pane_rule_mask));
+  s.show(build_visibility_page(fonts, "", 0));
+  if (pane_rule_mask) highlight_visibility_rules(*s.page<VisibilityPage>(), rules_of_mask(store::hide_rules(), *pane_rule_mask));
 }
 
 bool commit_visibility_edit(UiState& ui, PaletteServices& services) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page || !s.visibility_page->editing_row) return false;
-  const VisibilityPage& page = *s.visibility_page;
+  if (!s.page<VisibilityPage>() || !s.page<VisibilityPage>()->editing_row) return false;
+  const VisibilityPage& page = *s.page<VisibilityPage>();
   const std::string text(store::trim_white_space(s.query.text));
   const auto ref = visibility_row(page, *page.editing_row);
   std::vector<store::HideRule> rules = store::hide_rules();
@@ -320,23 +320,23 @@ bool commit_visibility_edit(UiState& ui, PaletteServices& services) {
     rules[ref->value].pattern = text;
   }
   if (!store_rules(ui, services, rules)) return true;
-  if (s.visibility_page) s.visibility_page->editing_row.reset();
+  if (s.page<VisibilityPage>()) s.page<VisibilityPage>()->editing_row.reset();
   text::clear_text_field(s.query);
   return true;
 }
 
 bool leave_visibility_edit(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page || !s.visibility_page->editing_row) return false;
-  s.visibility_page->editing_row.reset();
+  if (!s.page<VisibilityPage>() || !s.page<VisibilityPage>()->editing_row) return false;
+  s.page<VisibilityPage>()->editing_row.reset();
   text::clear_text_field(s.query);
   return true;
 }
 
 bool close_visibility_page(UiState& ui) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page) return false;
-  s.visibility_page.reset();
+  if (!s.page<VisibilityPage>()) return false;
+  s.close<VisibilityPage>();
   text::clear_text_field(s.query);
   text::clear_text_field(s.filter_field);
   return true;
@@ -344,16 +344,16 @@ bool close_visibility_page(UiState& ui) {
 
 bool set_visibility_rule_folder(UiState& ui, PaletteServices& services, const std::string& folder) {
   PaletteState& s = palette_of(ui.palette_state);
-  if (!s.visibility_page) return false;
-  const std::optional<std::size_t> row = std::exchange(s.visibility_page->pending_scope_row, std::nullopt);
+  if (!s.page<VisibilityPage>()) return false;
+  const std::optional<std::size_t> row = std::exchange(s.page<VisibilityPage>()->pending_scope_row, std::nullopt);
   if (!row) return false;
-  const auto index = rule_of_row(*s.visibility_page, *row);
+  const auto index = rule_of_row(*s.page<VisibilityPage>(), *row);
   std::vector<store::HideRule> rules = store::hide_rules();
   if (!index || *index >= rules.size()) return false;
   rules[*index].folder = folder;
   rules[*index].scope = rules[*index].scope == 1 ? 1 : 2;
   store_rules(ui, services, rules);
-  if (s.visibility_page) s.visibility_page->scope_picker_row.reset();
+  if (s.page<VisibilityPage>()) s.page<VisibilityPage>()->scope_picker_row.reset();
   settings_changed_refresh(ui, services);
   return true;
 }

@@ -142,7 +142,7 @@ TEST(FontListTest, TypingFiltersAndSelectsTheBestMatch) {
 class AppearanceHitTest : public AppearanceSliderTest {
  protected:
   AppearanceHitTest() {
-    state.appearance_page.emplace();
+    state.open<AppearancePage>();
     state.shown = true;
   }
   SettingsElement hit(float x, float y) { return appearance_hit_test(state, panel, 1280, 800, x, y); }
@@ -152,7 +152,7 @@ class AppearanceHitTest : public AppearanceSliderTest {
 
 TEST_F(AppearanceHitTest, RowsSlidersSwitchesAndReset) {
   using EK = ElementKind;
-  const AppearancePage& page = *state.appearance_page;
+  const AppearancePage& page = *state.page<AppearancePage>();
   EXPECT_EQ(hit(50, 60).kind, EK::Outside);
   EXPECT_EQ(hit(790, 70).kind, EK::Close);
   EXPECT_EQ(hit(120, 70).kind, EK::AppearanceBack);
@@ -171,19 +171,19 @@ TEST_F(AppearanceHitTest, RowsSlidersSwitchesAndReset) {
   EXPECT_EQ(hit(reset.x + 2, reset.y + 2).kind, EK::AppearanceReset);
   EXPECT_EQ(hit(200, reset.y + 2).kind, EK::Panel);
   // A held slider takes every point inside the panel.
-  state.appearance_page->drag_kind = static_cast<std::uint8_t>(Slider::spacing);
+  state.page<AppearancePage>()->drag_kind = static_cast<std::uint8_t>(Slider::spacing);
   EXPECT_EQ(hit(130, 130).a, static_cast<std::uint8_t>(Slider::spacing));
 }
 
 TEST_F(AppearanceHitTest, TheOpenFontListTakesTheRows) {
   using EK = ElementKind;
-  state.appearance_page->font_list = build_font_list({"A", "B", "C"}, "");
+  state.page<AppearancePage>()->font_list = build_font_list({"A", "B", "C"}, "");
   EXPECT_EQ(hit(120, 70).kind, EK::AppearanceBack);
   const SettingsElement row = hit(300, 50 + 60 + 28 + 5);
   EXPECT_EQ(row.kind, EK::FontListRow);
   EXPECT_EQ(row.index, 1U);
   EXPECT_EQ(hit(300, 50 + 60 + 28 * 5).kind, EK::Panel);  // past the last family
-  EXPECT_FALSE(appearance_slider_row(*state.appearance_page, panel, Slider::font_size));
+  EXPECT_FALSE(appearance_slider_row(*state.page<AppearancePage>(), panel, Slider::font_size));
 }
 
 }  // namespace

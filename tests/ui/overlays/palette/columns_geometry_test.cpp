@@ -24,11 +24,11 @@ class ColumnsGeometryTest : public ::testing::Test {
     state.open_position = 1;
   }
   void open(const store::ColumnsBook& book) {
-    state.columns_page = build_columns_page(fonts, book, false);
+    state.show(build_columns_page(fonts, book, false));
     panel = palette_rect(state, 1000, 2000);
   }
   std::size_t row_of(std::uint8_t set, ColumnKind kind) const {
-    const ColumnsPage& page = *state.columns_page;
+    const ColumnsPage& page = *state.page<ColumnsPage>();
     for (std::size_t i = 0; i < page.rows.size(); ++i) {
       const auto ref = columns_page_row(page, i);
       if (ref && ref->set == set && ref->column == kind) return i;
@@ -39,7 +39,7 @@ class ColumnsGeometryTest : public ::testing::Test {
   SettingsElement at(const Rect& r) const {
     return palette_hit_test(state, 1000, 2000, r.x + r.width / 2, r.y + r.height / 2);
   }
-  Rect row_rect(std::size_t row) const { return columns_row_rect(row - state.columns_page->first_visible, panel); }
+  Rect row_rect(std::size_t row) const { return columns_row_rect(row - state.page<ColumnsPage>()->first_visible, panel); }
 
   quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
@@ -49,7 +49,7 @@ class ColumnsGeometryTest : public ::testing::Test {
 
 TEST_F(ColumnsGeometryTest, RowsListBothSetsUnderTheirHeaders) {
   open(store::default_columns_book());
-  const ColumnsPage& page = *state.columns_page;
+  const ColumnsPage& page = *state.page<ColumnsPage>();
   std::vector<std::string> labels;
   for (const ColumnsRow& row : page.rows) labels.push_back(row.label.text);
   EXPECT_EQ(labels, (std::vector<std::string>{"Applies to", "Folders", "Age", "Date Modified", "Type", "Folders",
@@ -64,7 +64,7 @@ TEST_F(ColumnsGeometryTest, ControlsAnswerOnlyWhenAllowed) {
     if (kind != ColumnKind::Size) folders.hidden = static_cast<std::uint8_t>(folders.hidden | (1u << store::column_kind_index(kind)));
   }
   open(store::ColumnsBook{{folders, store::default_column_set(true)}});
-  const ColumnsPage& page = *state.columns_page;
+  const ColumnsPage& page = *state.page<ColumnsPage>();
   const std::size_t first = row_of(store::kFolderColumns, folders.order.front());
   const std::size_t size = row_of(store::kFolderColumns, ColumnKind::Size);
   const std::size_t middle = row_of(store::kFolderColumns, ColumnKind::Type);

@@ -47,10 +47,10 @@ class CommandsPageTest : public ::testing::Test {
     model.sample.kind = CommandSampleKind::selection;
     model.sample.context.items = {"/tmp/a.txt"};
     model.sample.context.folder = "/tmp";
-    state.custom_commands_page = build_commands_page(fonts, std::move(model), filter, 600);
+    state.show(build_commands_page(fonts, std::move(model), filter, 600));
     panel = palette_rect(state, kCmdW, kCmdH);
   }
-  CustomCommandsPage& page() { return *state.custom_commands_page; }
+  CustomCommandsPage& page() { return *state.page<CustomCommandsPage>(); }
   std::size_t row_of(CommandRowKind kind, std::uint8_t slot = 0) {
     for (std::size_t r = 0; r < page().rows.size(); ++r) {
       if (page().rows[r].kind == kind && page().rows[r].slot == slot) return r;

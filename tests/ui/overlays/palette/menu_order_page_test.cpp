@@ -161,15 +161,15 @@ class MenuOrderHitTest : public MenuOrderPageTest {
     remember(MenuKind::files, {"a", "b", "c"});
     state.shown = true;
     state.open_position = 1;
-    state.context_menu_order_page = build_menu_order_page(fonts, {}, "");
+    state.show(build_menu_order_page(fonts, {}, ""));
     panel = palette_rect(state, kOrderW, kOrderH);
   }
   SettingsElement at(std::pair<float, float> p) { return palette_hit_test(state, kOrderW, kOrderH, p.first, p.second); }
   Rect row_rect(std::size_t row) const {
-    return menu_order_row_rect(state, row - state.context_menu_order_page->first_visible, panel);
+    return menu_order_row_rect(state, row - state.page<MenuOrderPage>()->first_visible, panel);
   }
   std::size_t entry(std::string_view id) const {
-    return *menu_order_entry_row(*state.context_menu_order_page, MenuKind::files, id);
+    return *menu_order_entry_row(*state.page<MenuOrderPage>(), MenuKind::files, id);
   }
   static std::pair<float, float> middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
@@ -178,7 +178,7 @@ class MenuOrderHitTest : public MenuOrderPageTest {
 };
 
 TEST_F(MenuOrderHitTest, RowsAnswerByControl) {
-  MenuOrderPage& page = *state.context_menu_order_page;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   struct Case {
     const char* name;
     std::pair<float, float> point;
@@ -218,7 +218,7 @@ TEST_F(MenuOrderHitTest, RowsAnswerByControl) {
 
 TEST_F(MenuOrderHitTest, AcceleratorsOffLeaveNoChipToPress) {
   store::menu_accel.set(false);
-  MenuOrderPage& page = *state.context_menu_order_page;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   EXPECT_EQ(at(middle(menu_entry_parts(page, row_rect(4)).chip)).kind, EK::Panel);
   EXPECT_EQ(at(middle(row_rect(2))).kind, EK::Panel);
   EXPECT_EQ(at(middle(row_rect(1))).kind, EK::MenuOrderAccel);
@@ -227,7 +227,7 @@ TEST_F(MenuOrderHitTest, AcceleratorsOffLeaveNoChipToPress) {
 }
 
 TEST_F(MenuOrderHitTest, ADraggedEntryDropsWithinItsOwnMenu) {
-  MenuOrderPage& page = *state.context_menu_order_page;
+  MenuOrderPage& page = *state.page<MenuOrderPage>();
   page.first_visible = entry("a");
   page.drag = MenuOrderDrag{.row = entry("a"), .grab_offset = 10, .press_y = 0, .pointer_y = 0, .dragging = true};
   EXPECT_EQ(menu_order_drop_row(state, panel, middle(row_rect(entry("b"))).second), entry("b"));

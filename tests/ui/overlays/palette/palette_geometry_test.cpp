@@ -37,8 +37,8 @@ TEST_F(PaletteGeometry, PanelRectFollowsTheWindowAndWhatIsOpen) {
   for (const Case& c : cases) {
     PaletteState s;
     s.path_mode = c.view == View::path;
-    if (c.view == View::appearance) s.appearance_page.emplace();
-    if (c.view == View::terms) s.terms_page.emplace();
+    if (c.view == View::appearance) s.open<AppearancePage>();
+    if (c.view == View::terms) s.open<AgreementPage>();
     const Rect r = palette_rect(s, c.w, c.h);
     EXPECT_FLOAT_EQ(r.x, c.x) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(r.y, c.y) << c.w << "x" << c.h;

@@ -117,18 +117,18 @@ TEST_F(PaletteHitTest, PathRowsSubPagesAndHiddenOverlay) {
   EXPECT_EQ(hit(panel().x + 20, panel().y + 26).kind, HitKind::Panel);  // no Back in path mode
   state.path_mode = false;
 
-  state.terms_page.emplace();
-  state.terms_page->mode = 0;  // waits for an answer: nothing outside closes it
+  state.open<AgreementPage>();
+  state.page<AgreementPage>()->mode = 0;  // waits for an answer: nothing outside closes it
   EXPECT_EQ(hit(1, 1).kind, HitKind::Panel);
   EXPECT_EQ(hit(panel().x + panel().width - 5, panel().y + 5).kind, HitKind::Panel);
-  state.terms_page->mode = 2;
+  state.page<AgreementPage>()->mode = 2;
   EXPECT_EQ(hit(1, 1).kind, HitKind::Outside);
   EXPECT_EQ(hit(panel().x + panel().width - 5, panel().y + 5).kind, HitKind::Close);
-  state.terms_page.reset();
+  state.close<AgreementPage>();
 
-  state.setup_page.emplace();
+  state.open<SetupPage>();
   EXPECT_EQ(hit(panel().x + 20, panel().y + 26).kind, HitKind::HeaderBack);
-  state.setup_page.reset();
+  state.close<SetupPage>();
 
   state.shown = false;
   EXPECT_EQ(hit(panel().x + 100, panel().y + 100).kind, HitKind::None);

@@ -49,25 +49,25 @@ TEST_F(PaletteLifecycle, EveryOpeningAsksForAProbeAndBuildsCommandsOnce) {
 
 TEST_F(PaletteLifecycle, SubPagesStayThroughTheClosingAnimationAndAreGoneAfter) {
   open_palette(palette(), fonts);
-  palette().quick_bar_page = QuickBarPage{};
+  palette().show(QuickBarPage{});
   close_palette(palette());
   const PaletteFrame frame{.dt = 0.016F, .window_width = 1600, .window_height = 900};
   palette().open_position = 1.0F;  // fully open when it was closed
   EXPECT_TRUE(step_palette_frame(palette(), fonts, frame));
-  EXPECT_TRUE(palette().quick_bar_page.has_value());
+  EXPECT_TRUE(palette().is_open<QuickBarPage>());
   for (int i = 0; i < 120 && step_palette_frame(palette(), fonts, frame); ++i) {
   }
-  EXPECT_FALSE(palette().quick_bar_page.has_value());
+  EXPECT_FALSE(palette().is_open<QuickBarPage>());
   EXPECT_EQ(palette().window_size, (std::pair<std::uint32_t, std::uint32_t>{1600, 900}));
 }
 
 TEST_F(PaletteLifecycle, ToggleLeavesATermsPageThatWaitsForAnAnswerOpen) {
   toggle_palette(palette(), fonts);
   EXPECT_TRUE(palette().shown);
-  palette().terms_page = build_agreement_page(fonts, AgreementPage::kFull, 424);
+  palette().show(build_agreement_page(fonts, AgreementPage::kFull, 424));
   toggle_palette(palette(), fonts);
   EXPECT_TRUE(palette().shown);
-  palette().terms_page = build_agreement_page(fonts, AgreementPage::kRead, 424);
+  palette().show(build_agreement_page(fonts, AgreementPage::kRead, 424));
   toggle_palette(palette(), fonts);
   EXPECT_FALSE(palette().shown);
 }
@@ -84,12 +84,12 @@ TEST_F(PaletteLifecycle, OpenersRunTheRegisteredPageAfterSelectingTheirRow) {
   int quick_bar_opened = 0;
   register_palette_opener(PaletteOpener::quick_bar_page, [&](UiState& window, text::FontContext&) {
     ++quick_bar_opened;
-    palette_of(window.palette_state).quick_bar_page = QuickBarPage{};
+    palette_of(window.palette_state).show(QuickBarPage{});
   });
   open_palette_at(ui, fonts, 20, PaletteOpener::quick_bar_page);
   register_palette_opener(PaletteOpener::quick_bar_page, {});
   EXPECT_EQ(quick_bar_opened, 1);
-  EXPECT_TRUE(palette().quick_bar_page.has_value());
+  EXPECT_TRUE(palette().is_open<QuickBarPage>());
   EXPECT_EQ(row_entry(palette(), palette().selected)->label_text, "Quick Bar");
   EXPECT_FALSE(run_palette_opener(PaletteOpener::quick_bar_page, ui, fonts));
 }

@@ -52,7 +52,7 @@ TEST_F(PalettePopovers, PureRedPutsTheMarkersAtTheSquaresTopRightAndTheStripsTop
   select_scheme_token(editor, 4);  // Accent
   EXPECT_FLOAT_EQ(editor.saturation, 1);
   EXPECT_FLOAT_EQ(editor.value, 1);
-  state.scheme_editor = editor;
+  state.show(editor);
   state.open_position = 1;
   const auto rects = paint();
   const SchemeEditorLayout l = scheme_editor_layout(editor, palette_rect(state, kPopoverW, kPopoverH));
@@ -114,21 +114,21 @@ TEST_F(PalettePopovers, TheScopePickerFollowsItsRuleRowOnScreen) {
   page.list.rows = {SubpageRow{.kind = 0, .height = 40}, SubpageRow{.kind = 4, .height = 44},
                     SubpageRow{.kind = 4, .height = 44}};
   page.scope_picker_row = 1;
-  state.visibility_page = page;
+  state.show(page);
   const Rect panel = palette_rect(state, kPopoverW, kPopoverH);
   const auto box_drawn = [&] {
-    const std::optional<Rect> row = subpage_row_rect(state.visibility_page->list,
-                                                     1 - state.visibility_page->list.first_visible, panel);
+    const std::optional<Rect> row = subpage_row_rect(state.page<VisibilityPage>()->list,
+                                                     1 - state.page<VisibilityPage>()->list.first_visible, panel);
     const auto rects = paint();
     return row && std::any_of(rects.begin(), rects.end(), [&](const gpu::RectInstance& r) {
              return close_to(r.x, row->x + 14) && close_to(r.y, row->y + row->height + 2) && close_to(r.width, 210);
            });
   };
   EXPECT_TRUE(box_drawn());
-  state.visibility_page->list.first_visible = 2;  // scrolled out
+  state.page<VisibilityPage>()->list.first_visible = 2;  // scrolled out
   EXPECT_TRUE(paint().empty());
-  state.visibility_page->list.first_visible = 0;
-  state.visibility_page->list.rows[1].kind = 5;  // no rule row
+  state.page<VisibilityPage>()->list.first_visible = 0;
+  state.page<VisibilityPage>()->list.rows[1].kind = 5;  // no rule row
   EXPECT_TRUE(paint().empty());
 }
 

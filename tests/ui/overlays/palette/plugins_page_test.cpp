@@ -176,8 +176,8 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   source.installed = {installed("p", "1.0.0")};
   source.catalogue = {listed("q", "1.0.0"), listed("r", "1.0.0", "999.0.0")};
   source.status = plugins::CatalogStatus::Loaded;
-  state.preview_plugins_page = build(source);
-  const PreviewPluginsPage& page = *state.preview_plugins_page;
+  state.show(build(source));
+  const PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
   const Rect panel = palette_rect(state, kWinW, kWinH);
   const auto centre = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
   const auto hit = [&](std::pair<float, float> at) { return palette_hit_test(state, kWinW, kWinH, at.first, at.second); };
@@ -194,7 +194,7 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   EXPECT_LT(plugins_install_rect(page, panel).x + plugins_install_rect(page, panel).width,
             plugins_rescan_rect(page, panel).x);
 
-  state.preview_plugins_page->menu = SubpageMenu{.row = 1};
+  state.page<PreviewPluginsPage>()->menu = SubpageMenu{.row = 1};
   const auto menu = plugin_menu_rect(page, panel, kWinH);
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->rect.height, 136);
@@ -205,7 +205,7 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   EXPECT_EQ(hit(centre(plugins_back_rect(page, panel))).kind, EK::PluginMenuOutside);
   // Scrolling closes the menu.
   set_plugins_scroll(state, 1);
-  EXPECT_FALSE(state.preview_plugins_page->menu);
+  EXPECT_FALSE(state.page<PreviewPluginsPage>()->menu);
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ TEST_F(PaletteSubpageFrame, PagesWithAFilterMoveTheirRowsBelowIt) {
     const char* placeholder;  // none: the page has no input
   };
   const Case cases[] = {
-      {"appearance", [](PaletteState& s) { s.appearance_page.emplace(); }, nullptr},
-      {"columns", [](PaletteState& s) { s.columns_page.emplace(); }, nullptr},
-      {"plug-ins", [](PaletteState& s) { s.preview_plugins_page.emplace(); }, nullptr},
-      {"view configuration", [](PaletteState& s) { s.view_configuration_page.emplace(); }, nullptr},
-      {"menu order", [](PaletteState& s) { s.context_menu_order_page.emplace(); }, "Filter menu entries…"},
-      {"shell extensions", [](PaletteState& s) { s.shell_extensions_page.emplace(); }, "Filter by name or DLL…"},
-      {"commands", [](PaletteState& s) { s.custom_commands_page.emplace(); }, "Filter commands…"},
-      {"shortcuts", [](PaletteState& s) { s.keyboard_shortcuts_page.emplace(); }, "Filter by action or shortcut…"},
-      {"vim keys", [](PaletteState& s) { s.vim_keys_page.emplace(); }, "Search commands or key sequences"},
-      {"visibility", [](PaletteState& s) { s.visibility_page.emplace(); }, "Filter rules or storage items…"},
-      {"quick bar", [](PaletteState& s) { s.quick_bar_page.emplace(); }, "Filter buttons…"},
+      {"appearance", [](PaletteState& s) { s.open<AppearancePage>(); }, nullptr},
+      {"columns", [](PaletteState& s) { s.open<ColumnsPage>(); }, nullptr},
+      {"plug-ins", [](PaletteState& s) { s.open<PreviewPluginsPage>(); }, nullptr},
+      {"view configuration", [](PaletteState& s) { s.open<ViewConfigPage>(); }, nullptr},
+      {"menu order", [](PaletteState& s) { s.open<MenuOrderPage>(); }, "Filter menu entries…"},
+      {"shell extensions", [](PaletteState& s) { s.open<ShellExtensionsPage>(); }, "Filter by name or DLL…"},
+      {"commands", [](PaletteState& s) { s.open<CustomCommandsPage>(); }, "Filter commands…"},
+      {"shortcuts", [](PaletteState& s) { s.open<KeyboardShortcutsPage>(); }, "Filter by action or shortcut…"},
+      {"vim keys", [](PaletteState& s) { s.open<VimKeysPage>(); }, "Search commands or key sequences"},
+      {"visibility", [](PaletteState& s) { s.open<VisibilityPage>(); }, "Filter rules or storage items…"},
+      {"quick bar", [](PaletteState& s) { s.open<QuickBarPage>(); }, "Filter buttons…"},
   };
   const Rect panel{100, 50, 600, 500};
   for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST_F(PaletteSubpageFrame, PagesWithAFilterMoveTheirRowsBelowIt) {
 
 TEST_F(PaletteSubpageFrame, ACaptureKeepsTheInputButStopsFiltering) {
   PaletteState state;
-  state.keyboard_shortcuts_page.emplace();
+  state.open<KeyboardShortcutsPage>();
   state.key_capture.active = true;
   const std::optional<SubpageInput> input = subpage_input(state);
   ASSERT_TRUE(input);

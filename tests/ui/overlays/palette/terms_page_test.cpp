@@ -129,20 +129,20 @@ TEST_F(TermsPageTest, WrappedPiecesAreTrimmedAndFitTheWidth) {
 TEST_F(TermsPageTest, RewrappingKeepsTheReadersPlaceAndProgress) {
   PaletteState state;
   open_terms_page(state, AgreementPage::kRead, fonts);
-  state.terms_page->scroll = 12;
-  state.terms_page->end_reached = true;
-  const std::size_t narrow_lines = state.terms_page->lines.size();
+  state.page<AgreementPage>()->scroll = 12;
+  state.page<AgreementPage>()->end_reached = true;
+  const std::size_t narrow_lines = state.page<AgreementPage>()->lines.size();
   // A change under half a pixel wraps nothing again.
   const Rect panel{0, 0, 424 + 56 + 0.4F, 600};
   follow_terms_panel(state, fonts, panel);
-  EXPECT_EQ(state.terms_page->lines.size(), narrow_lines);
+  EXPECT_EQ(state.page<AgreementPage>()->lines.size(), narrow_lines);
   follow_terms_panel(state, fonts, Rect{0, 0, 760, 600});
-  EXPECT_LT(state.terms_page->lines.size(), narrow_lines);
-  EXPECT_EQ(state.terms_page->scroll, 12U);
-  EXPECT_TRUE(state.terms_page->end_reached);
-  state.terms_page->scroll = 100000;
-  rewrap_agreement_page(*state.terms_page, fonts, 300);
-  EXPECT_EQ(state.terms_page->scroll, state.terms_page->lines.size() - 1);
+  EXPECT_LT(state.page<AgreementPage>()->lines.size(), narrow_lines);
+  EXPECT_EQ(state.page<AgreementPage>()->scroll, 12U);
+  EXPECT_TRUE(state.page<AgreementPage>()->end_reached);
+  state.page<AgreementPage>()->scroll = 100000;
+  rewrap_agreement_page(*state.page<AgreementPage>(), fonts, 300);
+  EXPECT_EQ(state.page<AgreementPage>()->scroll, state.page<AgreementPage>()->lines.size() - 1);
 }
 
 TEST_F(TermsPageTest, TheEndCountsAsReadOnceTheLastLineWasInView) {
@@ -150,7 +150,7 @@ TEST_F(TermsPageTest, TheEndCountsAsReadOnceTheLastLineWasInView) {
   open_terms_page(state, AgreementPage::kFull, fonts);
   const Rect panel{0, 0, 480, 600};
   follow_terms_panel(state, fonts, panel);
-  AgreementPage& page = *state.terms_page;
+  AgreementPage& page = *state.page<AgreementPage>();
   EXPECT_FALSE(page.end_reached);
   page.scroll = terms_max_scroll(state, panel);
   follow_terms_panel(state, fonts, panel);
@@ -163,7 +163,7 @@ TEST_F(TermsPageTest, TheEndCountsAsReadOnceTheLastLineWasInView) {
   PaletteState tall;
   open_terms_page(tall, AgreementPage::kFull, fonts);
   follow_terms_panel(tall, fonts, Rect{0, 0, 480, 100000});
-  EXPECT_TRUE(tall.terms_page->end_reached);
+  EXPECT_TRUE(tall.page<AgreementPage>()->end_reached);
 }
 
 TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
@@ -175,11 +175,11 @@ TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
   EXPECT_FLOAT_EQ(*terms_body_height(read, panel) - *terms_body_height(gate, panel), 54.0F);
   EXPECT_FALSE(terms_body_height(gate, Rect{0, 0, 600, 100}).has_value());
 
-  EXPECT_TRUE(terms_back_rect(*read.terms_page, panel).has_value());
-  EXPECT_FALSE(terms_accept_rect(*read.terms_page, panel).has_value());
-  EXPECT_FALSE(terms_back_rect(*gate.terms_page, panel).has_value());
-  const Rect accept = *terms_accept_rect(*gate.terms_page, panel);
-  const Rect decline = *terms_decline_rect(*gate.terms_page, panel);
+  EXPECT_TRUE(terms_back_rect(*read.page<AgreementPage>(), panel).has_value());
+  EXPECT_FALSE(terms_accept_rect(*read.page<AgreementPage>(), panel).has_value());
+  EXPECT_FALSE(terms_back_rect(*gate.page<AgreementPage>(), panel).has_value());
+  const Rect accept = *terms_accept_rect(*gate.page<AgreementPage>(), panel);
+  const Rect decline = *terms_decline_rect(*gate.page<AgreementPage>(), panel);
   EXPECT_FLOAT_EQ(accept.x + accept.width, panel.x + panel.width - 22);
   EXPECT_FLOAT_EQ(decline.x + decline.width, accept.x - 10);
   EXPECT_GE(decline.width, 80.0F);
@@ -189,7 +189,7 @@ TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
     float x, y;
     EK want;
   };
-  const Rect back = *terms_back_rect(*read.terms_page, panel);
+  const Rect back = *terms_back_rect(*read.page<AgreementPage>(), panel);
   for (const Case c : {Case{&read, 10, 10, EK::Outside}, Case{&gate, 10, 10, EK::Panel},
                        Case{&read, panel.x + panel.width - 10, panel.y + 20, EK::Close},
                        Case{&gate, panel.x + panel.width - 10, panel.y + 20, EK::Panel},
@@ -201,10 +201,10 @@ TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
   }
 
   EXPECT_FALSE(close_terms_page(gate));
-  EXPECT_TRUE(gate.terms_page.has_value());
+  EXPECT_TRUE(gate.is_open<AgreementPage>());
   EXPECT_FALSE(close_plugin_terms_page(gate));
   EXPECT_TRUE(close_terms_page(read));
-  EXPECT_FALSE(read.terms_page.has_value());
+  EXPECT_FALSE(read.is_open<AgreementPage>());
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ TEST_F(ViewLevelsTest, RowsAnswerByControl) {
   PaletteState state;
   state.shown = true;
   state.open_position = 1;
-  state.view_configuration_page = build_view_config_page(fonts);
-  ViewConfigPage& page = *state.view_configuration_page;
+  state.show(build_view_config_page(fonts));
+  ViewConfigPage& page = *state.page<ViewConfigPage>();
   const Rect panel = palette_rect(state, 1000, 2000);
   const auto rect_of = [&](std::size_t row) { return view_config_row_rect(row - page.first_visible, panel); };
   const auto middle = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };

@@ -105,9 +105,9 @@ class VisibilityHitTest : public VisibilityPageTest {
     store::set_hide_rules({wildcard("*.log")});
     state.shown = true;
     state.open_position = 1;
-    state.visibility_page = build_visibility_page(fonts, "", 0);
+    state.show(build_visibility_page(fonts, "", 0));
     panel = palette_rect(state, kVisW, kVisH);
-    rule_row = *visibility_row_on_screen(*state.visibility_page, 4, panel);
+    rule_row = *visibility_row_on_screen(*state.page<VisibilityPage>(), 4, panel);
   }
   SettingsElement at(float x, float y) { return palette_hit_test(state, kVisW, kVisH, x, y); }
 
@@ -117,7 +117,7 @@ class VisibilityHitTest : public VisibilityPageTest {
 };
 
 TEST_F(VisibilityHitTest, ARuleRowAnswersByPart) {
-  const VisibilityRuleParts parts = visibility_rule_parts(*state.visibility_page, rule_row);
+  const VisibilityRuleParts parts = visibility_rule_parts(*state.page<VisibilityPage>(), rule_row);
   const auto middle = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
   struct Case {
     const char* name;
@@ -146,7 +146,7 @@ TEST_F(VisibilityHitTest, ARuleRowAnswersByPart) {
 }
 
 TEST_F(VisibilityHitTest, AnOpenScopeDropDownTakesEveryPoint) {
-  state.visibility_page->scope_picker_row = 4;
+  state.page<VisibilityPage>()->scope_picker_row = 4;
   const Rect box = visibility_scope_dropdown(rule_row);
   const SettingsElement third = at(box.x + 20, box.y + 4 + 26 * 2 + 5);
   EXPECT_EQ(third.kind, EK::VisibilityScopeItem);
@@ -157,8 +157,8 @@ TEST_F(VisibilityHitTest, AnOpenScopeDropDownTakesEveryPoint) {
 }
 
 TEST_F(VisibilityHitTest, ModeButtonsEndInsideTheRow) {
-  const Rect mode_row = *visibility_row_on_screen(*state.visibility_page, 0, panel);
-  const auto buttons = visibility_mode_buttons(*state.visibility_page, mode_row);
+  const Rect mode_row = *visibility_row_on_screen(*state.page<VisibilityPage>(), 0, panel);
+  const auto buttons = visibility_mode_buttons(*state.page<VisibilityPage>(), mode_row);
   EXPECT_FLOAT_EQ(buttons[2].x + buttons[2].width, mode_row.x + mode_row.width - 14);
   EXPECT_FLOAT_EQ(buttons[1].x + buttons[1].width, buttons[2].x);
   const SettingsElement e = at(buttons[2].x + 3, buttons[2].y + 3);

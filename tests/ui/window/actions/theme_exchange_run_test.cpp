@@ -22,9 +22,9 @@ class ThemeExchangeTest : public quorin::testing::HostedWindowTest {
   ThemeExchangeTest() {
     open_window(dir.path().string());
     store::clear_activity_history();
-    palette_of(ui.palette_state).scheme_editor = new_scheme_editor(fonts);
+    palette_of(ui.palette_state).show(new_scheme_editor(fonts));
   }
-  SchemeEditor& editor() { return *palette_of(ui.palette_state).scheme_editor; }
+  SchemeEditor& editor() { return *palette_of(ui.palette_state).page<SchemeEditor>(); }
   std::optional<store::ActivityKind> last_kind() {
     const std::vector<store::ActivityEntry> entries = store::activity_entries();
     if (entries.empty()) return std::nullopt;
@@ -96,7 +96,7 @@ TEST_F(ThemeExchangeTest, ProbeOffersNewThemesUntilDismissed) {
   board.set_text("nothing");
   EXPECT_TRUE(run_theme_exchange_request(ui, board));
   EXPECT_FALSE(editor().clipboard_candidate);
-  palette_of(ui.palette_state).scheme_editor.reset();
+  palette_of(ui.palette_state).close<SchemeEditor>();
   ask_theme_probe(ui);
   EXPECT_FALSE(theme_exchange(ui, board, kThemeCopy));
   EXPECT_EQ(board.text(), "nothing");

@@ -150,14 +150,14 @@ TEST_F(RelayoutWindow, ALanguageSwitchReshapesTheTextMenuChooserAndSchemeEditor)
   ui.small_menus.text_area.second_items = std::move(lists.second);
   ui.small_menus.text_area.open = true;
   open_preview_placement(ui.preview_placement, fonts, ui.focused_pane_id, 1);
-  palette_of(ui.palette_state).scheme_editor = new_scheme_editor(fonts);
+  palette_of(ui.palette_state).show(new_scheme_editor(fonts));
   const i18n::Language previous = i18n::current_language();
   i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
   relayout_panels(ui, fonts, ctx);
   EXPECT_EQ(text::layout_text(ui.small_menus.text_area.items[0]), "Kopieren");
   EXPECT_EQ(text::layout_text(ui.preview_placement.labels[0]), "In Gruppe 1");
   EXPECT_EQ(text::layout_text(ui.preview_placement.hint).substr(0, 6), "Wohin ");
-  EXPECT_EQ(text::layout_text(palette_of(ui.palette_state).scheme_editor->token_names[4]), "Akzent");
+  EXPECT_EQ(text::layout_text(palette_of(ui.palette_state).page<SchemeEditor>()->token_names[4]), "Akzent");
   i18n::set_language(previous);
 }
 
@@ -168,19 +168,19 @@ TEST_F(RelayoutWindow, AFontSizeChangeReshapesTheOpenSettingsPages) {
   const float size = store::font_size();
   open_commands_page(ui, fonts);
   const PaletteState& palette = palette_of(ui.palette_state);
-  const float title = text::text_width(palette.custom_commands_page->title);
-  const float hint = palette.custom_commands_page->list.rows.back().height;
+  const float title = text::text_width(palette.page<CustomCommandsPage>()->title);
+  const float hint = palette.page<CustomCommandsPage>()->list.rows.back().height;
   store::font_size.set(size + 6);
   relayout_panels(ui, fonts, ctx);
-  EXPECT_GT(text::text_width(palette.custom_commands_page->title), title);
-  EXPECT_GT(palette.custom_commands_page->list.rows.back().height, hint);
+  EXPECT_GT(text::text_width(palette.page<CustomCommandsPage>()->title), title);
+  EXPECT_GT(palette.page<CustomCommandsPage>()->list.rows.back().height, hint);
 
   store::font_size.set(size);
   open_visibility_page(ui, fonts);
-  const float rule_title = text::text_width(palette.visibility_page->title);
+  const float rule_title = text::text_width(palette.page<VisibilityPage>()->title);
   store::font_size.set(size + 6);
   relayout_panels(ui, fonts, ctx);
-  EXPECT_GT(text::text_width(palette.visibility_page->title), rule_title);
+  EXPECT_GT(text::text_width(palette.page<VisibilityPage>()->title), rule_title);
   store::font_size.set(size);
 }
 

@@ -221,10 +221,10 @@ TEST_F(ApplySetting, CommandEntriesOpenTheirPageWithTheJumpTarget) {
   EXPECT_EQ(action.tag, 37);  // the Keyboard Shortcuts page
   EXPECT_EQ(palette().pending_jump_target, 0);
   apply_setting(ui, action, services, false);
-  ASSERT_TRUE(palette().keyboard_shortcuts_page);
+  ASSERT_TRUE(palette().page<KeyboardShortcutsPage>());
   EXPECT_EQ(palette().pending_jump_target, kNoJumpTarget);
-  EXPECT_EQ(palette().keyboard_shortcuts_page->rows[palette().keyboard_shortcuts_page->shown[
-                palette().keyboard_shortcuts_page->selected]].action, 0);
+  EXPECT_EQ(palette().page<KeyboardShortcutsPage>()->rows[palette().page<KeyboardShortcutsPage>()->shown[
+                palette().page<KeyboardShortcutsPage>()->selected]].action, 0);
 }
 
 TEST_F(ApplySetting, ClearingAnEmptyHistoryOnlyTellsSo) {

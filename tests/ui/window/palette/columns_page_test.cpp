@@ -30,7 +30,7 @@ class ColumnsPageTest : public quorin::testing::HostedWindowTest {
     *store::columns_book_write() = store::default_columns_book();
     store::reset_all_settings_for_tests();
   }
-  ColumnsPage& page() { return *palette_of(ui.palette_state).columns_page; }
+  ColumnsPage& page() { return *palette_of(ui.palette_state).page<ColumnsPage>(); }
   std::size_t row_of(std::uint8_t set, ColumnKind kind) {
     for (std::size_t i = 0; i < page().rows.size(); ++i) {
       const auto ref = columns_page_row(page(), i);

@@ -49,7 +49,7 @@ class CommandsPageActionsTest : public quorin::testing::HostedWindowTest {
     open_commands_page(ui, fonts);
   }
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  CustomCommandsPage& page() { return *palette().custom_commands_page; }
+  CustomCommandsPage& page() { return *palette().page<CustomCommandsPage>(); }
   std::string last_toast() const { return ui.toasts.toasts.empty() ? std::string() : ui.toasts.toasts.back().message; }
   store::CustomCommandStore stored() const {
     return store::read_custom_commands([](const store::CustomCommandStore& s) { return s; });

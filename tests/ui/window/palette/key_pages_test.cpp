@@ -89,16 +89,16 @@ TEST_F(KeyPagesTest, RefusedChordsKeepRecordingWithTheirReason) {
     apply_captured_chord(palette(), c.chord);
     EXPECT_EQ(store::key_binding(id(c.action)), before);
     EXPECT_TRUE(palette().key_capture.active);
-    ASSERT_EQ(palette().keyboard_shortcuts_page->refused, c.why);
+    ASSERT_EQ(palette().page<KeyboardShortcutsPage>()->refused, c.why);
     frame();
-    ASSERT_TRUE(palette().keyboard_shortcuts_page->texts->message);
-    EXPECT_EQ(palette().keyboard_shortcuts_page->texts->message->text, store::key_binding_rejection_text(c.why));
+    ASSERT_TRUE(palette().page<KeyboardShortcutsPage>()->texts->message);
+    EXPECT_EQ(palette().page<KeyboardShortcutsPage>()->texts->message->text, store::key_binding_rejection_text(c.why));
   }
   // The pointer roles cannot be unbound.
   open_shortcuts_page_at(palette(), id(Action::PrimaryClick));
-  const std::size_t row = palette().keyboard_shortcuts_page->selected;
+  const std::size_t row = palette().page<KeyboardShortcutsPage>()->selected;
   click(element(EK::KeysUnbind, row));
-  EXPECT_EQ(palette().keyboard_shortcuts_page->refused, store::KeyBindingRejection::CannotUnbind);
+  EXPECT_EQ(palette().page<KeyboardShortcutsPage>()->refused, store::KeyBindingRejection::CannotUnbind);
   EXPECT_TRUE(store::key_binding(id(Action::PrimaryClick)).bound());
 }
 
@@ -109,12 +109,12 @@ TEST_F(KeyPagesTest, ATakenChordMovesAndTheOtherRowReadsUnbound) {
   EXPECT_FALSE(palette().key_capture.active);
   EXPECT_EQ(store::key_binding(id(Action::NewTab)), taken);
   frame();
-  const ShortcutsPageTexts& t = *palette().keyboard_shortcuts_page->texts;
+  const ShortcutsPageTexts& t = *palette().page<KeyboardShortcutsPage>()->texts;
   EXPECT_EQ(t.rows[id(Action::CloseTab)].chord.text, i18n::tr(i18n::TextId::keybind_unbound));
   EXPECT_FALSE(t.rows[id(Action::CloseTab)].bound);
   EXPECT_TRUE(t.rows[id(Action::NewTab)].modified);
   // "Default" gives the row its chord back, taking it from the other again.
-  click(element(EK::KeysRestoreDefault, palette().keyboard_shortcuts_page->selected));
+  click(element(EK::KeysRestoreDefault, palette().page<KeyboardShortcutsPage>()->selected));
   EXPECT_TRUE(store::key_binding_is_default(id(Action::NewTab)));
 }
 
@@ -142,7 +142,7 @@ TEST_F(KeyPagesTest, ShortcutsHitTestFollowsTheRowLayout) {
   EXPECT_EQ(hit(p.x - 5, p.y + 5).kind, EK::Outside);
   EXPECT_EQ(hit(p.x + p.width - 10, p.y + 20).kind, EK::Close);
   EXPECT_EQ(hit(p.x + 20, p.y + 20).kind, EK::KeysBack);
-  const Rect reset = key_page_reset_rect(palette().keyboard_shortcuts_page->texts->labels.reset_all, p);
+  const Rect reset = key_page_reset_rect(palette().page<KeyboardShortcutsPage>()->texts->labels.reset_all, p);
   EXPECT_EQ(hit(reset.x + 3, reset.y + 3).kind, EK::KeysResetAll);
   EXPECT_EQ(hit(p.x + 40, p.y + 70).kind, EK::QueryField);
   const std::optional<ShortcutRowLayout> row = shortcut_row_layout(palette(), p, 0);
@@ -162,7 +162,7 @@ TEST_F(KeyPagesTest, ShortcutsHitTestFollowsTheRowLayout) {
 
 TEST_F(KeyPagesTest, VimRowsGroupFilterAndFallBackToUnbound) {
   open_vim_keys_page(palette());
-  VimKeysPage& page = *palette().vim_keys_page;
+  VimKeysPage& page = *palette().page<VimKeysPage>();
   ASSERT_FALSE(page.rows.empty());
   EXPECT_EQ(page.rows.front().kind, VimKeysPage::RowKind::header);
   EXPECT_EQ(page.selected, 1U);
@@ -181,7 +181,7 @@ TEST_F(KeyPagesTest, VimRowsGroupFilterAndFallBackToUnbound) {
   }
   EXPECT_TRUE(switch_vim_scope(palette(), 1));
   EXPECT_FALSE(switch_vim_scope(palette(), 1));
-  EXPECT_EQ(std::ranges::count(palette().vim_keys_page->rows, VimKeysPage::RowKind::chord, &VimKeysPage::Row::kind),
+  EXPECT_EQ(std::ranges::count(palette().page<VimKeysPage>()->rows, VimKeysPage::RowKind::chord, &VimKeysPage::Row::kind),
             0);
 }
 
@@ -207,12 +207,12 @@ TEST_F(KeyPagesTest, VimPageNotesHitTestAndPeerJump) {
   EXPECT_EQ(hit(first->buttons.unbind->x + 2, first->buttons.unbind->y + 2).kind, EK::VimUnbind);
   EXPECT_EQ(hit(first->row.x + 20, first->row.y + 10).kind, EK::VimItemRow);
   // The shortcuts page's vim chips open this page on the matching entry.
-  palette().vim_keys_page.reset();
+  palette().close<VimKeysPage>();
   open_shortcuts_page_at(palette(), id(Action::NewTab));
-  click(element(EK::KeysVimPeer, palette().keyboard_shortcuts_page->selected));
-  ASSERT_TRUE(palette().vim_keys_page);
-  EXPECT_FALSE(palette().keyboard_shortcuts_page);
-  const VimKeysPage& page = *palette().vim_keys_page;
+  click(element(EK::KeysVimPeer, palette().page<KeyboardShortcutsPage>()->selected));
+  ASSERT_TRUE(palette().page<VimKeysPage>());
+  EXPECT_FALSE(palette().page<KeyboardShortcutsPage>());
+  const VimKeysPage& page = *palette().page<VimKeysPage>();
   ASSERT_EQ(page.rows[page.selected].kind, VimKeysPage::RowKind::key);
   const auto action = store::vim_equivalent_action(page.rows[page.selected].entry);
   ASSERT_TRUE(action);

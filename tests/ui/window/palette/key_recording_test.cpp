@@ -59,8 +59,8 @@ class KeyRecordingTest : public quorin::testing::HostedWindowTest {
 
   // The shortcuts page open on the action's row.
   void shortcuts_on(Action action) {
-    palette().keyboard_shortcuts_page = new_keyboard_shortcuts_page();
-    KeyboardShortcutsPage& page = *palette().keyboard_shortcuts_page;
+    palette().show(new_keyboard_shortcuts_page());
+    KeyboardShortcutsPage& page = *palette().page<KeyboardShortcutsPage>();
     for (std::size_t i = 0; i < page.shown.size(); ++i) {
       if (page.rows[page.shown[i]].action == store::action_id(action)) page.selected = i;
     }
@@ -86,7 +86,7 @@ TEST_F(KeyRecordingTest, ShortcutRecorderWaitsForARealKey) {
   send(KeyCode::KeyK, kCtrl | kShift);
   EXPECT_FALSE(palette().key_capture.active);
   EXPECT_EQ(bound(Action::DeletePermanent), store::chord_from_key(kCtrl | kShift, KeyCode::KeyK));
-  EXPECT_EQ(palette().keyboard_shortcuts_page->rows[store::action_id(Action::DeletePermanent)].chord,
+  EXPECT_EQ(palette().page<KeyboardShortcutsPage>()->rows[store::action_id(Action::DeletePermanent)].chord,
             store::chord_label(store::chord_from_key(kCtrl | kShift, KeyCode::KeyK)));
 }
 
@@ -124,7 +124,7 @@ TEST_F(KeyRecordingTest, ThePalettesChordIsRecordedWhileArmed) {
   EXPECT_TRUE(palette().shown);
   EXPECT_EQ(bound(Action::NewTab), toggle);
   EXPECT_FALSE(bound(Action::TogglePalette).bound());
-  EXPECT_EQ(palette().keyboard_shortcuts_page->displaced, store::action_id(Action::TogglePalette));
+  EXPECT_EQ(palette().page<KeyboardShortcutsPage>()->displaced, store::action_id(Action::TogglePalette));
 }
 
 TEST_F(KeyRecordingTest, VimRecorderSequencesAndRefusals) {
@@ -147,8 +147,8 @@ TEST_F(KeyRecordingTest, VimRecorderSequencesAndRefusals) {
   };
   for (const Case& c : cases) {
     store::reset_vim_scope(VimScope::FileView);
-    palette().vim_keys_page = new_vim_keys_page(VimScope::FileView);
-    VimKeysPage& page = *palette().vim_keys_page;
+    palette().show(new_vim_keys_page(VimScope::FileView));
+    VimKeysPage& page = *palette().page<VimKeysPage>();
     for (std::size_t i = 0; i < page.rows.size(); ++i) {
       if (page.rows[i].kind == VimKeysPage::RowKind::key && page.rows[i].entry == entry) page.selected = i;
     }
@@ -172,9 +172,9 @@ TEST_F(KeyRecordingTest, VimRecorderSequencesAndRefusals) {
   store::reset_vim_scope(VimScope::FileView);
   send(KeyCode::Enter);
   type("g");
-  EXPECT_EQ(palette().vim_keys_page->hint.size(), 2U);
+  EXPECT_EQ(palette().page<VimKeysPage>()->hint.size(), 2U);
   send(KeyCode::Enter);
-  EXPECT_NE(palette().vim_keys_page->capture, VimKeysPage::kNotCapturing);
+  EXPECT_NE(palette().page<VimKeysPage>()->capture, VimKeysPage::kNotCapturing);
   EXPECT_EQ(store::scope_vim_key(VimScope::FileView, entry), store::default_vim_key(VimScope::FileView, entry));
 }
 
@@ -204,12 +204,12 @@ TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
   store::MenuCustomization remembered;
   remembered.menus[0].order = items;
   store::set_menu_customization(remembered);
-  palette().context_menu_order_page = build_menu_order_page(fonts, {}, "");
-  MenuOrderPage* page = &*palette().context_menu_order_page;
+  palette().show(build_menu_order_page(fonts, {}, ""));
+  MenuOrderPage* page = &*palette().page<MenuOrderPage>();
   const auto row_of = [&](std::string_view id) { return *menu_order_entry_row(*page, store::MenuKind::files, id); };
   page->selected = row_of("rename");
   send(KeyCode::ArrowUp, quorin::testing::kAlt);
-  page = &*palette().context_menu_order_page;
+  page = &*palette().page<MenuOrderPage>();
   EXPECT_EQ(shown_menu_entries(*page, store::MenuKind::files), (std::vector<std::string>{"rename", "open", "copy"}));
   EXPECT_EQ(page->selected, row_of("rename"));
   EXPECT_EQ(store::menu_order_permutation(store::customized_menu(store::MenuKind::files), items),
@@ -219,7 +219,7 @@ TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
 
   page->capture_row = row_of("open");
   send(KeyCode::KeyX, 0, "x");
-  page = &*palette().context_menu_order_page;
+  page = &*palette().page<MenuOrderPage>();
   EXPECT_FALSE(page->capture_row);
   EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
             U'x');
@@ -228,7 +228,7 @@ TEST_F(KeyRecordingTest, MenuOrderPageMovesItemsAndTypesAccelerators) {
   EXPECT_EQ(store::menu_item_accel(store::customized_menu(store::MenuKind::files), store::MenuKind::files, "open"),
             std::nullopt);
   send(KeyCode::Escape);
-  EXPECT_FALSE(palette().context_menu_order_page);
+  EXPECT_FALSE(palette().page<MenuOrderPage>());
   store::set_menu_customization({});
 }
 
@@ -328,10 +328,10 @@ TEST_F(KeyRecordingTest, PageKeysMoveTheListTwelveRows) {
 }
 
 TEST_F(KeyRecordingTest, TogglePaletteKeepsTheSchemeEditorOpen) {
-  palette().scheme_editor = new_scheme_editor(fonts);
+  palette().show(new_scheme_editor(fonts));
   send(bound(Action::TogglePalette).key(), kCtrl);
   EXPECT_TRUE(palette().shown);
-  palette().scheme_editor.reset();
+  palette().close<SchemeEditor>();
   send(bound(Action::TogglePalette).key(), kCtrl);
   EXPECT_FALSE(palette().shown);
 }

@@ -47,7 +47,7 @@ class MenuOrderActionsTest : public quorin::testing::HostedWindowTest {
   }
   std::vector<std::string> listed() {
     std::vector<std::string> out;
-    for (const MenuOrderRow& row : palette_of(ui.palette_state).context_menu_order_page->rows) {
+    for (const MenuOrderRow& row : palette_of(ui.palette_state).page<MenuOrderPage>()->rows) {
       if (row.is_entry() && row.menu == store::MenuKind::files) out.push_back(row.id);
     }
     return out;
@@ -74,10 +74,10 @@ TEST_F(MenuOrderActionsTest, AnEntryHiddenOnThePageLeavesTheNextMenu) {
   for (const std::string& id : shown) EXPECT_NE(std::ranges::find(entries, id), entries.end()) << id;
 
   const std::string gone = shown[1];
-  const MenuOrderPage& page = *palette_of(ui.palette_state).context_menu_order_page;
+  const MenuOrderPage& page = *palette_of(ui.palette_state).page<MenuOrderPage>();
   click(ElementKind::MenuOrderItemToggle, *menu_order_entry_row(page, store::MenuKind::files, gone));
   EXPECT_TRUE(palette_of(ui.palette_state)
-                  .context_menu_order_page->rows[*menu_order_entry_row(page, store::MenuKind::files, gone)]
+                  .page<MenuOrderPage>()->rows[*menu_order_entry_row(page, store::MenuKind::files, gone)]
                   .hidden);
   const std::vector<std::string> next = file_menu();
   EXPECT_EQ(std::ranges::find(next, gone), next.end());
@@ -90,7 +90,7 @@ TEST_F(MenuOrderActionsTest, MovesAndTheResetFollowTheStore) {
   open_menu_order_page(ui, fonts);
   const std::vector<std::string> before = listed();
   ASSERT_GE(before.size(), 2U);
-  const MenuOrderPage& page = *palette_of(ui.palette_state).context_menu_order_page;
+  const MenuOrderPage& page = *palette_of(ui.palette_state).page<MenuOrderPage>();
   click(ElementKind::MenuOrderMoveDown, *menu_order_entry_row(page, store::MenuKind::files, before[0]));
   std::vector<std::string> moved = before;
   std::swap(moved[0], moved[1]);

@@ -46,7 +46,7 @@ class OpenWithPageTest : public quorin::testing::HostedWindowTest {
   ~OpenWithPageTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  OpenWithPage& page() { return *palette().open_with_page; }
+  OpenWithPage& page() { return *palette().page<OpenWithPage>(); }
   Rect panel() { return palette_rect(palette(), kOwWindowWidth, kOwWindowHeight); }
 
   void click(SettingsElement e) {
@@ -214,10 +214,10 @@ TEST_F(OpenWithPageTest, OptionsAndBack) {
   // Back leaves the picker first, then the page.
   click(element(EK::OpenWithAddProgram, row_of(OpenWithPage::kAddProgramRow)));
   click(element(EK::OpenWithBack));
-  ASSERT_TRUE(palette().open_with_page);
+  ASSERT_TRUE(palette().page<OpenWithPage>());
   EXPECT_EQ(page().input, OpenWithInput::none);
   key(KeyCode::Escape);
-  EXPECT_FALSE(palette().open_with_page);
+  EXPECT_FALSE(palette().page<OpenWithPage>());
 }
 
 TEST_F(OpenWithPageTest, ANewWidthRebuildsThePageWithThePickerKept) {

@@ -75,7 +75,7 @@ class PluginsActionsTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  PreviewPluginsPage& page() { return *palette().preview_plugins_page; }
+  PreviewPluginsPage& page() { return *palette().page<PreviewPluginsPage>(); }
   void click(SettingsElement e) {
     PaletteClick c{e, false, 0, 0, 1000, 800, 0, 0.4, [] {}};
     handle_palette_click(ui, c, services);
@@ -175,9 +175,9 @@ TEST_F(PluginsActionsTest, CatalogueInstallNeedsTheTermsAndStartsNothingWhileOne
   const std::size_t row = row_of(PluginsRowKind::catalogue);
 
   click(element(EK::PluginCatalogueAction, row));
-  EXPECT_FALSE(palette().preview_plugins_page);
-  ASSERT_TRUE(palette().terms_page);
-  EXPECT_EQ(palette().terms_page->mode, 1);
+  EXPECT_FALSE(palette().page<PreviewPluginsPage>());
+  ASSERT_TRUE(palette().page<AgreementPage>());
+  EXPECT_EQ(palette().page<AgreementPage>()->mode, 1);
 
   store::plugin_terms_accepted.set(1);
   open_plugins_page(ui, fonts);
@@ -189,8 +189,8 @@ TEST_F(PluginsActionsTest, CatalogueInstallNeedsTheTermsAndStartsNothingWhileOne
 
 TEST_F(PluginsActionsTest, InstallFromFileAsksFirstAndCancelInstallsNothing) {
   click(element(EK::PluginInstallFromFile));
-  ASSERT_TRUE(palette().terms_page);
-  EXPECT_EQ(palette().terms_page->mode, 1);
+  ASSERT_TRUE(palette().page<AgreementPage>());
+  EXPECT_EQ(palette().page<AgreementPage>()->mode, 1);
 
   store::plugin_terms_accepted.set(1);
   open_plugins_page(ui, fonts);

@@ -46,7 +46,7 @@ class QuickBarPageTest : public quorin::testing::HostedWindowTest {
   ~QuickBarPageTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  QuickBarPage& page() { return *palette().quick_bar_page; }
+  QuickBarPage& page() { return *palette().page<QuickBarPage>(); }
 
   void click(SettingsElement e) {
     PaletteClick c{e, false, 0, 0, kQbWindowWidth, kQbWindowHeight, 0, 0.4, [] {}};
@@ -171,7 +171,7 @@ TEST_F(QuickBarPageTest, SettingRowsChangeTheBar) {
   EXPECT_EQ(s.favorites_scale, 4);
   EXPECT_FALSE(page().settings.tools);
   click(element(EK::QuickBarBack));
-  EXPECT_FALSE(palette().quick_bar_page);
+  EXPECT_FALSE(palette().page<QuickBarPage>());
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ class SchemeEditorActionsTest : public quorin::testing::HostedWindowTest {
     store::add_custom_theme("", store::theme_tokens_of_kind(store::PaletteKind::light));
     store::activate_custom_theme(0);
     store::set_theme(store::PaletteKind::custom);
-    palette().scheme_editor = new_scheme_editor(fonts);
+    palette().show(new_scheme_editor(fonts));
     palette().shown = true;
     palette().open_position = 1;
   }
   ~SchemeEditorActionsTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  SchemeEditor& editor() { return *palette().scheme_editor; }
+  SchemeEditor& editor() { return *palette().page<SchemeEditor>(); }
   Rect panel() { return palette_rect(palette(), kSchemeW, kSchemeH); }
   SettingsElement at(float x, float y) { return palette_hit_test(palette(), kSchemeW, kSchemeH, x, y); }
   void click_at(float x, float y) {
@@ -189,12 +189,12 @@ TEST_F(SchemeEditorActionsTest, DeletingTheLastSchemeFallsBackToTheBuiltInOfItsB
     click_at(h.delete_button.x + 4, h.delete_button.y + 4);
     EXPECT_EQ(store::custom_theme_count(), 0U);
     EXPECT_EQ(store::active_palette_kind(), c.after);
-    EXPECT_FALSE(palette().scheme_editor);
+    EXPECT_FALSE(palette().page<SchemeEditor>());
     // The next round starts from one scheme again.
     store::add_custom_theme("", store::custom_theme_tokens());
     store::activate_custom_theme(0);
     store::set_theme(store::PaletteKind::custom);
-    palette().scheme_editor = new_scheme_editor(fonts);
+    palette().show(new_scheme_editor(fonts));
   }
 }
 

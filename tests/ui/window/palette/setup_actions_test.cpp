@@ -38,7 +38,7 @@ class SetupActionsTest : public quorin::testing::HostedWindowTest {
   ~SetupActionsTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  SetupPage& page() { return *palette().setup_page; }
+  SetupPage& page() { return *palette().page<SetupPage>(); }
   void install(std::string_view version) { home.write("Applications/quorin/version.txt", std::string(version) + "\n"); }
   void click(EK kind, std::uint64_t index = 0) {
     PaletteClick c{element(kind, index), false, 0, 0, 1000, 800, 0, 0.4, [] {}};
@@ -131,7 +131,7 @@ TEST_F(SetupActionsTest, ABusyPageLeavesOnlyBack) {
   page().busy = false;
   EXPECT_EQ(setup_hit_test(palette(), panel, 1000, 800, toggle.x + 4, toggle.y + 4).kind, EK::SetupSwitch);
   click(EK::SetupBack);
-  EXPECT_FALSE(palette().setup_page.has_value());
+  EXPECT_FALSE(palette().is_open<SetupPage>());
   EXPECT_TRUE(palette().query.text.empty());
 }
 

@@ -46,7 +46,7 @@ class ShellExtActionsTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  ShellExtensionsPage& page() { return *palette().shell_extensions_page; }
+  ShellExtensionsPage& page() { return *palette().page<ShellExtensionsPage>(); }
   void click(SettingsElement e) {
     PaletteClick c{e, false, 0, 0, 1000, 800, 0, 0.4, [] {}};
     handle_palette_click(ui, c, services);
@@ -80,7 +80,7 @@ TEST_F(ShellExtActionsTest, ThisBuildFindsNothingWhateverTheFilterAndRescan) {
   click(element(EK::ShellExtRescan));
   EXPECT_EQ(kinds(), std::vector<ShellExtRowKind>{ShellExtRowKind::empty});
   click(element(EK::ShellExtBack));
-  EXPECT_FALSE(palette().shell_extensions_page);
+  EXPECT_FALSE(palette().page<ShellExtensionsPage>());
 }
 
 TEST_F(ShellExtActionsTest, StateLabelsFollowTheMeasurements) {

@@ -42,7 +42,7 @@ class TermsActionsTest : public quorin::testing::HostedWindowTest {
   }
   void frame() { settings_page_frame(ui, fonts, kTermsW, kTermsH, 0.016F); }
   void read_to_the_end() {
-    palette().terms_page->scroll = terms_max_scroll(palette(), palette_rect(palette(), kTermsW, kTermsH));
+    palette().page<AgreementPage>()->scroll = terms_max_scroll(palette(), palette_rect(palette(), kTermsW, kTermsH));
     frame();
   }
 
@@ -62,7 +62,7 @@ TEST_F(TermsActionsTest, AgreeingWaitsForTheEndThenStoresAndCloses) {
   EXPECT_TRUE(palette().shown);
 
   read_to_the_end();
-  palette().terms_page->scroll = 0;
+  palette().page<AgreementPage>()->scroll = 0;
   frame();
   click(EK::TermsAccept);
   EXPECT_EQ(store::agreement_accepted(), 4U);
@@ -80,12 +80,12 @@ TEST_F(TermsActionsTest, QuitOnTheGateAsksTheWindowToEnd) {
 TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
   open_palette(palette(), fonts);
   require_plugin_terms(ui, fonts);
-  ASSERT_EQ(palette().terms_page->mode, AgreementPage::kPlugin);
+  ASSERT_EQ(palette().page<AgreementPage>()->mode, AgreementPage::kPlugin);
   read_to_the_end();
   click(EK::TermsAccept);
   EXPECT_EQ(store::plugin_terms_accepted(), 1U);
   EXPECT_EQ(store::agreement_accepted(), 0U);
-  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_FALSE(palette().is_open<AgreementPage>());
   EXPECT_TRUE(palette().shown);
 
   // "Not now" leaves them unaccepted and goes back the same way.
@@ -93,16 +93,16 @@ TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
   require_plugin_terms(ui, fonts);
   click(EK::TermsDecline);
   EXPECT_EQ(store::plugin_terms_accepted(), 0U);
-  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_FALSE(palette().is_open<AgreementPage>());
   EXPECT_FALSE(ui.request_quit);
 }
 
 TEST_F(TermsActionsTest, TheReadOnlyPageClosesByBack) {
   open_palette(palette(), fonts);
   ASSERT_TRUE(run_palette_opener(PaletteOpener::terms_page, ui, fonts));
-  ASSERT_EQ(palette().terms_page->mode, AgreementPage::kRead);
+  ASSERT_EQ(palette().page<AgreementPage>()->mode, AgreementPage::kRead);
   click(EK::TermsBack);
-  EXPECT_FALSE(palette().terms_page.has_value());
+  EXPECT_FALSE(palette().is_open<AgreementPage>());
   EXPECT_TRUE(palette().shown);
 }
 

@@ -41,7 +41,7 @@ class VisibilityActionsTest : public quorin::testing::HostedWindowTest {
   ~VisibilityActionsTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
-  VisibilityPage& page() { return *palette().visibility_page; }
+  VisibilityPage& page() { return *palette().page<VisibilityPage>(); }
   std::string last_toast() const { return ui.toasts.toasts.empty() ? std::string() : ui.toasts.toasts.back().message; }
 
   void click(SettingsElement e) {
@@ -100,13 +100,13 @@ TEST_F(VisibilityActionsTest, TypedPatternsAreStoredOrRefusedWithTheEditKept) {
     EXPECT_EQ(palette().query.text, c.typed);
     key(KeyCode::Escape);  // leaves the edit, the page stays
     EXPECT_FALSE(page().editing_row);
-    EXPECT_TRUE(palette().visibility_page.has_value());
+    EXPECT_TRUE(palette().is_open<VisibilityPage>());
   }
 }
 
 TEST_F(VisibilityActionsTest, ThePatternEditOfAStoredRuleStartsSelectedAndCommitsOnAnotherPress) {
   ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("old", 0, "", false, false)}));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   const std::size_t rule = row_of(VisibilityPage::kRuleRow);
   click(element(EK::VisibilityPattern, rule));
   EXPECT_EQ(palette().query.text, "old");
@@ -119,7 +119,7 @@ TEST_F(VisibilityActionsTest, TheSixtyFifthRuleIsRefusedAndTheEditStaysOpen) {
   std::vector<store::HideRule> rules;
   for (std::size_t i = 0; i < store::kMaxHideRules; ++i) rules.push_back(quorin::testing::hide_rule("r" + std::to_string(i), 0, "", false, false));
   ASSERT_TRUE(store::set_hide_rules(rules));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   add_rule("one-more");
   EXPECT_EQ(last_toast(), "At most 64 rules — remove one first");
   EXPECT_EQ(store::hide_rules().size(), store::kMaxHideRules);
@@ -128,7 +128,7 @@ TEST_F(VisibilityActionsTest, TheSixtyFifthRuleIsRefusedAndTheEditStaysOpen) {
 
 TEST_F(VisibilityActionsTest, PillsChangeARuleUnlessTheStoreWouldDropIt) {
   ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a;b", 0, "", false, true), quorin::testing::hide_rule("x", 0, "", false, false), quorin::testing::hide_rule("x", 0, "", true, false)}));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   // A regular expression may hold ";", a wildcard may not.
   click(element_a(EK::VisibilitySyntaxPill, 0, row_of(VisibilityPage::kRuleRow, 0)));
   EXPECT_TRUE(store::hide_rules()[0].regex);
@@ -147,7 +147,7 @@ TEST_F(VisibilityActionsTest, PillsChangeARuleUnlessTheStoreWouldDropIt) {
 
 TEST_F(VisibilityActionsTest, ScopeChoicesUseTheRulesFolderOrAPlainFocusedFolder) {
   ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a", 0, "", false, false), quorin::testing::hide_rule("b", 1, "/srv", false, false)}));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   const auto choose = [&](std::size_t n, std::size_t item) {
     const std::size_t row = row_of(VisibilityPage::kRuleRow, n);
     click(element(EK::VisibilityScope, row));
@@ -172,7 +172,7 @@ TEST_F(VisibilityActionsTest, ScopeChoicesUseTheRulesFolderOrAPlainFocusedFolder
 
 TEST_F(VisibilityActionsTest, TheChosenFolderKeepsOnlyInElseGoesBelow) {
   ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("a", 0, "", false, false), quorin::testing::hide_rule("b", 1, "/srv", false, false)}));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   for (std::size_t n : {0U, 1U}) {
     const std::size_t row = row_of(VisibilityPage::kRuleRow, n);
     click({EK::VisibilityScopeItem, 0, 0, row, 3});
@@ -203,19 +203,19 @@ TEST_F(VisibilityActionsTest, ModeAndPresetFollowTheirControls) {
   click(element(EK::VisibilityPresetToggle, 1));
   EXPECT_NE(store::hide_system_noise(), noise);
   click(element(EK::VisibilityBack));
-  EXPECT_FALSE(palette().visibility_page);
+  EXPECT_FALSE(palette().page<VisibilityPage>());
 }
 
 TEST_F(VisibilityActionsTest, TypingWithoutAnEditFiltersThePage) {
   ASSERT_TRUE(store::set_hide_rules({quorin::testing::hide_rule("*.log", 0, "", false, false), quorin::testing::hide_rule("notes.txt", 0, "", false, false)}));
-  refresh_visibility_page(palette().visibility_page, fonts, "");
+  refresh_visibility_page(palette().page<VisibilityPage>(), fonts, "");
   type("notes");
   EXPECT_EQ(palette().filter_field.text, "notes");
   EXPECT_TRUE(palette().query.text.empty());
   ASSERT_EQ(page().list.rows.size(), 2U);
   EXPECT_EQ(page().values[1], 1U);
   key(KeyCode::Escape);
-  EXPECT_FALSE(palette().visibility_page);
+  EXPECT_FALSE(palette().page<VisibilityPage>());
 }
 
 }  // namespace
