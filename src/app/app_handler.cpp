@@ -71,7 +71,6 @@
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/view_config_actions.h"
-#include "ui/window/palette/columns_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
@@ -240,7 +239,6 @@ void AppHandler::resumed() {
   ui::register_visibility_page();
   ui::register_menu_order_page();
   ui::register_view_config_page();
-  ui::register_columns_page();
   ui::register_open_with_page();
   ui::register_quick_bar_page();
   ui::register_plugins_page();

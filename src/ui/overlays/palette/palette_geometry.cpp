@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_geometry.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -114,6 +115,10 @@ std::size_t palette_visible_rows(const PaletteState& state, std::uint32_t window
 
 std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_t window_width,
                                          std::uint32_t window_height) {
+  if (open_page_in_table(state)) {
+    const Rect panel = palette_rect(state, window_width, window_height);
+    return page_list(state, {panel, window_width, window_height});
+  }
   if (const auto page = open_list_page(state)) {
     const auto& hooks = settings_page_hooks(*page);
     if (hooks.list_info == nullptr) return std::nullopt;
@@ -130,6 +135,11 @@ std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_
 }
 
 void set_list_scroll(PaletteState& state, std::size_t row) {
+  if (open_page_in_table(state)) {
+    const auto [width, height] = state.window_size.value_or(std::pair<std::uint32_t, std::uint32_t>{0, 0});
+    page_wheel(state, {palette_rect(state, width, height), width, height}, row);
+    return;
+  }
   std::optional<SettingsPage> page;
   if (state.page<AppearancePage>()) {
     page = SettingsPage::appearance;
@@ -148,6 +158,7 @@ std::size_t list_max_scroll(const PaletteState& state, std::uint32_t window_widt
   const auto info = shown_list_info(state, window_width, window_height);
   if (!info) return 0;
   const Rect panel = palette_rect(state, window_width, window_height);
+  if (open_page_in_table(state)) return page_max_first(state, {panel, window_width, window_height});
   if (const auto page = open_list_page(state)) {
     if (const auto max = settings_page_hooks(*page).list_max_scroll) {
       return max(state, panel, window_width, window_height);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/settings_key.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -33,13 +34,8 @@ std::size_t palette_visible_rows(const PaletteState& state, std::uint32_t window
 // within it (path rows 28 px each).
 std::size_t palette_rows_within(const PaletteState& state, std::size_t first, float room);
 
-// The list the palette shows and scrolls: the open sub-page's, the
-// Appearance page's font list, or the main list.
-struct ShownList {
-  std::size_t total = 0;
-  std::size_t shown = 0;
-  std::size_t first = 0;
-};
+// The list the palette shows and scrolls (a ShownList): the open
+// sub-page's, the Appearance page's font list, or the main list.
 std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_t window_width,
                                          std::uint32_t window_height);
 // The main list's largest first row from which the rows to its end fit the

@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_hit.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include <cmath>
 
 #include "ui/overlays/palette/palette_geometry.h"
@@ -172,6 +173,7 @@ SettingsElement palette_hit_test(const PaletteState& state, std::uint32_t window
     if (const auto hit = scrollbar_hit(bar, px, py, EK::ListThumb, EK::ListTrack)) return *hit;
   }
   const Rect panel = palette_rect(state, window_width, window_height);
+  if (open_page_in_table(state)) return page_hit(state, {panel, window_width, window_height}, px, py);
   if (const auto page = first_open_settings_page(state)) {
     if (const auto test = settings_page_hooks(*page).hit_test) {
       return test(state, panel, window_width, window_height, px, py);

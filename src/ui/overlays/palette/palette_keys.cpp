@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_keys.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
@@ -10,7 +11,9 @@
 namespace quorin::ui {
 
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
-  if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
+  if (open_page_in_table(state)) {
+    page_query_edited(state, fonts);
+  } else if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
     filter_font_list(*state.page<AppearancePage>()->font_list, state.query.text);
   } else if (state.page<KeyboardShortcutsPage>()) {
     shortcuts_page_filter(*state.page<KeyboardShortcutsPage>(), state.query.text);

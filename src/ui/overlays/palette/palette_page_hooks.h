@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/settings_element.h"
@@ -11,12 +12,6 @@
 
 namespace quorin::ui {
 
-// The settings sub-pages, in the order the pointer asks them.
-enum class SettingsPage : std::uint8_t {
-  appearance, keyboard_shortcuts, context_menu_order, vim_keys, view_configuration, columns, quick_bar,
-  visibility, custom_commands, open_with, shell_extensions, preview_plugins, terms, setup, scheme_editor,
-};
-inline constexpr std::size_t kSettingsPageCount = 15;
 
 bool settings_page_open(const PaletteState& state, SettingsPage page);
 // The first open page in pointer order.

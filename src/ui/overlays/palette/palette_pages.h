@@ -16,7 +16,7 @@
 #include "ui/overlays/palette/setup_page.h"
 #include "ui/overlays/commands/commands_page.h"
 #include "ui/overlays/palette/appearance_page.h"
-#include "ui/overlays/palette/columns_page.h"
+#include "ui/overlays/palette/pages/columns/columns_page.h"
 #include "ui/overlays/palette/menu_order_page.h"
 #include "ui/overlays/palette/view_config_page.h"
 #include "ui/overlays/palette/open_with_page.h"

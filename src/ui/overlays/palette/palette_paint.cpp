@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_paint.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -436,7 +437,9 @@ bool draw_view(const Frame& f) {
                                             P::terms};
   for (const P page : kPageOrder) {
     if (!settings_page_open(s, page)) continue;
-    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
+    if (open_page_in_table(s)) {
+      page_paint(s, f.p, {rest, f.width, f.height});
+    } else if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);
     } else {
       f.p.draw_close_button(palette_hovered(s, EK::Close), rest.x, rest.y, rest.width);
@@ -447,7 +450,9 @@ bool draw_view(const Frame& f) {
   draw_root_header(f);
   for (const P page : {P::setup, P::scheme_editor}) {
     if (!settings_page_open(s, page)) continue;
-    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
+    if (open_page_in_table(s)) {
+      page_paint(s, f.p, {rest, f.width, f.height});
+    } else if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);
     }
     return false;

@@ -227,7 +227,7 @@ bool run_command(const WindowContext& w, std::string_view id, const MenuTarget& 
     return true;
   }
   if (id == "qb_customize") {
-    open_palette_at(w.ui, w.fonts, kQuickBarSettingId, PaletteOpener::quick_bar_page);
+    open_palette_page(w.ui, w.fonts, w.tabs, SettingsPage::quick_bar, kQuickBarSettingId);
     return true;
   }
   if (id == "qb_remove") {

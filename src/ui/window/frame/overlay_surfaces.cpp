@@ -41,6 +41,9 @@
 #include "ui/window/frame/folder_picker_window_paint.h"
 #include "ui/window/input/batch_rename_bar_input.h"
 #include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/palette/window_page_services.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 namespace quorin::ui {
 
@@ -137,6 +140,9 @@ void palette_lay_out(FrameRun& run) {
   if (palette.shown) follow_palette_display(palette, run.fonts, run.host.display_refresh_hz());
   if (palette.shown || palette.open_position > 0.001F) {
     moving |= prepare_palette_paint(palette, run.fonts, dt);
+    WindowPageServices services{run.ui, run.fonts, run.tab_context};
+    const PageFrame frame{palette_rect(palette, run.width, run.height), run.width, run.height};
+    moving |= page_step(services, frame, dt);
     moving |= settings_page_frame(run.ui, run.fonts, run.width, run.height, dt);
   }
   run.unsettled |= moving;

@@ -29,7 +29,8 @@
 #include "ui/window/drag/drop_menu_texts.h"
 #include "ui/views/preview/card_shaping.h"
 #include "ui/window/frame/tab_changes.h"
-#include "ui/window/palette/columns_actions.h"
+#include "ui/window/palette/window_page_services.h"
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -42,7 +43,7 @@ constexpr float kFollowLabelWidth = 4096.0F;
 // The open choice pop-up of the settings view keeps the width of its
 // widest option (its labels are shaped with the palette's values); the open
 // settings pages shape their texts again in place.
-void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
+void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
   if (!ui.palette_state) return;
   PaletteState& state = *ui.palette_state;
   if (state.page<AppearancePage>()) reshape_appearance_page(*state.page<AppearancePage>(), fonts);
@@ -71,7 +72,8 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
     refresh_view_config_page(page, fonts);
     page.editing = editing;
   }
-  refresh_window_columns_page(ui, fonts);
+  WindowPageServices services{ui, fonts, ctx};
+  page_relayout(services);
   refresh_open_with_page(state, fonts);
   refresh_quick_bar_page(state, fonts);
   if (state.page<PreviewPluginsPage>()) {
@@ -200,8 +202,8 @@ void for_picker_tabs(UiState& ui, Fn&& fn) {
 }
 
 // The overlays and panels both relayouts carry, in their fixed order.
-void relayout_overlays(UiState& ui, text::FontContext& fonts) {
-  relayout_settings_popup_menus(ui, fonts);
+void relayout_overlays(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
+  relayout_settings_popup_menus(ui, fonts, ctx);
   relayout_confirm_dialog(ui, fonts);
   relayout_text_area_menu(ui, fonts);
   relayout_main_menu(ui, fonts);
@@ -233,14 +235,14 @@ void refresh_scheme_labels(UiState& ui, text::FontContext& fonts) {
 }
 
 void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
-  relayout_overlays(ui, fonts);
+  relayout_overlays(ui, fonts, ctx);
   relayout_tab_metrics(ui.pane_root, ctx);
   for_picker_tabs(ui, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
 void relayout_all_texts(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx, float scroll_factor) {
   text::rebuild_font_weight_table(fonts);
-  relayout_overlays(ui, fonts);
+  relayout_overlays(ui, fonts, ctx);
   empty_preview_textures(ui);
   drop_shaped_preview_cards(ui);
   drop_media_failure_labels(ui.preview_memory);

@@ -123,7 +123,7 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
       break;
     }
     case PalettePage::ViewSettings:
-      open_palette_at(w.ui, w.fonts, kNoSettingId, PaletteOpener::view_configuration_page);
+      open_palette_page(w.ui, w.fonts, w.tabs, SettingsPage::view_configuration);
       break;
     case PalettePage::HideRules: {
       // The page marks the rules that hide something in the pane's folder.

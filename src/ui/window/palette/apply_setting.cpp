@@ -1,5 +1,7 @@
 #include "ui/window/palette/apply_setting.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/window/palette/window_page_services.h"
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +193,11 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const ToggleRow* row = find_toggle_row(tag)) return apply_toggle(ui, *row, services);
+  if (const auto opened = page_opened_by_tag(tag)) {
+    WindowPageServices page_services{ui, services.fonts, services.tabs};
+    open_settings_page(*opened, page_services);
+    return;
+  }
   if (const auto* page = find_tag(kPageTags, tag)) {
     if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
     if (tag == 39) {

@@ -1,5 +1,7 @@
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/palette/window_page_services.h"
+#include "ui/overlays/palette/pages/page_table.h"
 
 #include <algorithm>
 
@@ -132,6 +134,8 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       vim_page_click(ui, click, services)) {
     return true;
   }
+  WindowPageServices page_services{ui, services.fonts, services.tabs};
+  if (const auto taken = page_press(page_services, click)) return *taken;
   if (const auto taken = settings_page_click(ui, click, services)) return *taken;
   if (const auto slider = slider_of(e)) {
     start_list_slider_drag(state, services.fonts, *slider, click.x, click.window_width, click.window_height);

@@ -3,7 +3,9 @@
 #include <array>
 #include <mutex>
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -18,6 +20,30 @@ struct OpenerTable {
 OpenerTable& table() {
   static OpenerTable t;
   return t;
+}
+
+// The openers of the pages not yet in the page table.
+std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
+  using P = SettingsPage;
+  using O = PaletteOpener;
+  switch (page) {
+    case P::appearance: return O::appearance_page;
+    case P::keyboard_shortcuts: return std::nullopt;
+    case P::context_menu_order: return O::context_menu_order_page;
+    case P::vim_keys: return O::vim_keys_page;
+    case P::view_configuration: return O::view_configuration_page;
+    case P::columns: return O::columns_page;
+    case P::quick_bar: return O::quick_bar_page;
+    case P::visibility: return O::visibility_page;
+    case P::custom_commands: return O::custom_commands_page;
+    case P::open_with: return O::open_with_page;
+    case P::shell_extensions: return O::shell_extensions_page;
+    case P::preview_plugins: return O::preview_plugins_page;
+    case P::terms: return O::terms_page;
+    case P::setup: return O::setup_page;
+    case P::scheme_editor: return O::scheme_editor;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,10 +66,17 @@ bool run_palette_opener(PaletteOpener which, UiState& ui, text::FontContext& fon
   return true;
 }
 
-void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id, std::optional<PaletteOpener> page) {
+void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id) {
   open_palette(palette_of(ui.palette_state), fonts);
   if (id != kNoSettingId) open_palette_at_entry(palette_of(ui.palette_state), id, fonts);
-  if (page) run_palette_opener(*page, ui, fonts);
+}
+
+void open_palette_page(UiState& ui, text::FontContext& fonts, const TabContext& tabs, SettingsPage page,
+                       std::uint8_t id) {
+  open_palette_at(ui, fonts, id);
+  WindowPageServices services{ui, fonts, tabs};
+  if (open_settings_page(page, services)) return;
+  if (const auto legacy = legacy_opener(page)) run_palette_opener(*legacy, ui, fonts);
 }
 
 }  // namespace quorin::ui

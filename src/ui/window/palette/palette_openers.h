@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "text/font_context.h"
+#include "ui/overlays/palette/pages/settings_page_id.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -40,7 +42,10 @@ void register_palette_opener(PaletteOpener which, PaletteOpenerFn opener);
 bool run_palette_opener(PaletteOpener which, UiState& ui, text::FontContext& fonts);
 
 // How other parts of the window open the palette: the settings view, at the
-// row with `id` (255 none) when given, then the page when given.
-void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id, std::optional<PaletteOpener> page = {});
+// row with `id` (255 none) when given.
+void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id);
+// The settings view at the row with `id` (255 none), then `page` over it.
+void open_palette_page(UiState& ui, text::FontContext& fonts, const TabContext& tabs, SettingsPage page,
+                       std::uint8_t id = 255);
 
 }  // namespace quorin::ui

@@ -18,6 +18,9 @@
 #include "ui/window/palette/palette_slider_release.h"
 #include "ui/window/palette/shortcut_capture.h"
 #include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/palette/window_page_services.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/overlays/palette/palette_geometry.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -42,6 +45,10 @@ bool palette_shown(const UiState& ui) {
   return found != nullptr && found->shown;
 }
 
+PagePointer page_pointer(const PaletteState& state, float x, float y, const PaneArea& area) {
+  return {x, y, {palette_rect(state, area.window_width, area.window_height), area.window_width, area.window_height}};
+}
+
 bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e) {
   PaletteState* state = shown_palette(w.ui);
   if (state == nullptr) return false;
@@ -50,7 +57,9 @@ bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
   const auto py = static_cast<float>(w.ui.pointer_y);
   if (!e.pressed) {
     if (e.button == 0) {
+      WindowPageServices services{w.ui, w.fonts, w.tabs};
       const bool page_drag =
+          page_release(services, page_pointer(*state, px, py, area)) ||
           settings_page_pointer_released(w.ui, w.fonts, px, py, area.window_width, area.window_height);
       if (end_palette_pointer_drags(w.ui, w.fonts) || page_drag) w.host.repaint();
     }
@@ -105,7 +114,9 @@ bool palette_pointer_moved(const WindowContext& w) {
     if (drag_palette_scrollbar(*state, py, area.window_width, area.window_height)) w.host.repaint();
     return true;
   }
-  if (settings_page_pointer_moved(w.ui, w.fonts, px, py, area.window_width, area.window_height)) {
+  WindowPageServices services{w.ui, w.fonts, w.tabs};
+  if (page_drag(services, page_pointer(*state, px, py, area)) ||
+      settings_page_pointer_moved(w.ui, w.fonts, px, py, area.window_width, area.window_height)) {
     w.host.repaint();
     return true;
   }

@@ -7,13 +7,11 @@
 #include "platform/window/key_input.h"
 #include "store/keys/chord.h"
 #include "text/font_context.h"
+#include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 
-// What a key did on a page that records keys: nothing to show, a change
-// to show, or nothing of the page's own (the key edits the page's filter).
-enum class PageKey : std::uint8_t { Kept, Changed, Edit };
 
 // Whether the keyboard shortcuts page waits for a chord for its selected row.
 bool shortcut_capture_armed(const PaletteState& state);

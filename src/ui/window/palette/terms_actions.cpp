@@ -74,7 +74,8 @@ void require_plugin_terms(UiState& ui, text::FontContext& fonts) {
 }
 
 void open_plugins_settings(UiState& ui, text::FontContext& fonts) {
-  open_palette_at(ui, fonts, kPreviewPluginsRow, PaletteOpener::preview_plugins_page);
+  open_palette_at(ui, fonts, kPreviewPluginsRow);
+  run_palette_opener(PaletteOpener::preview_plugins_page, ui, fonts);
 }
 
 void register_terms_page() {

@@ -86,7 +86,7 @@ TEST_F(PaletteLifecycle, OpenersRunTheRegisteredPageAfterSelectingTheirRow) {
     ++quick_bar_opened;
     palette_of(window.palette_state).show(QuickBarPage{});
   });
-  open_palette_at(ui, fonts, 20, PaletteOpener::quick_bar_page);
+  open_palette_page(ui, fonts, ctx, SettingsPage::quick_bar, 20);
   register_palette_opener(PaletteOpener::quick_bar_page, {});
   EXPECT_EQ(quick_bar_opened, 1);
   EXPECT_TRUE(palette().is_open<QuickBarPage>());

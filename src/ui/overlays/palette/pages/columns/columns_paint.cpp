@@ -1,9 +1,10 @@
-#include "ui/overlays/palette/columns_paint.h"
+#include "ui/overlays/palette/pages/columns/columns.h"
 
 #include <algorithm>
 
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/overlays/palette/columns_geometry.h"
+#include "ui/overlays/palette/pages/columns/columns_geometry.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -67,30 +68,29 @@ void draw_column_row(const PaletteState& s, const PalettePainter& p, const Colum
 
 }  // namespace
 
-void draw_columns_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                       std::uint32_t) {
-  const ColumnsPage& page = *s.page<ColumnsPage>();
-  p.draw_subpage_header(panel, columns_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::ColumnsBack), palette_hovered(s, EK::Close));
-  const Rect reset = columns_reset_rect(page, panel);
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void Columns::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  p.draw_subpage_header(layout.panel, layout.back, page.back, page.title, palette_hovered(s, EK::ColumnsBack),
+                        palette_hovered(s, EK::Close));
   if (page.at_defaults) {
-    dimmed(p).draw_button(reset, page.reset, p.colors.hover_fill, p.colors.text_muted);
+    dimmed(p).draw_button(layout.reset, page.reset, p.colors.hover_fill, p.colors.text_muted);
   } else {
-    p.draw_button(reset, page.reset,
+    p.draw_button(layout.reset, page.reset,
                   palette_hovered(s, EK::ColumnsReset) ? p.colors.selected_hover_fill : p.colors.hover_fill,
                   p.colors.text);
   }
-  const std::size_t visible = columns_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible && page.first_visible + n < page.rows.size(); ++n) {
-    const std::size_t index = page.first_visible + n;
-    const ColumnsRow& row = page.rows[index];
-    const Rect r = columns_row_rect(n, panel);
+  for (const Layout::Row& place : layout.rows) {
+    const ColumnsRow& row = page.rows[place.index];
+    const Rect& r = place.rect;
     switch (row.kind) {
       case ColumnsRow::kScope: draw_scope_row(s, p, page, row, r); break;
       case ColumnsRow::kHeader: p.text(row.label, p.colors.text_muted, r.x + 14, r.y + 26.52F); break;
-      default: draw_column_row(s, p, row, r, index); break;
+      default: draw_column_row(s, p, row, r, place.index); break;
     }
   }
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

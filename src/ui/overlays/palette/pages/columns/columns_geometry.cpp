@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/columns_geometry.h"
+#include "ui/overlays/palette/pages/columns/columns_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "ui/overlays/palette/key_page_layout.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/pages/columns/columns.h"
 #include "ui/overlays/palette/row_page_hooks.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
 
@@ -59,38 +59,56 @@ ColumnRowParts column_row_parts(const Rect& row) {
   return p;
 }
 
-SettingsElement columns_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
-                                 float py) {
-  const ColumnsPage& page = *state.page<ColumnsPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+Columns::Layout Columns::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  Layout layout{panel, columns_back_rect(page, panel), columns_reset_rect(page, panel), {}};
+  const std::size_t visible = columns_visible_rows(page, panel);
+  for (std::size_t n = 0; n < visible && page.first_visible + n < page.rows.size(); ++n) {
+    layout.rows.push_back({page.first_visible + n, columns_row_rect(n, panel)});
+  }
+  return layout;
+}
+
+SettingsElement Columns::hit(const State& page, const PaletteState&, const Layout& layout, float px, float py) {
+  const Rect& panel = layout.panel;
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(columns_back_rect(page, panel), px, py)) return element(EK::ColumnsBack);
-    if (point_in_rect(columns_reset_rect(page, panel), px, py)) return element(EK::ColumnsReset);
+    if (point_in_rect(layout.back, px, py)) return element(EK::ColumnsBack);
+    if (point_in_rect(layout.reset, px, py)) return element(EK::ColumnsReset);
     return element(EK::Panel);
   }
-  const std::size_t visible = columns_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible && page.first_visible + n < page.rows.size(); ++n) {
-    const Rect r = columns_row_rect(n, panel);
-    if (!point_in_rect(r, px, py)) continue;
-    const std::size_t index = page.first_visible + n;
-    const ColumnsRow& row = page.rows[index];
+  for (const Layout::Row& place : layout.rows) {
+    if (!point_in_rect(place.rect, px, py)) continue;
+    const ColumnsRow& row = page.rows[place.index];
     if (row.kind == ColumnsRow::kScope) {
-      const auto chips = columns_scope_rects(page, r);
+      const auto chips = columns_scope_rects(page, place.rect);
       for (std::uint8_t i = 0; i < chips.size(); ++i) {
         if (point_in_rect(chips[i], px, py)) return element(EK::ColumnsScope, i);
       }
       return element(EK::Panel);
     }
-    if (row.kind == ColumnsRow::kColumn) return column_row_hit(row, r, index, px, py);
+    if (row.kind == ColumnsRow::kColumn) return column_row_hit(row, place.rect, place.index, px, py);
     return element(EK::Panel);
   }
   return element(EK::Panel);
 }
 
-void register_columns_page_hooks() {
-  register_settings_page(SettingsPage::columns,
-                         row_page_hooks<ColumnsPage, columns_visible_rows>(columns_hit_test));
+std::optional<ShownList> Columns::list(const State& page, const PageFrame& frame) {
+  return ShownList{page.rows.size(), columns_visible_rows(page, frame.panel), page.first_visible};
 }
 
-}  // namespace quorin::ui
+void Columns::wheel(State& page, const PageFrame&, std::size_t first) {
+  page.first_visible = page.rows.empty() ? 0 : std::min(first, page.rows.size() - 1);
+}
+
+std::size_t Columns::max_first(const State& page, const PageFrame& frame) {
+  const std::size_t shown = columns_visible_rows(page, frame.panel);
+  return page.rows.size() > shown ? page.rows.size() - shown : 0;
+}
+
+}  // namespace quorin::ui::pages

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/columns/columns_page.h"
 
 namespace quorin::ui {
 
@@ -30,9 +29,5 @@ struct ColumnRowParts {
 };
 ColumnRowParts column_row_parts(const Rect& row);
 
-SettingsElement columns_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                 std::uint32_t window_height, float px, float py);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_columns_page_hooks();
 
 }  // namespace quorin::ui

@@ -1,6 +1,6 @@
 // The List view columns page on a window: the scope chips, switching and
 // moving columns of the window's sets, and the reset.
-#include "ui/window/palette/columns_actions.h"
+#include "ui/overlays/palette/pages/columns/columns.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "ui/views/details/window_column_sets.h"
 #include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/view_config_actions.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -24,12 +25,13 @@ class ColumnsPageTest : public quorin::testing::HostedWindowTest {
     *store::columns_book_write() = store::default_columns_book();
     open_window(dir.path().string());
     open_palette(palette_of(ui.palette_state), fonts);
-    open_columns_page(ui, fonts);
+    pages::Columns::open(services);
   }
   ~ColumnsPageTest() override {
     *store::columns_book_write() = store::default_columns_book();
     store::reset_all_settings_for_tests();
   }
+  WindowPageServices services{ui, fonts, ctx};
   ColumnsPage& page() { return *palette_of(ui.palette_state).page<ColumnsPage>(); }
   std::size_t row_of(std::uint8_t set, ColumnKind kind) {
     for (std::size_t i = 0; i < page().rows.size(); ++i) {
@@ -46,13 +48,13 @@ class ColumnsPageTest : public quorin::testing::HostedWindowTest {
 };
 
 TEST_F(ColumnsPageTest, OwnSetsKeepChangesFromOtherWindows) {
-  EXPECT_FALSE(choose_columns_scope(ui, fonts, 0));  // already "All windows"
-  ASSERT_TRUE(choose_columns_scope(ui, fonts, 1));
+  EXPECT_FALSE(pages::Columns::choose_scope(services, 0));  // already "All windows"
+  ASSERT_TRUE(pages::Columns::choose_scope(services, 1));
   EXPECT_TRUE(page().own_sets);
-  ASSERT_TRUE(toggle_page_column(ui, fonts, row_of(store::kFolderColumns, ColumnKind::Size)));
+  ASSERT_TRUE(pages::Columns::toggle_column(services, row_of(store::kFolderColumns, ColumnKind::Size)));
   EXPECT_FALSE(shown(window_column_set(ui.window_columns, false), ColumnKind::Size));
   EXPECT_TRUE(shown(global_folders(), ColumnKind::Size));  // what other windows show
-  ASSERT_TRUE(choose_columns_scope(ui, fonts, 0));
+  ASSERT_TRUE(pages::Columns::choose_scope(services, 0));
   EXPECT_FALSE(ui.window_columns);
   EXPECT_TRUE(shown(window_column_set(ui.window_columns, false), ColumnKind::Size));
 }
@@ -63,22 +65,22 @@ TEST_F(ColumnsPageTest, TheLastShownColumnCannotBeHidden) {
     if (kind != ColumnKind::Type) set.hidden = static_cast<std::uint8_t>(set.hidden | (1u << store::column_kind_index(kind)));
   }
   *store::columns_book_write() = store::ColumnsBook{{set, store::default_column_set(true)}};
-  open_columns_page(ui, fonts);
+  pages::Columns::open(services);
   const std::size_t type = row_of(store::kFolderColumns, ColumnKind::Type);
   EXPECT_FALSE(page().rows[type].can_hide);
-  EXPECT_FALSE(toggle_page_column(ui, fonts, type));
+  EXPECT_FALSE(pages::Columns::toggle_column(services, type));
   EXPECT_TRUE(shown(global_folders(), ColumnKind::Type));
 }
 
 TEST_F(ColumnsPageTest, MovesStopAtTheEndsAndResetRestoresTheDefaults) {
   const std::size_t first = row_of(store::kFolderColumns, global_folders().order.front());
   EXPECT_FALSE(page().rows[first].can_move_up);
-  EXPECT_FALSE(move_page_column(ui, fonts, first, -1));
-  EXPECT_FALSE(reset_page_columns(ui, fonts));  // at the defaults: nothing to do
-  ASSERT_TRUE(move_page_column(ui, fonts, first, 1));
+  EXPECT_FALSE(pages::Columns::move_column(services, first, -1));
+  EXPECT_FALSE(pages::Columns::reset(services));  // at the defaults: nothing to do
+  ASSERT_TRUE(pages::Columns::move_column(services, first, 1));
   EXPECT_EQ(global_folders().order[1], store::default_column_set(false).order[0]);
   EXPECT_FALSE(page().at_defaults);
-  EXPECT_TRUE(reset_page_columns(ui, fonts));
+  EXPECT_TRUE(pages::Columns::reset(services));
   EXPECT_EQ(global_folders(), store::default_column_set(false));
   EXPECT_TRUE(page().at_defaults);
 }

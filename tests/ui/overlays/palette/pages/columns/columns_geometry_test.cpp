@@ -1,5 +1,5 @@
 // The List view columns page's rows and what the pointer hits on them.
-#include "ui/overlays/palette/columns_geometry.h"
+#include "ui/overlays/palette/pages/columns/columns_geometry.h"
 
 #include <vector>
 
@@ -19,7 +19,6 @@ using store::ColumnKind;
 class ColumnsGeometryTest : public ::testing::Test {
  protected:
   ColumnsGeometryTest() {
-    register_columns_page_hooks();
     state.shown = true;
     state.open_position = 1;
   }

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/columns_page.h"
+#include "ui/overlays/palette/pages/columns/columns_page.h"
 
 #include <algorithm>
 #include <utility>

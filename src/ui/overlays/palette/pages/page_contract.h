@@ -1,0 +1,62 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/window/key_input.h"
+#include "text/font_context.h"
+#include "ui/overlays/palette/pages/page_input.h"
+#include "ui/overlays/palette/pages/settings_page_id.h"
+#include "ui/overlays/palette/settings_element.h"
+
+namespace quorin::ui {
+
+struct PaletteState;
+struct PalettePainter;
+class PageServices;
+
+// What every settings page provides, all of it: a page that leaves one out
+// does not compile. A page is a type of static functions over its state
+// (`State`, the palette's open page while it shows):
+// - `kId`, and `kCatalogueTags`, the catalogue rows' tags that open it
+//   (none for a page opened only from elsewhere);
+// - `open`: makes it the open page, read from the stores;
+// - `lay_out`: its rectangles for one frame, which `hit` and `paint` share;
+// - `press`, `release`, `drag`, `key`: the window's input while it is open
+//   (a press or key it leaves to the palette answers none);
+// - `list`, `wheel`, `max_first`: the rows the palette's scrollbar and the
+//   wheel move;
+// - `refresh`: reads the stores again after they changed elsewhere;
+// - `relayout`: shapes its texts again (font, scale or language changed);
+// - `query_edited`: the palette's query or filter line changed;
+// - `step`: once a frame before painting; true while something moves.
+template <class P>
+concept SettingsPageType =
+    requires(typename P::State& page, const typename P::State& shown, PaletteState& palette,
+             const PaletteState& palette_shown, PageServices& services, const PageFrame& frame,
+             const typename P::Layout& layout, const PalettePainter& painter, const PaletteClick& click,
+             const PagePointer& pointer, const platform::KeyInput& key, std::uint32_t modifiers, float x, float y,
+             float dt, std::size_t first, text::FontContext& fonts) {
+      { P::kId } -> std::convertible_to<SettingsPage>;
+      { std::span<const std::uint8_t>(P::kCatalogueTags) };
+      { P::open(services) } -> std::same_as<void>;
+      { P::lay_out(shown, frame) } -> std::same_as<typename P::Layout>;
+      { P::hit(shown, palette_shown, layout, x, y) } -> std::same_as<SettingsElement>;
+      { P::paint(shown, palette_shown, painter, layout) } -> std::same_as<void>;
+      { P::press(services, click) } -> std::same_as<std::optional<bool>>;
+      { P::release(services, pointer) } -> std::same_as<bool>;
+      { P::drag(services, pointer) } -> std::same_as<bool>;
+      { P::key(services, key, modifiers) } -> std::same_as<std::optional<PageKey>>;
+      { P::list(shown, frame) } -> std::same_as<std::optional<ShownList>>;
+      { P::wheel(page, frame, first) } -> std::same_as<void>;
+      { P::max_first(shown, frame) } -> std::same_as<std::size_t>;
+      { P::refresh(services) } -> std::same_as<void>;
+      { P::relayout(services) } -> std::same_as<void>;
+      { P::query_edited(page, palette, fonts) } -> std::same_as<void>;
+      { P::step(services, frame, dt) } -> std::same_as<bool>;
+    };
+
+}  // namespace quorin::ui
