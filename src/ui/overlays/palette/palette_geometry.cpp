@@ -73,10 +73,11 @@ Rect palette_rect(const PaletteState& state, std::uint32_t window_width, std::ui
   const float room = std::max(H - 4, 0.0F);
   float h = 0;
   float f = 0.3F;
-  if (state.page<AgreementPage>()) {
+  const std::optional<PageLook> look = page_look(state);
+  if (look ? look->panel == PagePanel::agreement : state.page<AgreementPage>() != nullptr) {
     h = std::min(0.86F * H, room);
     f = 0.5F;
-  } else if (state.page<AppearancePage>()) {
+  } else if (look ? look->panel == PagePanel::tall : state.page<AppearancePage>() != nullptr) {
     const float base = std::min(w / 1.618F, 0.72F * H);
     h = std::min(std::max(base, 508.0F), std::min(std::max(0.86F * H, 508.0F), room));
   } else if (state.path_mode) {

@@ -195,6 +195,7 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
     state.scheme_base_highlight = hit.index;
     changed = true;
   }
+  changed |= page_hover(state, hit);
   if (hit.kind == EK::PluginMenuItem && state.page<PreviewPluginsPage>()) {
     changed |= highlight_menu_entry(state.page<PreviewPluginsPage>()->menu, hit.index);
   }

@@ -53,11 +53,13 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
 }
 
 bool page_types_into_filter(const PaletteState& state) {
+  if (const auto typing = page_typing(state)) return typing->into_filter;
   return any_sub_page_open(state) && !state.page<KeyboardShortcutsPage>() && !state.page<VimKeysPage>() &&
          !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
 }
 
 bool page_text_edit_open(const PaletteState& state) {
+  if (const auto typing = page_typing(state)) return typing->edit_open;
   if (state.page<OpenWithPage>()) return state.page<OpenWithPage>()->input == OpenWithInput::extension;
   return (state.page<VisibilityPage>() && state.page<VisibilityPage>()->editing_row) ||
          (state.page<ViewConfigPage>() && state.page<ViewConfigPage>()->editing) ||

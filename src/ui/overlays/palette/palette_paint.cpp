@@ -430,6 +430,16 @@ bool draw_view(const Frame& f) {
   using P = SettingsPage;
   const PaletteState& s = f.state;
   const Rect rest = palette_moved(f.panel, 0);
+  if (const std::optional<PageLook> look = page_look(s)) {
+    if (look->chrome == PageChrome::over_root) {
+      draw_root_header(f);
+      page_paint(s, f.p, {rest, f.width, f.height});
+      return false;
+    }
+    page_paint(s, f.p, {rest, f.width, f.height});
+    draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
+    return look->chrome == PageChrome::subpage;
+  }
   static constexpr std::array kPageOrder = {P::appearance,  P::keyboard_shortcuts, P::context_menu_order,
                                             P::vim_keys,    P::view_configuration, P::columns,
                                             P::quick_bar,   P::visibility,         P::custom_commands,
@@ -437,9 +447,7 @@ bool draw_view(const Frame& f) {
                                             P::terms};
   for (const P page : kPageOrder) {
     if (!settings_page_open(s, page)) continue;
-    if (open_page_in_table(s)) {
-      page_paint(s, f.p, {rest, f.width, f.height});
-    } else if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
+    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);
     } else {
       f.p.draw_close_button(palette_hovered(s, EK::Close), rest.x, rest.y, rest.width);
@@ -450,9 +458,7 @@ bool draw_view(const Frame& f) {
   draw_root_header(f);
   for (const P page : {P::setup, P::scheme_editor}) {
     if (!settings_page_open(s, page)) continue;
-    if (open_page_in_table(s)) {
-      page_paint(s, f.p, {rest, f.width, f.height});
-    } else if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
+    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);
     }
     return false;

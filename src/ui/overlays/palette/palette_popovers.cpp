@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_popovers.h"
 
+#include "ui/overlays/palette/pages/page_table.h"
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -250,10 +251,14 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   const auto w = static_cast<std::uint32_t>(canvas.width);
   const auto h = static_cast<std::uint32_t>(canvas.height);
   const Rect panel = palette_rect(state, w, h);
+  const PopoverCanvas page_canvas{canvas, fade.alpha, fade.slide, panel};
   p.restart_clip();
   if (state.page<SchemeEditor>()) draw_scheme_editor(p, state, *state.page<SchemeEditor>(), panel);
+  page_paint_popovers(state, page_canvas, PopoverLayer::under_choice);
   p.restart_clip();
   draw_palette_choice_popup(state, canvas.list(), w, h, canvas.pixel_size);
+  p.restart_clip();
+  page_paint_popovers(state, page_canvas, PopoverLayer::over_choice);
   p.restart_clip();
   if (state.page<SchemeEditor>() && state.scheme_base_open) draw_reset_list(p, state, *state.page<SchemeEditor>(), panel);
   p.restart_clip();

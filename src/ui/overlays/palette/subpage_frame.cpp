@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/text_lookup.h"
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_paint.h"
 
@@ -20,6 +21,7 @@ SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeh
 }  // namespace
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) {
+  if (open_page_in_table(state)) return page_input(state);
   const bool capturing = state.key_capture.active;
   if (state.page<MenuOrderPage>()) {
     return input(T::mo_filter_hint, !state.page<MenuOrderPage>()->capture_row.has_value());

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -11,13 +12,6 @@ namespace quorin::ui {
 
 struct PalettePainter;
 
-// The filter input an open sub-page shows under its header: the palette's
-// query field moved into the page, with the page's placeholder. When typing
-// does not filter, the field serves the page's own edit (a key capture).
-struct SubpageInput {
-  std::string_view placeholder;
-  bool filters = true;
-};
 std::optional<SubpageInput> subpage_input(const PaletteState& state);
 
 // 38 px while the open page shows its input, else 0.

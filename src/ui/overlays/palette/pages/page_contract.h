@@ -21,7 +21,7 @@ class PageServices;
 // What every settings page provides, all of it: a page that leaves one out
 // does not compile. A page is a type of static functions over its state
 // (`State`, the palette's open page while it shows):
-// - `kId`, and `kCatalogueTags`, the catalogue rows' tags that open it
+// - `kId`, `kLook` (how the palette frames it), and `kCatalogueTags`, the catalogue rows' tags that open it
 //   (none for a page opened only from elsewhere);
 // - `open`: makes it the open page, read from the stores;
 // - `lay_out`: its rectangles for one frame, which `hit` and `paint` share;
@@ -32,15 +32,21 @@ class PageServices;
 // - `refresh`: reads the stores again after they changed elsewhere;
 // - `relayout`: shapes its texts again (font, scale or language changed);
 // - `query_edited`: the palette's query or filter line changed;
-// - `step`: once a frame before painting; true while something moves.
+// - `step`: once a frame before painting; true while something moves;
+// - `input`: the filter line under its header, none without one;
+// - `typing`: where typed text goes while it is open;
+// - `paint_popovers`: its drop-downs over the panel, on their layer;
+// - `hover`: the pointer rests on `hovered`; true when the page changed.
 template <class P>
 concept SettingsPageType =
     requires(typename P::State& page, const typename P::State& shown, PaletteState& palette,
              const PaletteState& palette_shown, PageServices& services, const PageFrame& frame,
              const typename P::Layout& layout, const PalettePainter& painter, const PaletteClick& click,
              const PagePointer& pointer, const platform::KeyInput& key, std::uint32_t modifiers, float x, float y,
-             float dt, std::size_t first, text::FontContext& fonts) {
+             float dt, std::size_t first, text::FontContext& fonts, const PopoverCanvas& popovers,
+             PopoverLayer layer, const SettingsElement& hovered) {
       { P::kId } -> std::convertible_to<SettingsPage>;
+      { P::kLook } -> std::convertible_to<PageLook>;
       { std::span<const std::uint8_t>(P::kCatalogueTags) };
       { P::open(services) } -> std::same_as<void>;
       { P::lay_out(shown, frame) } -> std::same_as<typename P::Layout>;
@@ -57,6 +63,10 @@ concept SettingsPageType =
       { P::relayout(services) } -> std::same_as<void>;
       { P::query_edited(page, palette, fonts) } -> std::same_as<void>;
       { P::step(services, frame, dt) } -> std::same_as<bool>;
+      { P::input(shown, palette_shown) } -> std::same_as<std::optional<SubpageInput>>;
+      { P::typing(shown) } -> std::same_as<PageTyping>;
+      { P::paint_popovers(shown, palette_shown, popovers, layer) } -> std::same_as<void>;
+      { P::hover(page, hovered) } -> std::same_as<bool>;
     };
 
 }  // namespace quorin::ui

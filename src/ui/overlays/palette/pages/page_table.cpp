@@ -144,4 +144,32 @@ bool page_step(PageServices& services, const PageFrame& frame, float dt) {
                         [&](auto type, auto&) { return decltype(type)::type::step(services, frame, dt); });
 }
 
+std::optional<PageLook> page_look(const PaletteState& palette) {
+  return with_open_page(palette, std::optional<PageLook>{},
+                        [](auto type, const auto&) -> std::optional<PageLook> { return decltype(type)::type::kLook; });
+}
+
+std::optional<SubpageInput> page_input(const PaletteState& palette) {
+  return with_open_page(palette, std::optional<SubpageInput>{},
+                        [&](auto type, const auto& page) { return decltype(type)::type::input(page, palette); });
+}
+
+std::optional<PageTyping> page_typing(const PaletteState& palette) {
+  return with_open_page(palette, std::optional<PageTyping>{}, [](auto type, const auto& page) {
+    return std::optional<PageTyping>{decltype(type)::type::typing(page)};
+  });
+}
+
+void page_paint_popovers(const PaletteState& palette, const PopoverCanvas& canvas, PopoverLayer layer) {
+  with_open_page(palette, 0, [&](auto type, const auto& page) {
+    decltype(type)::type::paint_popovers(page, palette, canvas, layer);
+    return 0;
+  });
+}
+
+bool page_hover(PaletteState& palette, const SettingsElement& hovered) {
+  return with_open_page(palette, false,
+                        [&](auto type, auto& page) { return decltype(type)::type::hover(page, hovered); });
+}
+
 }  // namespace quorin::ui

@@ -47,6 +47,11 @@ void page_refresh(PageServices& services);
 void page_relayout(PageServices& services);
 void page_query_edited(PaletteState& palette, text::FontContext& fonts);
 bool page_step(PageServices& services, const PageFrame& frame, float dt);
+std::optional<PageLook> page_look(const PaletteState& palette);
+std::optional<SubpageInput> page_input(const PaletteState& palette);
+std::optional<PageTyping> page_typing(const PaletteState& palette);
+void page_paint_popovers(const PaletteState& palette, const PopoverCanvas& canvas, PopoverLayer layer);
+bool page_hover(PaletteState& palette, const SettingsElement& hovered);
 
 // While pages move into the table: whether the open page is one of it.
 bool open_page_in_table(const PaletteState& palette);

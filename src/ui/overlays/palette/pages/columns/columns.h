@@ -28,6 +28,7 @@ struct Columns {
   };
 
   static constexpr SettingsPage kId = SettingsPage::columns;
+  static constexpr PageLook kLook{};
   static constexpr std::array<std::uint8_t, 1> kCatalogueTags{7};
 
   static void open(PageServices& services);
@@ -46,6 +47,11 @@ struct Columns {
   static void relayout(PageServices& services);
   static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
   static bool step(PageServices& services, const PageFrame& frame, float dt);
+  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
+  static PageTyping typing(const State& page);
+  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
+                             PopoverLayer layer);
+  static bool hover(State& page, const SettingsElement& hovered);
 
   // The scope chips: 0 "All windows" drops the window's own sets, 1 "This
   // window only" gives it a copy of the global ones; the panes take their

@@ -89,6 +89,15 @@ void Columns::query_edited(State&, PaletteState&, text::FontContext&) {}  // the
 
 bool Columns::step(PageServices&, const PageFrame&, float) { return false; }  // nothing moves on its own
 
+std::optional<SubpageInput> Columns::input(const State&, const PaletteState&) { return std::nullopt; }
+
+// Typing goes to the filter line, which the page does not show.
+PageTyping Columns::typing(const State&) { return {}; }
+
+void Columns::paint_popovers(const State&, const PaletteState&, const PopoverCanvas&, PopoverLayer) {}  // none
+
+bool Columns::hover(State&, const SettingsElement&) { return false; }  // nothing of its own to highlight
+
 bool Columns::choose_scope(PageServices& services, std::uint8_t segment) {
   const WindowColumnSets sets = services.column_sets();
   const bool own = segment == 1;
