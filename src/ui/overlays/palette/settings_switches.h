@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/overlays/palette/settings_tag.h"
 #include <cstdint>
 #include <optional>
 
@@ -13,12 +14,12 @@ enum class ToggleEffect : std::uint8_t { none, rebuild_rows, vim_off, single_cli
 // A switch row of the settings list: its action tag, its setting and its
 // effect.
 struct ToggleRow {
-  std::uint8_t tag;
+  SettingsTag tag;
   store::FlagSetting* setting;
   ToggleEffect effect;
 };
 // The switch row with the action tag; none for a tag without a switch.
-const ToggleRow* find_toggle_row(std::uint8_t tag);
+const ToggleRow* find_toggle_row(SettingsTag tag);
 
 // Whether the switch of a settings row is on; none for a row without one.
 std::optional<bool> settings_switch_on(std::uint8_t id, std::uint8_t extra);

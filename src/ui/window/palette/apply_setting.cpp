@@ -41,37 +41,58 @@ namespace quorin::ui {
 namespace {
 
 // Pop-up tags and the kind each opens.
-constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
-    {1, 0},   {2, 1},   {3, 2},   {4, 3},   {5, 4},   {16, 5},  {17, 6},  {18, 7},
-    {19, 8},  {20, 9},  {21, 10}, {22, 11}, {23, 12}, {24, 13}, {25, 14}, {27, 15},
-    {28, 16}, {29, 17}, {30, 18}, {32, 19}, {33, 20}, {34, 21}, {59, 22}, {35, 23},
+constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
+    {SettingsTag::language, 0},
+    {SettingsTag::graphics, 1},
+    {SettingsTag::theme, 2},
+    {SettingsTag::light_theme, 3},
+    {SettingsTag::dark_theme, 4},
+    {SettingsTag::hover_spread, 5},
+    {SettingsTag::tab_width, 6},
+    {SettingsTag::tab_overflow, 7},
+    {SettingsTag::tab_group_number, 8},
+    {SettingsTag::age_badge_colors, 9},
+    {SettingsTag::age_badge_style, 10},
+    {SettingsTag::age_color_mapping, 11},
+    {SettingsTag::age_badge_chroma, 12},
+    {SettingsTag::new_tab_position, 13},
+    {SettingsTag::new_tab_folder, 14},
+    {SettingsTag::preview_cache, 15},
+    {SettingsTag::activity_history, 16},
+    {SettingsTag::name_conflicts, 17},
+    {SettingsTag::toast_duration, 18},
+    {SettingsTag::new_tab_view, 19},
+    {SettingsTag::drag, 20},
+    {SettingsTag::ctrl_drag, 21},
+    {SettingsTag::frame_rate_cap, 22},
+    {SettingsTag::window_size, 23},
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 12> kPageTags = {{
-    {6, PaletteOpener::view_configuration_page},
-    {7, PaletteOpener::columns_page},
-    {8, PaletteOpener::quick_bar_page},
-    {9, PaletteOpener::visibility_page},
-    {10, PaletteOpener::custom_commands_page},
-    {11, PaletteOpener::open_with_page},
-    {13, PaletteOpener::preview_plugins_page},
-    {36, PaletteOpener::appearance_page},
-    {38, PaletteOpener::vim_keys_page},
-    {47, PaletteOpener::setup_page},
-    {48, PaletteOpener::terms_page},
-    {39, PaletteOpener::context_menu_order_page},
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 12> kPageTags = {{
+    {SettingsTag::view_configuration_page, PaletteOpener::view_configuration_page},
+    {SettingsTag::columns_page, PaletteOpener::columns_page},
+    {SettingsTag::quick_bar_page, PaletteOpener::quick_bar_page},
+    {SettingsTag::visibility_page, PaletteOpener::visibility_page},
+    {SettingsTag::custom_commands_page, PaletteOpener::custom_commands_page},
+    {SettingsTag::open_with_page, PaletteOpener::open_with_page},
+    {SettingsTag::preview_plugins_page, PaletteOpener::preview_plugins_page},
+    {SettingsTag::appearance_page, PaletteOpener::appearance_page},
+    {SettingsTag::vim_keys_page, PaletteOpener::vim_keys_page},
+    {SettingsTag::setup_page, PaletteOpener::setup_page},
+    {SettingsTag::terms_page, PaletteOpener::terms_page},
+    {SettingsTag::context_menu_order_page, PaletteOpener::context_menu_order_page},
 }};
 
 // The workers their own code starts, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 3> kWorkerTags = {{
-    {41, PaletteOpener::update_check},
-    {45, PaletteOpener::tag_import},
-    {46, PaletteOpener::language_export},
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 3> kWorkerTags = {{
+    {SettingsTag::check_for_updates, PaletteOpener::update_check},
+    {SettingsTag::import_tags, PaletteOpener::tag_import},
+    {SettingsTag::export_language, PaletteOpener::language_export},
 }};
 
 template <class Table>
-auto find_tag(const Table& table, std::uint8_t tag) -> const typename Table::value_type* {
+auto find_tag(const Table& table, SettingsTag tag) -> const typename Table::value_type* {
   for (const auto& row : table) {
     if (row.first == tag) return &row;
   }
@@ -178,7 +199,7 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
 
 void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& services, bool alt) {
   PaletteState& state = palette_of(ui.palette_state);
-  const std::uint8_t tag = action.tag;
+  const SettingsTag tag = action.tag;
   if (const auto* popup = find_tag(kPopupTags, tag)) {
     const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
     if (popup->second == 0 && !state.language_labels) {
@@ -193,14 +214,17 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const ToggleRow* row = find_toggle_row(tag)) return apply_toggle(ui, *row, services);
-  if (const auto opened = page_opened_by_tag(tag)) {
+  if (const auto opened = page_opened_by_tag(static_cast<std::uint8_t>(tag))) {
     WindowPageServices page_services{ui, services.fonts, services.tabs};
     open_settings_page(*opened, page_services);
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
-    if (tag == 39) {
+    if (tag == SettingsTag::view_configuration_page || tag == SettingsTag::visibility_page ||
+        tag == SettingsTag::custom_commands_page) {
+      text::clear_text_field(state.filter_field);
+    }
+    if (tag == SettingsTag::context_menu_order_page) {
       text::clear_text_field(state.query);
       filter_palette(state);
     }
@@ -212,25 +236,25 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   switch (tag) {
-    case 26: open_new_tab_folder_field(ui, services.fonts); return;
-    case 37: open_keyboard_shortcuts_page(state); return;
-    case 42: open_link(services.feedback_address, services); return;
-    case 43: open_link(services.documentation_address, services); return;
-    case 44: {
+    case SettingsTag::specific_folder: open_new_tab_folder_field(ui, services.fonts); return;
+    case SettingsTag::keyboard_shortcuts_page: open_keyboard_shortcuts_page(state); return;
+    case SettingsTag::feedback: open_link(services.feedback_address, services); return;
+    case SettingsTag::documentation: open_link(services.documentation_address, services); return;
+    case SettingsTag::clean_up_tags: {
       const std::size_t removed = clean_up_stale_tags();
       if (removed == 0) return;
       restart_all_listings_walk(ui.pane_root, services.tabs);
       ops::record_activity_counts(store::ActivityKind::tag_clean, removed, 0);
       return;
     }
-    case 49: show_notices(ui, services); return;
-    case kTagOpenPath: open_path(ui, action.path, services, alt); return;
-    case kTagClosePalette: close_palette(state); return;
-    case 71: reprobe_index(ui); return;
-    case 79: reset_display_scale(ui, services.fonts); return;
-    case kTagSidebarSection: toggle_sidebar_section(action.index); return;
-    case 83: clear_recent_history(ui); return;
-    case kTagFolderSizeOption: toggle_folder_size_option(ui, action.index, services); return;
+    case SettingsTag::notices: show_notices(ui, services); return;
+    case SettingsTag::open_path: open_path(ui, action.path, services, alt); return;
+    case SettingsTag::close_palette: close_palette(state); return;
+    case SettingsTag::index_reprobe: reprobe_index(ui); return;
+    case SettingsTag::reset_display_scale: reset_display_scale(ui, services.fonts); return;
+    case SettingsTag::sidebar_section: toggle_sidebar_section(action.index); return;
+    case SettingsTag::clear_recent_history: clear_recent_history(ui); return;
+    case SettingsTag::folder_size_option: toggle_folder_size_option(ui, action.index, services); return;
     default: return;  // 0, the other platform's status rows and the sliders
   }
 }

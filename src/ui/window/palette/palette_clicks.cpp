@@ -55,7 +55,7 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
     state.path_double_click.reset();
     SettingsAction action;
     if (const PathRow* row = path_row(state, position)) {
-      action.tag = row->is_folder ? kTagOpenPath : kTagClosePalette;
+      action.tag = row->is_folder ? SettingsTag::open_path : SettingsTag::close_palette;
       action.path = row->path;
     }
     apply_setting(ui, action, services, false);

@@ -97,7 +97,7 @@ TEST_F(PathMode, TabCompletesTheSelectedFolderAndEnterOpensIt) {
   EXPECT_EQ(completions(), std::vector<std::string>{"inner"});
 
   const SettingsAction action = resolve_settings_action(palette());
-  EXPECT_EQ(action.tag, kTagOpenPath);
+  EXPECT_EQ(action.tag, SettingsTag::open_path);
   EXPECT_EQ(action.path, home.string() + "/Documents");
   apply_setting(ui, action, services, false);
   EXPECT_FALSE(palette().shown);
@@ -123,7 +123,7 @@ TEST_F(PathMode, AFileRowClosesThePaletteAndABackslashIsAName) {
   open_path();
   type("notes");
   const SettingsAction action = resolve_settings_action(palette());
-  EXPECT_EQ(action.tag, kTagClosePalette);
+  EXPECT_EQ(action.tag, SettingsTag::close_palette);
   type("~\\");
   EXPECT_FALSE(palette().path_listing);  // only "/" separates
 }

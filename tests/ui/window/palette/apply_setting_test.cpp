@@ -218,7 +218,7 @@ TEST_F(ApplySetting, CommandEntriesOpenTheirPageWithTheJumpTarget) {
   palette().query.text = "Open Settings";  // the TogglePalette action's name
   filter_palette(palette());
   const SettingsAction action = resolve_settings_action(palette());
-  EXPECT_EQ(action.tag, 37);  // the Keyboard Shortcuts page
+  EXPECT_EQ(action.tag, SettingsTag::keyboard_shortcuts_page);
   EXPECT_EQ(palette().pending_jump_target, 0);
   apply_setting(ui, action, services, false);
   ASSERT_TRUE(palette().page<KeyboardShortcutsPage>());
