@@ -231,9 +231,6 @@ void AppHandler::resumed() {
   }
   if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
-  register_update_check_opener(system_startup_services());
-  ui::register_language_export_opener();
-  ui::register_tag_import_opener();
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();

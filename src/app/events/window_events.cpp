@@ -10,6 +10,8 @@
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
+#include "app/startup/startup_services.h"
+#include "app/update/update_check.h"
 #include "base/exit_log.h"
 #include "platform/transfer/pasteboard.h"
 #include "platform/window/key_input.h"
@@ -152,6 +154,7 @@ void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window,
                                     [&](const ui::GpuAdapterChoice& choice) {
                                       app.commands.emplace_back(cmd::SwitchGpu{choice.name});
                                     },
+                                .update_check = [] { spawn_update_check(true, system_startup_services()); },
                                 .drag_out = [&](std::vector<std::string> paths) {
                                   start_drag_out(window, std::move(paths));
                                 },

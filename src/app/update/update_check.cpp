@@ -62,9 +62,5 @@ void update_check_main(bool manual) {
   if (result) ui::post_update_check_result(std::move(*result));
 }
 
-void register_update_check_opener(const StartupServices& services) {
-  ui::register_palette_opener(ui::PaletteOpener::update_check,
-                              [services](ui::UiState&, text::FontContext&) { spawn_update_check(true, services); });
-}
 
 }  // namespace quorin::app

@@ -29,7 +29,4 @@ std::optional<ui::UpdateCheckResult> check_for_update(const net::HttpAgent& agen
 // addresses, its result posted to the UI thread.
 void update_check_main(bool manual);
 
-// The palette's "Check for Updates" starts a check the user asked for.
-void register_update_check_opener(const StartupServices& services);
-
 }  // namespace quorin::app

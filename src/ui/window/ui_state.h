@@ -195,6 +195,8 @@ struct UiState {
   std::optional<std::pair<float, float>> request_window_size{};  // logical width, height
   bool request_quit = false;
   bool request_relaunch = false;
+  // The palette's "Check for Updates": a check the user asked for.
+  bool request_update_check = false;
   // The GPU adapter chosen in the settings (its name; none for the
   // automatic choice): every window is rebuilt on it.
   std::optional<GpuAdapterChoice> request_gpu_adapter{};

@@ -10,7 +10,8 @@
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/intake/update_toasts.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/window/frame/deferred_requests.h"
+#include "ui/window/palette/apply_setting.h"
 #include "ui/window/ui_state.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
@@ -122,18 +123,29 @@ TEST(UpdateCheckStart, ThePaletteRowStartsAManualCheckUnlessAnUpdateIsStaged) {
     ++started;
     return {};
   };
-  register_update_check_opener(services);
   auto fonts = text::FontContext::create();
   ASSERT_TRUE(fonts) << fonts.error();
   ui::UiState ui;
-  EXPECT_TRUE(ui::run_palette_opener(ui::PaletteOpener::update_check, ui, *fonts));
+  ui::TabContext tabs;
+  ui::PaletteServices palette = ui::default_palette_services(*fonts, tabs);
+  ui::DeferredHandlers handlers{};
+  handlers.update_check = [&] { spawn_update_check(/*manual=*/true, services); };
+  // The row asks the window for a check; the window starts it with its
+  // deferred requests.
+  const auto press_row = [&] {
+    ui::apply_setting(ui, ui::SettingsAction{ui::SettingsTag::check_for_updates, 0, {}}, palette, false);
+    EXPECT_TRUE(ui.request_update_check);
+    ui::run_deferred_requests(ui, handlers);
+    EXPECT_FALSE(ui.request_update_check);
+  };
+  press_row();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(store::last_update_check(), 1'700'000'000);
 
   ui::set_staged_update("0.25.0");
   EXPECT_FALSE(spawn_update_check(/*manual=*/false, services));
   EXPECT_EQ(ui::take_update_check_result(), std::nullopt);
-  EXPECT_TRUE(ui::run_palette_opener(ui::PaletteOpener::update_check, ui, *fonts));
+  press_row();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(ui::take_update_check_result(), (ui::UpdateCheckResult{Kind::Staged, {}, false}));
   ui::set_staged_update(std::nullopt);

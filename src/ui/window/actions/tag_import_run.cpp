@@ -10,7 +10,6 @@
 #include "store/finder/tag_import_walk.h"
 #include "store/tags/shared_tags.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/window/palette/palette_openers.h"
 
 namespace quorin::ui {
 namespace {
@@ -83,10 +82,5 @@ void undo_tag_import(UiState& ui, const TabContext& ctx) {
   if (store::undo_tag_import()) refresh_virtual_location_tabs(window_panes(ui), ctx);
 }
 
-void register_tag_import_opener() {
-  register_palette_opener(PaletteOpener::tag_import, [](UiState& ui, text::FontContext&) {
-    if (const std::optional<std::string> home = fs::home_dir()) start_tag_import(ui, *home);
-  });
-}
 
 }  // namespace quorin::ui

@@ -35,6 +35,4 @@ bool take_tag_import_result(UiState& ui, const TabContext& ctx);
 // Puts the tags back as they were before the last import that changed them.
 void undo_tag_import(UiState& ui, const TabContext& ctx);
 
-void register_tag_import_opener();
-
 }  // namespace quorin::ui

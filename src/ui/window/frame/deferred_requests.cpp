@@ -16,6 +16,7 @@ bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers) {
     return true;
   }
   if (auto choice = std::exchange(ui.request_gpu_adapter, std::nullopt)) handlers.gpu_adapter(*choice);
+  if (std::exchange(ui.request_update_check, false)) handlers.update_check();
   if (auto paths = std::exchange(ui.request_drag_out, std::nullopt); paths && handlers.drag_out) {
     handlers.drag_out(std::move(*paths));
   }

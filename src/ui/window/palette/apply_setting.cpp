@@ -13,6 +13,10 @@
 #include "platform/desktop/open_with_default_app.h"
 #include "text/shape_text.h"
 #include "store/app_data.h"
+#include "fs/locations/path_utils.h"
+#include "i18n/language.h"
+#include "ui/window/actions/tag_import_run.h"
+#include "ui/window/palette/language_export.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/sidebar_settings.h"
@@ -84,12 +88,6 @@ constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 12> kPageTags = {{
     {SettingsTag::context_menu_order_page, PaletteOpener::context_menu_order_page},
 }};
 
-// The workers their own code starts, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 3> kWorkerTags = {{
-    {SettingsTag::check_for_updates, PaletteOpener::update_check},
-    {SettingsTag::import_tags, PaletteOpener::tag_import},
-    {SettingsTag::export_language, PaletteOpener::language_export},
-}};
 
 template <class Table>
 auto find_tag(const Table& table, SettingsTag tag) -> const typename Table::value_type* {
@@ -231,15 +229,18 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     run_palette_opener(page->second, ui, services.fonts);
     return;
   }
-  if (const auto* worker = find_tag(kWorkerTags, tag)) {
-    run_palette_opener(worker->second, ui, services.fonts);
-    return;
-  }
   switch (tag) {
     case SettingsTag::specific_folder: open_new_tab_folder_field(ui, services.fonts); return;
     case SettingsTag::keyboard_shortcuts_page: open_keyboard_shortcuts_page(state); return;
     case SettingsTag::feedback: open_link(services.feedback_address, services); return;
     case SettingsTag::documentation: open_link(services.documentation_address, services); return;
+    case SettingsTag::check_for_updates: ui.request_update_check = true; return;
+    case SettingsTag::import_tags:
+      if (const std::optional<std::string> home = fs::home_dir()) start_tag_import(ui, *home);
+      return;
+    case SettingsTag::export_language:
+      export_language_templates_for(ui, i18n::current_language(), store::app_data_dir());
+      return;
     case SettingsTag::clean_up_tags: {
       const std::size_t removed = clean_up_stale_tags();
       if (removed == 0) return;

@@ -6,7 +6,6 @@
 #include "store/activity/activity_log.h"
 #include "store/app_data.h"
 #include "store/locales/language_templates.h"
-#include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -34,10 +33,5 @@ void export_language_templates_for(UiState& ui, i18n::Language current,
   if (entry && entry->succeeded > 0 && entry->folder) ui.pending_open_folder = *entry->folder;
 }
 
-void register_language_export_opener() {
-  register_palette_opener(PaletteOpener::language_export, [](UiState& ui, text::FontContext&) {
-    export_language_templates_for(ui, i18n::current_language(), store::app_data_dir());
-  });
-}
 
 }  // namespace quorin::ui

@@ -23,7 +23,4 @@ ops::RecordedActivity export_language_templates_reported(i18n::Language current,
 void export_language_templates_for(UiState& ui, i18n::Language current,
                                    const std::optional<std::filesystem::path>& app_data_dir);
 
-// Makes the palette's "Export Language Template" row run the export.
-void register_language_export_opener();
-
 }  // namespace quorin::ui

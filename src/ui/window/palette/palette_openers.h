@@ -30,9 +30,6 @@ enum class PaletteOpener : std::uint8_t {
   terms_page,
   setup_page,
   scheme_editor,
-  update_check,
-  tag_import,
-  language_export,
   count,
 };
 

@@ -17,6 +17,7 @@ struct RequestRecorder {
         .quit = [this] { calls.push_back("quit"); },
         .relaunch = [this] { calls.push_back("relaunch"); },
         .gpu_adapter = [this](const GpuAdapterChoice& c) { calls.push_back("gpu " + c.name.value_or("auto")); },
+        .update_check = [this] { calls.push_back("update check"); },
         .drag_out = [this](std::vector<std::string> paths) { calls.push_back("drag-out " + std::to_string(paths.size())); },
     };
   }
@@ -30,6 +31,7 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   ui.request_layout_switch = 3;
   ui.request_gpu_adapter = GpuAdapterChoice{"Radeon"};
   ui.request_drag_out = std::vector<std::string>{"/a", "/b"};
+  ui.request_update_check = true;
   RequestRecorder rec;
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "layout 3", "quit"}));
@@ -44,7 +46,7 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
 
   rec.calls.clear();
   EXPECT_FALSE(run_deferred_requests(ui, rec.handlers()));
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"gpu Radeon", "drag-out 2"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"gpu Radeon", "update check", "drag-out 2"}));
   ui.request_gpu_adapter = GpuAdapterChoice{};
   rec.calls.clear();
   run_deferred_requests(ui, rec.handlers());
