@@ -48,11 +48,8 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 12> kPageTags = {{
-    {6, PaletteOpener::view_configuration_page},
+constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 9> kPageTags = {{
     {7, PaletteOpener::columns_page},
-    {8, PaletteOpener::quick_bar_page},
-    {9, PaletteOpener::visibility_page},
     {10, PaletteOpener::custom_commands_page},
     {11, PaletteOpener::open_with_page},
     {13, PaletteOpener::preview_plugins_page},
@@ -199,7 +196,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
+    if (tag == 10) text::clear_text_field(state.filter_field);
     if (tag == 39) {
       text::clear_text_field(state.query);
       filter_palette(state);
