@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "ui/kit/geometry/rect.h"
+#include "ui/overlays/palette/pages/page_input.h"
 
 namespace quorin::ui {
 
@@ -21,6 +23,22 @@ std::size_t first_row_within(std::size_t first, std::size_t total);
 // The first shown row from which the last rows fill the `shown` rows: the
 // list scrolls no further.
 std::size_t last_first_row(std::size_t total, std::size_t shown);
+
+// How a page whose state keeps its `rows` and its `first_visible` row
+// scrolls, `Shown` telling how many rows the panel shows: a page type takes
+// its `list`, `wheel` and `max_first` from here.
+template <class State, auto Shown>
+struct ScrolledRows {
+  static std::optional<ShownList> list(const State& page, const PageFrame& frame) {
+    return ShownList{page.rows.size(), Shown(page, frame.panel), page.first_visible};
+  }
+  static void wheel(State& page, const PageFrame&, std::size_t first) {
+    page.first_visible = first_row_within(first, page.rows.size());
+  }
+  static std::size_t max_first(const State& page, const PageFrame& frame) {
+    return last_first_row(page.rows.size(), Shown(page, frame.panel));
+  }
+};
 
 // Rows of one height under a page's header (and the filter strip when the
 // page has one), 8 px in from the panel's sides, down to 16 px above its

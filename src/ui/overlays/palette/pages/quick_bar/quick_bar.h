@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/overlays/palette/pages/page_contract.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page_geometry.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar_page.h"
 #include "ui/overlays/palette/reset_header.h"
 #include "ui/overlays/palette/row_list.h"
@@ -14,8 +15,8 @@ namespace quorin::ui::pages {
 
 // The Quick Bar page: the bar's settings, its buttons and the ones that
 // can be added, under a filter line.
-struct QuickBar {
-  using State = QuickBarPage;
+struct QuickBar : ScrolledRows<QuickBarPage, quick_bar_visible_rows> {
+  using State = QuickBarPage;  // `list`, `wheel` and `max_first` come from ScrolledRows
   // The header with "Reset buttons" and the rows shown.
   struct Layout {
     ResetHeader header;
@@ -35,9 +36,6 @@ struct QuickBar {
   static bool release(PageServices& services, const PagePointer& pointer);
   static bool drag(PageServices& services, const PagePointer& pointer);
   static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static std::optional<ShownList> list(const State& page, const PageFrame& frame);
-  static void wheel(State& page, const PageFrame& frame, std::size_t first);
-  static std::size_t max_first(const State& page, const PageFrame& frame);
   static void refresh(PageServices& services);
   static void relayout(PageServices& services);
   static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);

@@ -5,6 +5,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
+#include "ui/overlays/palette/page_closing.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
@@ -150,12 +151,7 @@ void QuickBar::paint_popovers(const State&, const PaletteState&, const PopoverCa
 bool QuickBar::hover(State&, const SettingsElement&) { return false; }  // nothing of its own to highlight
 
 bool QuickBar::close(PageServices& services) {
-  PaletteState& palette = services.palette();
-  if (!palette.page<QuickBarPage>()) return false;
-  palette.close<QuickBarPage>();
-  text::clear_text_field(palette.query);
-  text::clear_text_field(palette.filter_field);
-  return true;
+  return close_page_emptying<QuickBarPage>(services.palette(), ClosingFields::query_and_filter);
 }
 
 bool QuickBar::reset_buttons(PageServices& services) {

@@ -130,16 +130,4 @@ SettingsElement QuickBar::hit(const State& page, const PaletteState& palette, co
   return element(EK::Panel);
 }
 
-std::optional<ShownList> QuickBar::list(const State& page, const PageFrame& frame) {
-  return ShownList{page.rows.size(), quick_bar_visible_rows(page, frame.panel), page.first_visible};
-}
-
-void QuickBar::wheel(State& page, const PageFrame&, std::size_t first) {
-  page.first_visible = first_row_within(first, page.rows.size());
-}
-
-std::size_t QuickBar::max_first(const State& page, const PageFrame& frame) {
-  return last_first_row(page.rows.size(), quick_bar_visible_rows(page, frame.panel));
-}
-
 }  // namespace quorin::ui::pages

@@ -85,16 +85,4 @@ SettingsElement ViewConfig::hit(const State& page, const PaletteState&, const La
   return element(EK::Panel);
 }
 
-std::optional<ShownList> ViewConfig::list(const State& page, const PageFrame& frame) {
-  return ShownList{page.rows.size(), view_config_visible_rows(page, frame.panel), page.first_visible};
-}
-
-void ViewConfig::wheel(State& page, const PageFrame&, std::size_t first) {
-  page.first_visible = first_row_within(first, page.rows.size());
-}
-
-std::size_t ViewConfig::max_first(const State& page, const PageFrame& frame) {
-  return last_first_row(page.rows.size(), view_config_visible_rows(page, frame.panel));
-}
-
 }  // namespace quorin::ui::pages

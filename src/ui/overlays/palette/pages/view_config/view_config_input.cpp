@@ -12,6 +12,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
+#include "ui/overlays/palette/page_closing.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
@@ -165,11 +166,8 @@ void ViewConfig::paint_popovers(const State&, const PaletteState&, const Popover
 bool ViewConfig::hover(State&, const SettingsElement&) { return false; }  // nothing of its own to highlight
 
 bool ViewConfig::close(PageServices& services) {
-  PaletteState& s = services.palette();
-  if (!s.page<ViewConfigPage>()) return false;
-  s.close<ViewConfigPage>();
-  text::clear_text_field(s.query);
-  filter_palette(s);
+  if (!close_page_emptying<ViewConfigPage>(services.palette(), ClosingFields::query)) return false;
+  filter_palette(services.palette());
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/pages/visibility/visibility_paint.h"
+#include "ui/overlays/palette/page_closing.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
@@ -356,12 +357,7 @@ bool Visibility::leave_edit(PageServices& services) {
 }
 
 bool Visibility::close(PageServices& services) {
-  PaletteState& s = services.palette();
-  if (!s.page<VisibilityPage>()) return false;
-  s.close<VisibilityPage>();
-  text::clear_text_field(s.query);
-  text::clear_text_field(s.filter_field);
-  return true;
+  return close_page_emptying<VisibilityPage>(services.palette(), ClosingFields::query_and_filter);
 }
 
 bool Visibility::set_rule_folder(PageServices& services, const std::string& folder) {
