@@ -62,7 +62,6 @@
 #include "ui/window/palette/commands_page_actions.h"
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/open_with_actions.h"
-#include "ui/window/palette/quick_bar_page_actions.h"
 #include "ui/window/palette/plugins_actions.h"
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/shell_ext_actions.h"
@@ -70,8 +69,6 @@
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/menu_order_actions.h"
-#include "ui/window/palette/view_config_actions.h"
-#include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
 
@@ -233,11 +230,8 @@ void AppHandler::resumed() {
   install_wake_hook(app_.proxy);
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
-  ui::register_visibility_page();
   ui::register_menu_order_page();
-  ui::register_view_config_page();
   ui::register_open_with_page();
-  ui::register_quick_bar_page();
   ui::register_plugins_page();
   ui::register_shell_ext_page();
   ui::register_commands_page();

@@ -2,8 +2,7 @@
 
 #include "plugins/plugin_install.h"
 #include "ui/window/actions/layout_template_actions.h"
-#include "ui/window/palette/apply_setting.h"
-#include "ui/window/palette/visibility_actions.h"
+#include "ui/window/actions/folder_picker_actions.h"
 
 namespace quorin::app {
 
@@ -13,8 +12,7 @@ ui::FolderPickerServices folder_picker_services(App& app, AppWindow& window) {
     return ui::take_template_picked_folder(window.ui, app.fonts, path);
   };
   services.set_rule_scope = [&app, &window](const std::string& folder) {
-    ui::PaletteServices palette = ui::default_palette_services(app.fonts, app.tab_context);
-    return ui::set_visibility_rule_folder(window.ui, palette, folder);
+    return ui::set_visibility_rule_folder(window.ui, app.fonts, app.tab_context, folder);
   };
   services.start_plugin_install = [](const std::string& path) { plugins::install_local_plugin_package(path); };
   return services;

@@ -6,7 +6,6 @@
 #include "ui/overlays/palette/scheme_editor_ops.h"
 #include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
-#include "ui/overlays/palette/visibility_page.h"
 
 namespace quorin::ui {
 
@@ -21,20 +20,11 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
     rebuild_vim_keys_page(*state.page<VimKeysPage>(), state.query.text);
   } else if (state.page<SchemeEditor>()) {
     scheme_query_edited(state, fonts);
-  } else if (state.page<VisibilityPage>()) {
-    // The query holds a pattern being typed; only the filter rebuilds.
-    if (!state.page<VisibilityPage>()->editing_row) {
-      refresh_visibility_page(state.page<VisibilityPage>(), fonts, state.filter_field.text);
-      state.page<VisibilityPage>()->list.first_visible = 0;
-    }
   } else if (state.page<MenuOrderPage>()) {
     refresh_menu_order_page(*state.page<MenuOrderPage>(), fonts, state.filter_field.text);
     state.page<MenuOrderPage>()->first_visible = 0;
   } else if (state.page<OpenWithPage>()) {
     if (state.page<OpenWithPage>()->input == OpenWithInput::picker) filter_program_picker(state, fonts);
-  } else if (state.page<QuickBarPage>()) {
-    refresh_quick_bar_page(state, fonts);
-    state.page<QuickBarPage>()->first_visible = 0;
   } else if (state.page<ShellExtensionsPage>()) {
     rebuild_shell_ext_page(*state.page<ShellExtensionsPage>(), fonts, state.filter_field.text,
                            state.page<ShellExtensionsPage>()->width);
@@ -61,9 +51,7 @@ bool page_types_into_filter(const PaletteState& state) {
 bool page_text_edit_open(const PaletteState& state) {
   if (const auto typing = page_typing(state)) return typing->edit_open;
   if (state.page<OpenWithPage>()) return state.page<OpenWithPage>()->input == OpenWithInput::extension;
-  return (state.page<VisibilityPage>() && state.page<VisibilityPage>()->editing_row) ||
-         (state.page<ViewConfigPage>() && state.page<ViewConfigPage>()->editing) ||
-         (state.page<CustomCommandsPage>() && state.page<CustomCommandsPage>()->editing_row);
+  return (state.page<CustomCommandsPage>() && state.page<CustomCommandsPage>()->editing_row);
 }
 
 bool query_takes_typing(const PaletteState& state) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/overlays/palette/pages/page_table.h"
+
 namespace quorin::ui {
 
 namespace {
@@ -19,10 +21,10 @@ bool settings_page_open(const PaletteState& s, SettingsPage page) {
     case SettingsPage::keyboard_shortcuts: return s.is_open<KeyboardShortcutsPage>();
     case SettingsPage::context_menu_order: return s.is_open<MenuOrderPage>();
     case SettingsPage::vim_keys: return s.is_open<VimKeysPage>();
-    case SettingsPage::view_configuration: return s.is_open<ViewConfigPage>();
+    case SettingsPage::view_configuration: return open_settings_page_id(s) == page;
     case SettingsPage::columns: return s.is_open<ColumnsPage>();
-    case SettingsPage::quick_bar: return s.is_open<QuickBarPage>();
-    case SettingsPage::visibility: return s.is_open<VisibilityPage>();
+    case SettingsPage::quick_bar: return open_settings_page_id(s) == page;
+    case SettingsPage::visibility: return open_settings_page_id(s) == page;
     case SettingsPage::custom_commands: return s.is_open<CustomCommandsPage>();
     case SettingsPage::open_with: return s.is_open<OpenWithPage>();
     case SettingsPage::shell_extensions: return s.is_open<ShellExtensionsPage>();

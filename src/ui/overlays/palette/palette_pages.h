@@ -18,16 +18,16 @@
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/pages/columns/columns_page.h"
 #include "ui/overlays/palette/menu_order_page.h"
-#include "ui/overlays/palette/view_config_page.h"
+#include "ui/overlays/palette/pages/view_config/view_config_page.h"
 #include "ui/overlays/palette/open_with_page.h"
-#include "ui/overlays/palette/quick_bar_page.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page.h"
 #include "ui/overlays/palette/plugins_page.h"
 #include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/shortcuts_page_texts.h"
 #include "ui/overlays/palette/vim_page_texts.h"
 #include "ui/overlays/palette/subpage_rows.h"
-#include "ui/overlays/palette/visibility_page.h"
+#include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 namespace quorin::ui {
 

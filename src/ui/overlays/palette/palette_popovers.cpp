@@ -24,7 +24,6 @@
 #include "ui/overlays/palette/plugins_paint.h"
 #include "ui/overlays/palette/shell_ext_paint.h"
 #include "ui/overlays/palette/scheme_editor.h"
-#include "ui/overlays/palette/visibility_geometry.h"
 
 namespace quorin::ui {
 
@@ -177,29 +176,6 @@ void draw_reset_list(const PopoverPiece& p, const PaletteState& state, const Sch
   draw_choice_popup(p.list(), e.base_names, e.base_names.size(), paint);
 }
 
-// The scope picker of a visibility rule, under its row while that row is
-// on screen.
-void draw_scope_picker(const PopoverPiece& p, const PaletteState& state, const Rect& panel) {
-  const VisibilityPage* page = state.page<VisibilityPage>() ? &*state.page<VisibilityPage>() : nullptr;
-  if (page == nullptr || !page->scope_picker_row) return;
-  const std::size_t r = *page->scope_picker_row;
-  if (r >= page->list.rows.size() || page->list.rows[r].kind != VisibilityPage::kRuleRow) return;
-  const std::optional<Rect> row = visibility_row_on_screen(*page, r, panel);
-  if (!row) return;
-  const Rect box = slid_down(visibility_scope_dropdown(*row), p.slide);
-  const store::ThemePalette& pal = p.canvas.palette;
-  p.fill(pal[PaletteRole::bg_float], box, 10);
-  gpu::outline_into(p.colour(PaletteRole::border), p.list().rects, box.x, box.y, box.width, box.height, 1, 10);
-  for (std::size_t j = 0; j < page->scope_labels.size(); ++j) {
-    const float top = box.y + 4 + 26 * static_cast<float>(j);
-    const bool over = state.hovered.kind == ElementKind::VisibilityScopeItem && state.hovered.index == r &&
-                      state.hovered.index2 == j;
-    if (over) p.fill(pal[PaletteRole::accent_wash], {box.x + 3, top, 204, 26}, 6);
-    draw_text_truncated(p.list(), page->scope_labels[j], state.values.ellipsis, p.colour(PaletteRole::text),
-                        p.canvas.pixel_size, box.x + 12, 186, top + 17.68F);
-  }
-}
-
 // A sub-page's own drop-down (a plug-in row's action menu, a shell
 // entry's mode list), sliding and fading with the palette.
 void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,
@@ -261,8 +237,6 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   page_paint_popovers(state, page_canvas, PopoverLayer::over_choice);
   p.restart_clip();
   if (state.page<SchemeEditor>() && state.scheme_base_open) draw_reset_list(p, state, *state.page<SchemeEditor>(), panel);
-  p.restart_clip();
-  draw_scope_picker(p, state, panel);
   p.restart_clip();
   if (state.page<PreviewPluginsPage>()) {
     draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));

@@ -39,8 +39,6 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   }
   if (state.page<KeyboardShortcutsPage>()) return input(T::keybind_filter_hint, !capturing);
   if (state.page<VimKeysPage>()) return input(T::vk_filter_hint, !capturing);
-  if (state.page<VisibilityPage>()) return input(T::vis_filter_hint);
-  if (state.page<QuickBarPage>()) return input(T::qb_filter_hint);
   return std::nullopt;
 }
 

@@ -73,16 +73,15 @@ std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel) {
   return subpage_max_scroll(list, room_for_rows(list, panel));
 }
 
-std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
-  switch (row.kind) {
-    case 0:
-    case 1: return 0;
-    case 4:
-    case 5:
-    case 6: return 1;
-    case 9: return 2;
-    default: return std::nullopt;
+std::vector<PlacedRow> subpage_rows_shown(const SubpageRows& list, const Rect& panel) {
+  std::vector<PlacedRow> shown;
+  const std::size_t visible = subpage_visible_rows(list, panel);
+  for (std::size_t n = 0; n < visible; ++n) {
+    const std::optional<Rect> rect = subpage_row_rect(list, n, panel);
+    if (!rect) break;
+    shown.push_back({list.first_visible + n, *rect});
   }
+  return shown;
 }
 
 std::optional<std::uint8_t> commands_row_group(const SubpageRow& row) {

@@ -8,6 +8,7 @@
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
 #include "ui/kit/geometry/rect.h"
+#include "ui/overlays/palette/row_list.h"
 
 namespace quorin::ui {
 
@@ -61,10 +62,12 @@ std::size_t subpage_rows_within(const SubpageRows& list, float room);
 std::size_t subpage_max_scroll(const SubpageRows& list, float room);
 // The rectangle of a list row while it shows whole in the room.
 std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t row, float room, const Rect& panel);
+// The rows shown whole in the panel's room for rows, from the first visible
+// one.
+std::vector<PlacedRow> subpage_rows_shown(const SubpageRows& list, const Rect& panel);
 
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.
-std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row);
 std::optional<std::uint8_t> commands_row_group(const SubpageRow& row);
 std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row);
 std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row);

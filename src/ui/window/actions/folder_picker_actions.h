@@ -43,6 +43,11 @@ struct FolderPickerServices {
   std::function<void()> refresh_settings_view;
 };
 
+// The folder chosen for the Visibility page's rule that waits for one;
+// false when none waits.
+bool set_visibility_rule_folder(UiState& ui, text::FontContext& fonts, const TabContext& tabs,
+                                const std::string& folder);
+
 // Closes the picker, then carries out its purpose with the chosen path
 // (with none, nothing more happens).
 void folder_picker_confirm(UiState& ui, text::FontContext& fonts, std::optional<std::string> chosen,

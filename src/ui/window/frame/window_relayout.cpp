@@ -15,7 +15,6 @@
 #include "ui/overlays/menus/menu_relayout.h"
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/overlays/palette/plugins_page.h"
-#include "ui/overlays/palette/visibility_page.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -53,11 +52,6 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
   }
-  // A page's texts are shaped in the language and font of the moment; its
-  // edit and scope drop-down stay as they were.
-  if (state.page<VisibilityPage>()) {
-    rewrap_visibility_page(*state.page<VisibilityPage>(), fonts, state.filter_field.text, state.page<VisibilityPage>()->width);
-  }
   // The menu order page keeps its selection and key capture; the others
   // have nothing beside their rows to keep but the scroll.
   if (state.page<MenuOrderPage>()) {
@@ -66,16 +60,9 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
     refresh_menu_order_page(page, fonts, state.filter_field.text);
     page.capture_row = capture;
   }
-  if (state.page<ViewConfigPage>()) {
-    ViewConfigPage& page = *state.page<ViewConfigPage>();
-    const auto editing = page.editing;
-    refresh_view_config_page(page, fonts);
-    page.editing = editing;
-  }
   WindowPageServices services{ui, fonts, ctx};
   page_relayout(services);
   refresh_open_with_page(state, fonts);
-  refresh_quick_bar_page(state, fonts);
   if (state.page<PreviewPluginsPage>()) {
     rewrap_plugins_page(*state.page<PreviewPluginsPage>(), fonts, state.page<PreviewPluginsPage>()->width);
   }

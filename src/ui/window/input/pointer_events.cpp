@@ -69,7 +69,8 @@
 #include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
-#include "ui/window/palette/visibility_actions.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
@@ -128,10 +129,13 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
     case PalettePage::HideRules: {
       // The page marks the rules that hide something in the pane's folder.
       const Pane* pane = find_pane_cached(w.ui, pane_id);
-      std::optional<std::uint64_t> mask;
-      if (pane != nullptr && !pane->tabs.empty()) mask = active_tab(*pane).listing_extra.rule_mask;
       open_palette(palette_of(w.ui.palette_state), w.fonts);
-      open_visibility_page(w.ui, w.fonts, mask);
+      WindowPageServices services{w.ui, w.fonts, w.tabs};
+      if (pane != nullptr && !pane->tabs.empty()) {
+        pages::Visibility::open_marked(services, active_tab(*pane).listing_extra.rule_mask);
+      } else {
+        pages::Visibility::open(services);
+      }
       break;
     }
     case PalettePage::Commands:

@@ -73,11 +73,7 @@ constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 12> kPageTags = {{
-    {SettingsTag::view_configuration_page, PaletteOpener::view_configuration_page},
-    {SettingsTag::columns_page, PaletteOpener::columns_page},
-    {SettingsTag::quick_bar_page, PaletteOpener::quick_bar_page},
-    {SettingsTag::visibility_page, PaletteOpener::visibility_page},
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 8> kPageTags = {{
     {SettingsTag::custom_commands_page, PaletteOpener::custom_commands_page},
     {SettingsTag::open_with_page, PaletteOpener::open_with_page},
     {SettingsTag::preview_plugins_page, PaletteOpener::preview_plugins_page},
@@ -218,10 +214,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == SettingsTag::view_configuration_page || tag == SettingsTag::visibility_page ||
-        tag == SettingsTag::custom_commands_page) {
-      text::clear_text_field(state.filter_field);
-    }
+    if (tag == SettingsTag::custom_commands_page) text::clear_text_field(state.filter_field);
     if (tag == SettingsTag::context_menu_order_page) {
       text::clear_text_field(state.query);
       filter_palette(state);

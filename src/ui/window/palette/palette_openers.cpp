@@ -31,10 +31,10 @@ std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
     case P::keyboard_shortcuts: return std::nullopt;
     case P::context_menu_order: return O::context_menu_order_page;
     case P::vim_keys: return O::vim_keys_page;
-    case P::view_configuration: return O::view_configuration_page;
+    case P::view_configuration: return std::nullopt;
     case P::columns: return O::columns_page;
-    case P::quick_bar: return O::quick_bar_page;
-    case P::visibility: return O::visibility_page;
+    case P::quick_bar: return std::nullopt;
+    case P::visibility: return std::nullopt;
     case P::custom_commands: return O::custom_commands_page;
     case P::open_with: return O::open_with_page;
     case P::shell_extensions: return O::shell_extensions_page;

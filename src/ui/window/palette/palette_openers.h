@@ -16,10 +16,7 @@ struct UiState;
 // Each registers its opener once at start-up; until one is registered,
 // activating its row does nothing.
 enum class PaletteOpener : std::uint8_t {
-  visibility_page,
-  view_configuration_page,
   columns_page,
-  quick_bar_page,
   custom_commands_page,
   open_with_page,
   preview_plugins_page,

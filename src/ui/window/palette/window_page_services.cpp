@@ -2,7 +2,11 @@
 
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_state.h"
+#include "store/settings/settings_signals.h"
+#include "ui/kit/paint/relayout_requests.h"
 #include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/frame/window_relayout.h"
+#include "ui/window/palette/apply_setting.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
 
@@ -18,6 +22,23 @@ void WindowPageServices::open_page(SettingsPage page) { open_palette_page(ui_, f
 
 void WindowPageServices::pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) {
   open_folder_picker(ui_, fonts_, tabs_, purpose, std::move(start));
+}
+
+void WindowPageServices::listings_changed() {
+  PaletteServices services = default_palette_services(fonts_, tabs_);
+  settings_changed_refresh(ui_, services);
+}
+
+void WindowPageServices::quick_bar_changed() {
+  store::mark_settings_changed();
+  refresh_quick_bar(ui_);
+  request_relayout_elsewhere(ui_.frame.relayout_elsewhere, RelayoutKind::QuickBar, 1.0F);
+}
+
+std::optional<std::string> WindowPageServices::focused_location() {
+  const Pane& pane = focused_pane(ui_);
+  if (pane.tabs.empty()) return std::nullopt;
+  return active_tab(pane).location;
 }
 
 }  // namespace quorin::ui

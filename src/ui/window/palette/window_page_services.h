@@ -22,6 +22,11 @@ class WindowPageServices final : public PageServices {
   void open_page(SettingsPage page) override;
   void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) override;
 
+  // The visibility and quick bar pages' changes.
+  void listings_changed() override;
+  void quick_bar_changed() override;
+  std::optional<std::string> focused_location() override;
+
  private:
   UiState& ui_;
   text::FontContext& fonts_;

@@ -80,18 +80,10 @@ TEST_F(PaletteLifecycle, TheFolderFieldIsDroppedUncommittedWhenThePaletteOpensAg
   EXPECT_FALSE(palette().folder_field.has_value());
 }
 
-TEST_F(PaletteLifecycle, OpenersRunTheRegisteredPageAfterSelectingTheirRow) {
-  int quick_bar_opened = 0;
-  register_palette_opener(PaletteOpener::quick_bar_page, [&](UiState& window, text::FontContext&) {
-    ++quick_bar_opened;
-    palette_of(window.palette_state).show(QuickBarPage{});
-  });
+TEST_F(PaletteLifecycle, OpenersOpenTheTablesPageAfterSelectingTheirRow) {
   open_palette_page(ui, fonts, ctx, SettingsPage::quick_bar, 20);
-  register_palette_opener(PaletteOpener::quick_bar_page, {});
-  EXPECT_EQ(quick_bar_opened, 1);
   EXPECT_TRUE(palette().is_open<QuickBarPage>());
   EXPECT_EQ(row_entry(palette(), palette().selected)->label_text, "Quick Bar");
-  EXPECT_FALSE(run_palette_opener(PaletteOpener::quick_bar_page, ui, fonts));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/window/palette/commands_page_actions.h"
-#include "ui/window/palette/visibility_actions.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -176,7 +177,8 @@ TEST_F(RelayoutWindow, AFontSizeChangeReshapesTheOpenSettingsPages) {
   EXPECT_GT(palette.page<CustomCommandsPage>()->list.rows.back().height, hint);
 
   store::font_size.set(size);
-  open_visibility_page(ui, fonts);
+  WindowPageServices services{ui, fonts, ctx};
+  pages::Visibility::open(services);
   const float rule_title = text::text_width(palette.page<VisibilityPage>()->title);
   store::font_size.set(size + 6);
   relayout_panels(ui, fonts, ctx);

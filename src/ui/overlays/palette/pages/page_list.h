@@ -3,6 +3,9 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
+#include "ui/overlays/palette/pages/view_config/view_config.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
 
 namespace quorin::ui {
 
@@ -25,6 +28,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns>;
+using SettingsPageTypes = PageTypes<pages::ViewConfig, pages::Columns, pages::QuickBar, pages::Visibility>;
 
 }  // namespace quorin::ui

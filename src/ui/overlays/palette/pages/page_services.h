@@ -28,6 +28,13 @@ class PageServices {
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
 
+  // What the visibility and quick bar pages ask of the windows: a setting that changes what listings show was
+  // stored (marked for saving, every window lists its panes again), the quick bar's settings were stored (marked
+  // for saving, every window builds its bar again), and the folder of the focused pane's tab (none without one).
+  virtual void listings_changed() = 0;
+  virtual void quick_bar_changed() = 0;
+  virtual std::optional<std::string> focused_location() = 0;
+
  protected:
   ~PageServices() = default;
 };

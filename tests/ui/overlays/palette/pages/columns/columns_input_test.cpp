@@ -1,6 +1,7 @@
 // The List view columns page on a window: the scope chips, switching and
 // moving columns of the window's sets, and the reset.
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/view_config/view_config.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/views/details/window_column_sets.h"
 #include "ui/window/palette/menu_order_actions.h"
-#include "ui/window/palette/view_config_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
@@ -88,8 +88,8 @@ TEST_F(ColumnsPageTest, MovesStopAtTheEndsAndResetRestoresTheDefaults) {
 TEST_F(ColumnsPageTest, ResetsAtTheDefaultsChangeNothing) {
   open_menu_order_page(ui, fonts);
   EXPECT_FALSE(reset_menu_order(ui, fonts));
-  open_view_config_page(ui, fonts);
-  EXPECT_FALSE(reset_view_config_tables(ui, fonts));
+  pages::ViewConfig::open(services);
+  EXPECT_FALSE(pages::ViewConfig::reset_tables(services));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "ui/overlays/palette/view_config_paint.h"
+#include "ui/overlays/palette/pages/view_config/view_config.h"
 
 #include <algorithm>
 
 #include "store/settings/settings_table.h"
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/overlays/palette/view_config_geometry.h"
+#include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -111,24 +112,14 @@ void draw_row(const PaletteState& s, const PalettePainter& p, const ViewConfigPa
 
 }  // namespace
 
-void draw_view_config_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                           std::uint32_t) {
-  const ViewConfigPage& page = *s.page<ViewConfigPage>();
-  p.draw_subpage_header(panel, view_config_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::ViewConfigBack), palette_hovered(s, EK::Close));
-  const Rect reset = view_config_reset_rect(page, panel);
-  if (view_levels_reset_offered()) {
-    p.draw_button(reset, page.reset,
-                  palette_hovered(s, EK::ViewConfigReset) ? p.colors.selected_hover_fill : p.colors.hover_fill,
-                  p.colors.text);
-  } else {
-    PalettePainter{p.list, p.colors, p.metrics, p.ellipsis, p.alpha * kDimFactor}.draw_button(
-        reset, page.reset, p.colors.hover_fill, p.colors.text_muted);
-  }
-  const std::size_t visible = view_config_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible && page.first_visible + n < page.rows.size(); ++n) {
-    draw_row(s, p, page, view_config_row_rect(n, panel), page.first_visible + n);
-  }
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void ViewConfig::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  paint_reset_header(p, s, layout.header, {page.back, page.title, page.reset}, {EK::ViewConfigBack, EK::ViewConfigReset},
+                     view_levels_reset_offered());
+  for (const PlacedRow& row : layout.rows) draw_row(s, p, page, row.rect, row.index);
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

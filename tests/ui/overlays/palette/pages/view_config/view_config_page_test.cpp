@@ -1,6 +1,6 @@
 // The View Configuration page: its rows, typing a zoom level (begin, commit,
 // leave) against the level store, its reset, and what the pointer hits.
-#include "ui/overlays/palette/view_config_page.h"
+#include "ui/overlays/palette/pages/view_config/view_config_page.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/view_config_geometry.h"
+#include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -140,7 +140,6 @@ TEST_F(ViewLevelsTest, NineRowsFitAPanel400PxHigh) {
 }
 
 TEST_F(ViewLevelsTest, RowsAnswerByControl) {
-  register_view_config_page_hooks();
   store::set_icon_view_levels({16, 32});
   PaletteState state;
   state.shown = true;

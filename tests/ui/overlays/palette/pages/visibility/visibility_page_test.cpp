@@ -1,6 +1,6 @@
 // The Visibility page's model and geometry: which rows a store and a filter
 // give, what a rule row's parts are, and what the pointer hits.
-#include "ui/overlays/palette/visibility_page.h"
+#include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/visibility_geometry.h"
+#include "ui/overlays/palette/pages/visibility/visibility_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -101,7 +101,6 @@ TEST_F(VisibilityPageTest, APaneMarkScrollsToTwoRowsAboveTheFirstMarkedRule) {
 class VisibilityHitTest : public VisibilityPageTest {
  protected:
   VisibilityHitTest() {
-    register_visibility_page_hooks();
     store::set_hide_rules({wildcard("*.log")});
     state.shown = true;
     state.open_position = 1;

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/view_config/view_config_page.h"
 
 namespace quorin::ui {
 
@@ -27,10 +25,5 @@ std::array<Rect, 4> view_config_chip_rects(const ViewConfigPage& page, const Rec
 // full-resolution switch 8 px left of the box.
 Rect view_level_remove_rect(const Rect& row);
 Rect view_level_switch_rect(const Rect& row);
-
-SettingsElement view_config_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                     std::uint32_t window_height, float px, float py);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_view_config_page_hooks();
 
 }  // namespace quorin::ui

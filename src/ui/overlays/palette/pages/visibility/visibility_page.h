@@ -91,6 +91,10 @@ void highlight_visibility_rules(VisibilityPage& page, std::vector<std::size_t> r
 // The store indices of the folder-scoped rules whose bits a listing set.
 std::vector<std::size_t> rules_of_mask(const std::vector<store::HideRule>& rules, std::uint64_t mask);
 
+// Which card a row belongs to: the mode and preset, the rules, the storage
+// items; none for the rows outside every card.
+std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row);
+
 // The row at a list position, with its kind and value; none past the end.
 struct VisibilityRowRef {
   std::uint8_t kind = 0;

@@ -1,7 +1,7 @@
 // The Quick Bar page on a window: its rows for an empty bar and for a
 // filter, adding, moving and removing buttons, "Reset buttons" and the
 // settings it changes.
-#include "ui/window/palette/quick_bar_page_actions.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 
 #include <algorithm>
 #include <string>
@@ -13,10 +13,12 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/quick_bar_page.h"
-#include "ui/overlays/palette/quick_bar_page_geometry.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page_geometry.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -38,10 +40,9 @@ class QuickBarPageTest : public quorin::testing::HostedWindowTest {
  protected:
   QuickBarPageTest() {
     store::reset_all_settings_for_tests();
-    register_quick_bar_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
-    open_quick_bar_page(ui, fonts);
+    pages::QuickBar::open(page_services);
   }
   ~QuickBarPageTest() override { store::reset_all_settings_for_tests(); }
 
@@ -56,11 +57,11 @@ class QuickBarPageTest : public quorin::testing::HostedWindowTest {
     store::QuickBarSettings s = store::quick_bar_settings();
     s.items = std::move(items);
     store::set_quick_bar_settings(s);
-    refresh_quick_bar_page(palette(), fonts);
+    refresh_quick_bar_page(page(), fonts, palette().filter_field.text);
   }
   void filter(const std::string& text) {
     palette().filter_field.text = text;
-    refresh_quick_bar_page(palette(), fonts);
+    refresh_quick_bar_page(page(), fonts, palette().filter_field.text);
   }
   // The row of an available item.
   std::size_t available_row(const store::QuickBarItem& item) {
@@ -79,6 +80,7 @@ class QuickBarPageTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(QuickBarPageTest, AnEmptyBarShowsItsHintAndOffersEveryAction) {
@@ -118,9 +120,9 @@ TEST_F(QuickBarPageTest, AFilterKeepsMatchesAndHidesTheSettingRows) {
   filter("zzqx");
   const Rect panel = palette_rect(palette(), kQbWindowWidth, kQbWindowHeight);
   const Rect reset = quick_bar_reset_rect(page(), panel);
-  EXPECT_EQ(quick_bar_hit_test(palette(), panel, kQbWindowWidth, kQbWindowHeight, reset.x + 4, reset.y + 4).kind, EK::Panel);
+  EXPECT_EQ(palette_hit_test(palette(), kQbWindowWidth, kQbWindowHeight, reset.x + 4, reset.y + 4).kind, EK::Panel);
   filter("");
-  EXPECT_EQ(quick_bar_hit_test(palette(), panel, kQbWindowWidth, kQbWindowHeight, reset.x + 4, reset.y + 4).kind, EK::QuickBarReset);
+  EXPECT_EQ(palette_hit_test(palette(), kQbWindowWidth, kQbWindowHeight, reset.x + 4, reset.y + 4).kind, EK::QuickBarReset);
 }
 
 TEST_F(QuickBarPageTest, AddMoveAndRemoveButtons) {
@@ -146,11 +148,11 @@ TEST_F(QuickBarPageTest, AddMoveAndRemoveButtons) {
 TEST_F(QuickBarPageTest, ResetButtonsOnTheDefaultsChangesNothing) {
   store::exchange_settings_dirty(false);
   const std::uint64_t revision = store::quick_bar_settings().revision;
-  EXPECT_FALSE(reset_quick_bar_buttons(ui, fonts));
+  EXPECT_FALSE(pages::QuickBar::reset_buttons(page_services));
   EXPECT_FALSE(store::settings_dirty());
   EXPECT_EQ(store::quick_bar_settings().revision, revision);
   set_items({});
-  EXPECT_TRUE(reset_quick_bar_buttons(ui, fonts));
+  EXPECT_TRUE(pages::QuickBar::reset_buttons(page_services));
   EXPECT_TRUE(store::is_default_quick_bar(store::quick_bar_settings().items));
   EXPECT_TRUE(store::settings_dirty());
 }

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/visibility_page.h"
+#include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
+#include "ui/overlays/palette/row_list.h"
 
 namespace quorin::ui {
 
@@ -181,14 +182,14 @@ void refresh_visibility_page(VisibilityPage* page, text::FontContext& fonts, std
   const float input_strip = page->list.input_strip;
   VisibilityPage next = build_visibility_page(fonts, filter, page->width);
   next.list.input_strip = input_strip;
-  next.list.first_visible = next.list.rows.empty() ? 0 : std::min(first, next.list.rows.size() - 1);
+  next.list.first_visible = first_row_within(first, next.list.rows.size());
   *page = std::move(next);
 }
 
 void rewrap_visibility_page(VisibilityPage& page, text::FontContext& fonts, std::string_view filter, float width) {
   VisibilityPage next = build_visibility_page(fonts, filter, width);
   next.list.input_strip = page.list.input_strip;
-  next.list.first_visible = next.list.rows.empty() ? 0 : std::min(page.list.first_visible, next.list.rows.size() - 1);
+  next.list.first_visible = first_row_within(page.list.first_visible, next.list.rows.size());
   next.editing_row = page.editing_row;
   next.scope_picker_row = page.scope_picker_row;
   next.pending_scope_row = page.pending_scope_row;
@@ -217,6 +218,18 @@ std::vector<std::size_t> rules_of_mask(const std::vector<store::HideRule>& rules
     ++bit;
   }
   return out;
+}
+
+std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 0:
+    case 1: return 0;
+    case 4:
+    case 5:
+    case 6: return 1;
+    case 9: return 2;
+    default: return std::nullopt;
+  }
 }
 
 std::optional<VisibilityRowRef> visibility_row(const VisibilityPage& page, std::size_t row) {

@@ -1,12 +1,16 @@
-#include "ui/overlays/palette/visibility_paint.h"
+#include "ui/overlays/palette/pages/visibility/visibility_paint.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "gpu/shapes.h"
+#include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
+#include "ui/overlays/palette/pages/visibility/visibility_geometry.h"
+#include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/subpage_cards.h"
 #include "ui/overlays/palette/subpage_rows.h"
-#include "ui/overlays/palette/visibility_geometry.h"
 
 namespace quorin::ui {
 
@@ -173,6 +177,29 @@ void draw_row(const PaletteState& s, const PalettePainter& p, const PalettePaint
   }
 }
 
+// The four scope choices under the rule row, sliding and fading with the
+// palette.
+void draw_scope_dropdown(const PaletteState& s, const VisibilityPage& page, const PopoverCanvas& c, std::size_t row,
+                         const Rect& at) {
+  using Role = store::PaletteEntry;
+  const store::ThemePalette& palette = c.canvas.palette;
+  gpu::DrawList& list = c.canvas.list();
+  const auto fill = [&](gpu::Color colour, const Rect& r, float radius) {
+    list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(colour, c.alpha), r.x, r.y, r.width, r.height, radius));
+  };
+  const Rect box{at.x, at.y + c.slide, at.width, at.height};
+  fill(palette[Role::bg_float], box, 10);
+  gpu::outline_into(gpu::scale_alpha(palette[Role::border], c.alpha), list.rects, box.x, box.y, box.width, box.height,
+                    1, 10);
+  for (std::size_t j = 0; j < page.scope_labels.size(); ++j) {
+    const float top = box.y + 4 + 26 * static_cast<float>(j);
+    const bool over = s.hovered.kind == EK::VisibilityScopeItem && s.hovered.index == row && s.hovered.index2 == j;
+    if (over) fill(palette[Role::accent_wash], {box.x + 3, top, 204, 26}, 6);
+    draw_text_truncated(list, page.scope_labels[j], s.values.ellipsis, gpu::scale_alpha(palette[Role::text], c.alpha),
+                        c.canvas.pixel_size, box.x + 12, 186, top + 17.68F);
+  }
+}
+
 }  // namespace
 
 std::uint64_t visibility_preset_switch_key() { return std::hash<std::string_view>{}("vis:preset") | 1; }
@@ -181,21 +208,30 @@ std::uint64_t storage_switch_key(std::string_view location) {
   return (std::hash<std::string_view>{}(location) << 1) | 1;
 }
 
-void draw_visibility_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                          std::uint32_t) {
-  const VisibilityPage& page = *s.page<VisibilityPage>();
-  const Rect back = visibility_back_rect(page, panel);
-  p.draw_subpage_header(panel, back, page.back, page.title, s.hovered.kind == EK::VisibilityBack,
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void Visibility::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  p.draw_subpage_header(layout.panel, layout.back, page.back, page.title, s.hovered.kind == EK::VisibilityBack,
                         s.hovered.kind == EK::Close);
   const PalettePainter rule_p{p.list, p.colors, p.metrics, p.ellipsis,
                               p.alpha * (page.mode == 2 ? kShowAllRuleAlpha : 1.0F)};
-  const std::size_t visible = visibility_visible_rows(page, panel);
-  draw_subpage_cards(p, page.list, visible, panel, visibility_row_group);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    draw_row(s, p, rule_p, page, *r, page.list.first_visible + n);
-  }
+  draw_subpage_cards(p, page.list, layout.rows.size(), layout.panel, visibility_row_group);
+  for (const PlacedRow& row : layout.rows) draw_row(s, p, rule_p, page, row.rect, row.index);
 }
 
-}  // namespace quorin::ui
+// The scope drop-down of a rule row floats over the panel, with the other
+// drop-downs over the settings rows' choice pop-up.
+void Visibility::paint_popovers(const State& page, const PaletteState& s, const PopoverCanvas& c, PopoverLayer layer) {
+  if (layer != PopoverLayer::over_choice || !page.scope_picker_row) return;
+  const std::size_t r = *page.scope_picker_row;
+  if (r >= page.list.rows.size() || page.list.rows[r].kind != VisibilityPage::kRuleRow) return;
+  const auto width = static_cast<std::uint32_t>(c.canvas.width);
+  const auto height = static_cast<std::uint32_t>(c.canvas.height);
+  const Layout layout = lay_out(page, {c.panel, width, height});
+  if (!layout.scope_dropdown) return;
+  draw_scope_dropdown(s, page, c, r, *layout.scope_dropdown);
+}
+
+}  // namespace quorin::ui::pages

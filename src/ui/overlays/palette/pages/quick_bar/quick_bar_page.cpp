@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/quick_bar_page.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "store/keys/action.h"
 #include "text/shape_text.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
-#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/row_list.h"
 
 namespace quorin::ui {
 
@@ -148,12 +148,10 @@ QuickBarPage build_quick_bar_page(text::FontContext& fonts, std::string_view fil
   return page;
 }
 
-void refresh_quick_bar_page(PaletteState& state, text::FontContext& fonts) {
-  if (!state.page<QuickBarPage>()) return;
-  const std::size_t first = state.page<QuickBarPage>()->first_visible;
-  state.show(build_quick_bar_page(fonts, state.filter_field.text));
-  const std::size_t count = state.page<QuickBarPage>()->rows.size();
-  state.page<QuickBarPage>()->first_visible = count == 0 ? 0 : std::min(first, count - 1);
+void refresh_quick_bar_page(QuickBarPage& page, text::FontContext& fonts, std::string_view filter) {
+  QuickBarPage fresh = build_quick_bar_page(fonts, filter);
+  fresh.first_visible = first_row_within(page.first_visible, fresh.rows.size());
+  page = std::move(fresh);
 }
 
 std::optional<std::size_t> quick_bar_page_row(const QuickBarPage& page, std::size_t row) {

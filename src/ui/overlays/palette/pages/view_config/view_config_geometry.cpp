@@ -1,12 +1,8 @@
-#include "ui/overlays/palette/view_config_geometry.h"
-
-#include <algorithm>
-#include <cmath>
+#include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 
 #include "ui/overlays/palette/key_page_layout.h"
-#include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/row_page_hooks.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
 
@@ -17,9 +13,8 @@ namespace {
 using EK = ElementKind;
 using ConfigRow = ViewConfigRow;
 
-constexpr float kConfigRow = ViewConfigPage::kRowHeight;
-
-SettingsElement row_hit(const ViewConfigPage& page, const Rect& r, std::size_t index, float px, float py) {
+SettingsElement view_config_row_hit(const ViewConfigPage& page, const Rect& r, std::size_t index, float px,
+                                    float py) {
   const ConfigRow& row = page.rows[index];
   switch (row.kind) {
     case ConfigRow::kOwnership: {
@@ -50,14 +45,11 @@ Rect view_config_back_rect(const ViewConfigPage& page, const Rect& panel) {
 Rect view_config_reset_rect(const ViewConfigPage& page, const Rect& panel) { return key_page_reset_rect(page.reset, panel); }
 
 std::size_t view_config_visible_rows(const ViewConfigPage& page, const Rect& panel) {
-  const float room = panel.height - kPaletteHeaderHeight - 16;
-  if (room <= 0) return 0;
-  return std::min(page.rows.size(), static_cast<std::size_t>(std::floor(room / kConfigRow)));
+  return even_rows_fit({panel, ViewConfigPage::kRowHeight}, page.rows.size());
 }
 
 Rect view_config_row_rect(std::size_t n, const Rect& panel) {
-  return Rect{panel.x + 8, panel.y + kPaletteListTop + kConfigRow * static_cast<float>(n), std::max(panel.width - 16, 0.0F),
-              kConfigRow};
+  return even_row_rect({panel, ViewConfigPage::kRowHeight}, n);
 }
 
 std::array<Rect, 4> view_config_chip_rects(const ViewConfigPage& page, const Rect& row) {
@@ -71,28 +63,26 @@ Rect view_level_switch_rect(const Rect& row) {
   return Rect{row.x + row.width - 10 - 22 - 8 - 34, row.y + 8, 34, 18};
 }
 
-SettingsElement view_config_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t,
-                                     float px, float py) {
-  const ViewConfigPage& page = *state.page<ViewConfigPage>();
-  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
-  if (in_subpage_header(panel, py)) {
-    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(view_config_back_rect(page, panel), px, py)) return element(EK::ViewConfigBack);
-    if (point_in_rect(view_config_reset_rect(page, panel), px, py)) return element(EK::ViewConfigReset);
-    return element(EK::Panel);
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+ViewConfig::Layout ViewConfig::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  return Layout{{panel, view_config_back_rect(page, panel), view_config_reset_rect(page, panel)},
+                even_rows_shown({panel, ViewConfigPage::kRowHeight}, page.first_visible, page.rows.size(),
+                                view_config_visible_rows(page, panel))};
+}
+
+SettingsElement ViewConfig::hit(const State& page, const PaletteState&, const Layout& layout, float px, float py) {
+  if (!point_in_rect(layout.header.panel, px, py)) return element(EK::Outside);
+  if (const auto header = reset_header_hit(layout.header, {EK::ViewConfigBack, EK::ViewConfigReset}, true, px, py)) {
+    return *header;
   }
-  const std::size_t visible = view_config_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible && page.first_visible + n < page.rows.size(); ++n) {
-    const Rect r = view_config_row_rect(n, panel);
-    if (point_in_rect(r, px, py)) return row_hit(page, r, page.first_visible + n, px, py);
+  for (const PlacedRow& row : layout.rows) {
+    if (point_in_rect(row.rect, px, py)) return view_config_row_hit(page, row.rect, row.index, px, py);
   }
   return element(EK::Panel);
 }
 
-void register_view_config_page_hooks() {
-  register_settings_page(
-      SettingsPage::view_configuration,
-      row_page_hooks<ViewConfigPage, view_config_visible_rows>(view_config_hit_test));
-}
-
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

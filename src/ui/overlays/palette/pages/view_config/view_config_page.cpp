@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/view_config_page.h"
+#include "ui/overlays/palette/pages/view_config/view_config_page.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +9,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
+#include "ui/overlays/palette/row_list.h"
 
 namespace quorin::ui {
 
@@ -128,7 +129,7 @@ ViewConfigPage build_view_config_page(text::FontContext& fonts) {
 
 void refresh_view_config_page(ViewConfigPage& page, text::FontContext& fonts) {
   ViewConfigPage fresh = build_view_config_page(fonts);
-  fresh.first_visible = fresh.rows.empty() ? 0 : std::min(page.first_visible, fresh.rows.size() - 1);
+  fresh.first_visible = first_row_within(page.first_visible, fresh.rows.size());
   page = std::move(fresh);
 }
 

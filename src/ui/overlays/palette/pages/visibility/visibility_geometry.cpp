@@ -1,12 +1,12 @@
-#include "ui/overlays/palette/visibility_geometry.h"
+#include "ui/overlays/palette/pages/visibility/visibility_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
 #include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage_header_hit.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -41,7 +41,7 @@ SettingsElement rule_row_hit(const VisibilityPage& page, const Rect& r, std::siz
   return element(EK::Panel);
 }
 
-SettingsElement row_hit(const VisibilityPage& page, const Rect& r, std::size_t row, float px, float py) {
+SettingsElement visibility_row_hit(const VisibilityPage& page, const Rect& r, std::size_t row, float px, float py) {
   switch (page.list.rows[row].kind) {
     case 0: {
       const auto buttons = visibility_mode_buttons(page, r);
@@ -111,59 +111,55 @@ std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::si
   return subpage_row_rect(page.list, n, panel);
 }
 
-SettingsElement visibility_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
-                                    float py) {
-  const VisibilityPage& page = *state.page<VisibilityPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+Visibility::Layout Visibility::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  Layout layout{panel, visibility_back_rect(page, panel), subpage_rows_shown(page.list, panel), std::nullopt};
   if (page.scope_picker_row) {
-    if (const auto row = visibility_row_on_screen(page, *page.scope_picker_row, panel)) {
-      const Rect box = visibility_scope_dropdown(*row);
-      if (point_in_rect(box, px, py)) {
-        return {EK::VisibilityScopeItem, 0, 0, *page.scope_picker_row, visibility_scope_item_at(box, py)};
-      }
-      return element(EK::VisibilityScopeOutside);
+    for (const PlacedRow& row : layout.rows) {
+      if (row.index == *page.scope_picker_row) layout.scope_dropdown = visibility_scope_dropdown(row.rect);
     }
   }
+  return layout;
+}
+
+SettingsElement Visibility::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
+                                float py) {
+  // An open scope drop-down takes every point.
+  if (layout.scope_dropdown) {
+    const Rect& box = *layout.scope_dropdown;
+    if (point_in_rect(box, px, py)) {
+      return {EK::VisibilityScopeItem, 0, 0, *page.scope_picker_row, visibility_scope_item_at(box, py)};
+    }
+    return element(EK::VisibilityScopeOutside);
+  }
+  const Rect& panel = layout.panel;
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
     if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(visibility_back_rect(page, panel), px, py)) return element(EK::VisibilityBack);
+    if (point_in_rect(layout.back, px, py)) return element(EK::VisibilityBack);
     return element(EK::Panel);
   }
-  if (subpage_input_hit(state, panel, px, py)) return element(EK::QueryField);
-  const std::size_t visible = visibility_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    if (point_in_rect(*r, px, py)) return row_hit(page, *r, page.list.first_visible + n, px, py);
+  if (subpage_input_hit(palette, panel, px, py)) return element(EK::QueryField);
+  for (const PlacedRow& row : layout.rows) {
+    if (point_in_rect(row.rect, px, py)) return visibility_row_hit(page, row.rect, row.index, px, py);
   }
   return element(EK::Panel);
 }
 
-std::optional<ShownList> visibility_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
-                                              std::uint32_t) {
-  if (!state.page<VisibilityPage>()) return std::nullopt;
-  const VisibilityPage& page = *state.page<VisibilityPage>();
-  return ShownList{page.list.rows.size(), visibility_visible_rows(page, panel), page.list.first_visible};
+std::optional<ShownList> Visibility::list(const State& page, const PageFrame& frame) {
+  return ShownList{page.list.rows.size(), visibility_visible_rows(page, frame.panel), page.list.first_visible};
 }
 
-void set_visibility_scroll(PaletteState& state, std::size_t first) {
-  if (!state.page<VisibilityPage>()) return;
-  VisibilityPage& page = *state.page<VisibilityPage>();
-  page.list.first_visible = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
+void Visibility::wheel(State& page, const PageFrame&, std::size_t first) {
+  page.list.first_visible = first_row_within(first, page.list.rows.size());
 }
 
-std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.page<VisibilityPage>()) return 0;
-  return subpage_max_scroll(state.page<VisibilityPage>()->list, panel);
+std::size_t Visibility::max_first(const State& page, const PageFrame& frame) {
+  return subpage_max_scroll(page.list, frame.panel);
 }
 
-void register_visibility_page_hooks() {
-  register_settings_page(SettingsPage::visibility, SettingsPageHooks{
-                                                       .list_info = visibility_list_info,
-                                                       .set_list_scroll = set_visibility_scroll,
-                                                       .list_max_scroll = visibility_max_scroll,
-                                                       .hit_test = visibility_hit_test,
-                                                   });
-}
-
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -15,8 +15,6 @@
 
 namespace quorin::ui {
 
-struct PaletteState;
-
 // A row of the Quick Bar page: its kind (4 "Show as", 5 "Show quick
 // buttons", 6 "Show favorites", 7 "Button labels", 8 "Quick button scale",
 // 9 "Favorites scale", 10 group header, 11 button on the bar, 12 empty bar,
@@ -70,9 +68,9 @@ QuickBarPage build_quick_bar_page(text::FontContext& fonts, std::string_view fil
 QuickBarPage build_quick_bar_page(text::FontContext& fonts, std::string_view filter,
                                   const store::QuickBarSettings& settings,
                                   std::span<const store::CustomCommand> commands);
-// Builds the open page again for the palette's filter, keeping the first
-// visible row within the rows.
-void refresh_quick_bar_page(PaletteState& state, text::FontContext& fonts);
+// The page built again for a filter text, keeping the first visible row
+// within the rows.
+void refresh_quick_bar_page(QuickBarPage& page, text::FontContext& fonts, std::string_view filter);
 // The bar item's place when the row shows one.
 std::optional<std::size_t> quick_bar_page_row(const QuickBarPage& page, std::size_t row);
 

@@ -1,9 +1,10 @@
-#include "ui/overlays/palette/quick_bar_page_paint.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 
 #include <algorithm>
 
 #include "ui/overlays/palette/icon_button.h"
-#include "ui/overlays/palette/quick_bar_page_geometry.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page_geometry.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -109,26 +110,14 @@ void draw_quick_bar_row(const PaletteState& s, const PalettePainter& p, const Qu
 
 }  // namespace
 
-void draw_quick_bar_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                         std::uint32_t) {
-  const QuickBarPage& page = *s.page<QuickBarPage>();
-  p.draw_subpage_header(panel, quick_bar_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::QuickBarBack), palette_hovered(s, EK::Close));
-  const Rect reset = quick_bar_reset_rect(page, panel);
-  if (page.no_match_found) {
-    const PalettePainter faint{p.list, p.colors, p.metrics, p.ellipsis, p.alpha * 0.45F};
-    faint.draw_button(reset, page.reset, p.colors.hover_fill, p.colors.text_muted);
-  } else {
-    p.draw_button(reset, page.reset,
-                  palette_hovered(s, EK::QuickBarReset) ? p.colors.selected_hover_fill : p.colors.hover_fill,
-                  p.colors.text);
-  }
-  const std::size_t visible = quick_bar_visible_rows(s, panel);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const std::optional<Rect> r = quick_bar_row_rect(s, n, panel);
-    if (!r) break;
-    draw_quick_bar_row(s, p, page, *r, page.first_visible + n);
-  }
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void QuickBar::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  paint_reset_header(p, s, layout.header, {page.back, page.title, page.reset}, {EK::QuickBarBack, EK::QuickBarReset},
+                     !page.no_match_found);
+  for (const PlacedRow& row : layout.rows) draw_quick_bar_row(s, p, page, row.rect, row.index);
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -1,18 +1,23 @@
-#include "ui/overlays/palette/quick_bar_page_geometry.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/subpage_frame.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
 
 namespace {
 
 using EK = ElementKind;
+
+// The rows run under the filter line, which the page always shows.
+EvenRows quick_bar_rows(const Rect& panel) { return {panel, QuickBarPage::kRowHeight, kSubpageFilterStrip}; }
 
 template <std::size_t N>
 std::optional<std::size_t> chip_at(const std::array<Rect, N>& chips, float px, float py) {
@@ -68,20 +73,14 @@ Rect quick_bar_reset_rect(const QuickBarPage& page, const Rect& panel) {
   return Rect{panel.x + panel.width - 52 - w, panel.y + 8, w, 36};
 }
 
-std::size_t quick_bar_visible_rows(const PaletteState& state, const Rect& panel) {
-  if (!state.page<QuickBarPage>()) return 0;
-  const float room = panel.height - 52 - subpage_header_extra(state) - 16;
-  const auto fit = static_cast<std::size_t>(std::max(std::floor(room / QuickBarPage::kRowHeight), 0.0F));
-  const QuickBarPage& page = *state.page<QuickBarPage>();
+std::size_t quick_bar_visible_rows(const QuickBarPage& page, const Rect& panel) {
+  const std::size_t fit = even_rows_fit(quick_bar_rows(panel), page.rows.size());
   return std::min(fit, page.rows.size() - std::min(page.first_visible, page.rows.size()));
 }
 
-std::optional<Rect> quick_bar_row_rect(const PaletteState& state, std::size_t i, const Rect& panel) {
-  if (!state.page<QuickBarPage>()) return std::nullopt;
-  const QuickBarPage& page = *state.page<QuickBarPage>();
+std::optional<Rect> quick_bar_row_rect(const QuickBarPage& page, std::size_t i, const Rect& panel) {
   if (page.first_visible + i >= page.rows.size()) return std::nullopt;
-  const float top = subpage_content_top(state, panel.y) + QuickBarPage::kRowHeight * static_cast<float>(i);
-  return Rect{panel.x + 8, top, panel.width - 16, QuickBarPage::kRowHeight};
+  return even_row_rect(quick_bar_rows(panel), i);
 }
 
 QuickBarRowButtons quick_bar_row_buttons(const Rect& row) {
@@ -104,39 +103,31 @@ std::array<Rect, 5> quick_bar_scale_chips(const QuickBarPage& page, const Rect& 
   return segment_rects_5(row, quick_bar_label_pointers(page.scale_chips));
 }
 
-SettingsElement quick_bar_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
-                                   float py) {
-  const QuickBarPage& page = *state.page<QuickBarPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+QuickBar::Layout QuickBar::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  return Layout{{panel, quick_bar_back_rect(page, panel), quick_bar_reset_rect(page, panel)},
+                even_rows_shown(quick_bar_rows(panel), page.first_visible, page.rows.size(),
+                                quick_bar_visible_rows(page, panel))};
+}
+
+SettingsElement QuickBar::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
+                              float py) {
+  const Rect& panel = layout.header.panel;
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
-  if (in_subpage_header(panel, py)) {
-    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(quick_bar_back_rect(page, panel), px, py)) return element(EK::QuickBarBack);
-    if (!page.no_match_found && point_in_rect(quick_bar_reset_rect(page, panel), px, py)) {
-      return element(EK::QuickBarReset);
-    }
-    return element(EK::Panel);
+  // With nothing matching the filter, "Reset buttons" takes no press.
+  if (const auto header =
+          reset_header_hit(layout.header, {EK::QuickBarBack, EK::QuickBarReset}, !page.no_match_found, px, py)) {
+    return *header;
   }
-  if (subpage_input_hit(state, panel, px, py)) return element(EK::QueryField);
-  const std::size_t visible = quick_bar_visible_rows(state, panel);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const std::optional<Rect> r = quick_bar_row_rect(state, n, panel);
-    if (!r) break;
-    if (point_in_rect(*r, px, py)) return quick_bar_row_hit(page, *r, page.first_visible + n, px, py);
+  if (subpage_input_hit(palette, panel, px, py)) return element(EK::QueryField);
+  for (const PlacedRow& row : layout.rows) {
+    if (point_in_rect(row.rect, px, py)) return quick_bar_row_hit(page, row.rect, row.index, px, py);
   }
   return element(EK::Panel);
 }
 
-std::optional<ShownList> quick_bar_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
-                                             std::uint32_t) {
-  if (!state.page<QuickBarPage>()) return std::nullopt;
-  const QuickBarPage& page = *state.page<QuickBarPage>();
-  return ShownList{page.rows.size(), quick_bar_visible_rows(state, panel), page.first_visible};
-}
-
-void set_quick_bar_scroll(PaletteState& state, std::size_t first) {
-  if (!state.page<QuickBarPage>()) return;
-  QuickBarPage& page = *state.page<QuickBarPage>();
-  page.first_visible = page.rows.empty() ? 0 : std::min(first, page.rows.size() - 1);
-}
-
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

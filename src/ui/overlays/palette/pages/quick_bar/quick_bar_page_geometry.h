@@ -6,15 +6,13 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/quick_bar/quick_bar_page.h"
 
 namespace quorin::ui {
 
 // The Quick Bar page's rectangles inside the palette panel, shared by
-// painting, hit-testing and scrolling: 34-px rows from the content top,
-// 8 px inside the panel.
+// painting, hit-testing and scrolling: 34-px rows under the header and the
+// filter line, 8 px inside the panel.
 
 // The addresses of a row's chip labels, as the segment painters take them.
 template <std::size_t N>
@@ -27,9 +25,11 @@ std::array<const text::TextLayout*, N> quick_bar_label_pointers(const std::array
 Rect quick_bar_back_rect(const QuickBarPage& page, const Rect& panel);
 // "Reset buttons", its right edge 52 px inside the panel's.
 Rect quick_bar_reset_rect(const QuickBarPage& page, const Rect& panel);
-std::size_t quick_bar_visible_rows(const PaletteState& state, const Rect& panel);
+// The rows that fit the panel from the first visible one, at most those
+// left to show.
+std::size_t quick_bar_visible_rows(const QuickBarPage& page, const Rect& panel);
 // The i-th visible row; none past the last.
-std::optional<Rect> quick_bar_row_rect(const PaletteState& state, std::size_t i, const Rect& panel);
+std::optional<Rect> quick_bar_row_rect(const QuickBarPage& page, std::size_t i, const Rect& panel);
 // A bar row's move up, move down and remove, and an available row's add
 // (where remove sits).
 struct QuickBarRowButtons {
@@ -40,11 +40,5 @@ QuickBarRowButtons quick_bar_row_buttons(const Rect& row);
 std::array<Rect, 3> quick_bar_layout_chips(const QuickBarPage& page, const Rect& row);
 std::array<Rect, 3> quick_bar_label_chips(const QuickBarPage& page, const Rect& row);
 std::array<Rect, 5> quick_bar_scale_chips(const QuickBarPage& page, const Rect& row);
-
-SettingsElement quick_bar_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                   std::uint32_t window_height, float px, float py);
-std::optional<ShownList> quick_bar_list_info(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                             std::uint32_t window_height);
-void set_quick_bar_scroll(PaletteState& state, std::size_t first);
 
 }  // namespace quorin::ui

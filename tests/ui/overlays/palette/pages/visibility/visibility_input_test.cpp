@@ -1,7 +1,7 @@
 // The Visibility page's controls on a window: typing and committing
 // patterns, refusals that keep the edit open, the pills, the scope choices
 // with the folder picker, the storage switches and the mode.
-#include "ui/window/palette/visibility_actions.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +16,10 @@
 #include "store/settings/settings_table.h"
 #include "support/test_keys.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/visibility_page.h"
+#include "ui/overlays/palette/pages/visibility/visibility_page.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -33,10 +34,9 @@ class VisibilityActionsTest : public quorin::testing::HostedWindowTest {
  protected:
   VisibilityActionsTest() {
     store::reset_all_settings_for_tests();
-    register_visibility_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
-    open_visibility_page(ui, fonts);
+    pages::Visibility::open(page_services);
   }
   ~VisibilityActionsTest() override { store::reset_all_settings_for_tests(); }
 
@@ -73,6 +73,7 @@ class VisibilityActionsTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(VisibilityActionsTest, TypedPatternsAreStoredOrRefusedWithTheEditKept) {
@@ -165,7 +166,7 @@ TEST_F(VisibilityActionsTest, ScopeChoicesUseTheRulesFolderOrAPlainFocusedFolder
   // This PC is no folder: "This folder only" changes nothing there.
   open_window("");
   open_palette(palette(), fonts);
-  open_visibility_page(ui, fonts);
+  pages::Visibility::open(page_services);
   choose(1, 1);
   EXPECT_EQ(store::hide_rules()[1].scope, 0);
 }
@@ -177,8 +178,8 @@ TEST_F(VisibilityActionsTest, TheChosenFolderKeepsOnlyInElseGoesBelow) {
     const std::size_t row = row_of(VisibilityPage::kRuleRow, n);
     click({EK::VisibilityScopeItem, 0, 0, row, 3});
     EXPECT_TRUE(ui.folder_picker.open);
-    EXPECT_TRUE(set_visibility_rule_folder(ui, services, "/data"));
-    EXPECT_FALSE(set_visibility_rule_folder(ui, services, "/data"));  // nothing waits any more
+    EXPECT_TRUE(pages::Visibility::set_rule_folder(page_services, "/data"));
+    EXPECT_FALSE(pages::Visibility::set_rule_folder(page_services, "/data"));  // nothing waits any more
   }
   EXPECT_EQ(store::hide_rules()[0].scope, 2);
   EXPECT_EQ(store::hide_rules()[1].scope, 1);

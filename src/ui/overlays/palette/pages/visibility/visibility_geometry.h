@@ -6,9 +6,7 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 namespace quorin::ui {
 
@@ -41,16 +39,5 @@ Rect visibility_scope_dropdown(const Rect& row);
 std::size_t visibility_scope_item_at(const Rect& dropdown, float py);
 // The rectangle of a list row when it is on screen.
 std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::size_t row, const Rect& panel);
-
-// What the pointer touches on the open page.
-SettingsElement visibility_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                    std::uint32_t window_height, float px, float py);
-std::optional<ShownList> visibility_list_info(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                              std::uint32_t window_height);
-void set_visibility_scroll(PaletteState& state, std::size_t first);
-std::size_t visibility_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                  std::uint32_t window_height);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_visibility_page_hooks();
 
 }  // namespace quorin::ui
