@@ -7,9 +7,4 @@ std::optional<Rect> visibility_page_row_rect(const PaletteState& state, std::siz
   return subpage_row_rect(state.page<VisibilityPage>()->list, n, panel);
 }
 
-std::optional<Rect> commands_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel) {
-  if (!state.page<CustomCommandsPage>()) return std::nullopt;
-  return subpage_row_rect(state.page<CustomCommandsPage>()->list, n, panel);
-}
-
 }  // namespace quorin::ui

@@ -8,10 +8,8 @@
 
 namespace quorin::ui {
 
-// The n-th shown row of the open visibility page and of the open custom
-// commands page inside the palette's panel; none while the page is closed
-// or past its last row.
+// The n-th shown row of the open visibility page inside the palette's
+// panel; none while the page is closed or past its last row.
 std::optional<Rect> visibility_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel);
-std::optional<Rect> commands_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel);
 
 }  // namespace quorin::ui

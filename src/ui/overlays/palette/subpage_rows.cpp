@@ -30,6 +30,27 @@ std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, con
   return Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, list.rows[index].height};
 }
 
+std::vector<ShownSubpageRow> subpage_shown_rows(const SubpageRows& list, std::size_t count, const Rect& panel) {
+  std::vector<ShownSubpageRow> shown;
+  const std::size_t end = std::min(list.rows.size(), list.first_visible + count);
+  if (end <= list.first_visible) return shown;
+  shown.reserve(end - list.first_visible);
+  float top = panel.y + kSubpageHeadHeight + list.input_strip;
+  for (std::size_t i = list.first_visible; i < end; ++i) {
+    const float height = list.rows[i].height;
+    shown.push_back({i, Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, height}});
+    top += height;
+  }
+  return shown;
+}
+
+bool scroll_subpage_rows(SubpageRows& list, std::size_t first) {
+  const std::size_t clamped = list.rows.empty() ? 0 : std::min(first, list.rows.size() - 1);
+  const bool moved = clamped != list.first_visible;
+  list.first_visible = clamped;
+  return moved;
+}
+
 std::size_t subpage_rows_within(const SubpageRows& list, float room) {
   if (!(room > 0)) return 0;
   std::size_t n = 0;

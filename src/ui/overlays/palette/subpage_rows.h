@@ -53,6 +53,19 @@ std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel);
 // no further.
 std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel);
 
+// A row shown on screen: its place in the list and its rectangle.
+struct ShownSubpageRow {
+  std::size_t index = 0;
+  Rect rect;
+};
+// The first `count` rows from the first visible one (fewer past the last),
+// each where subpage_row_rect places it: what a page's hit test and
+// painter share for one frame.
+std::vector<ShownSubpageRow> subpage_shown_rows(const SubpageRows& list, std::size_t count, const Rect& panel);
+// Makes `first` the first visible row, kept within the rows; true when the
+// list moved.
+bool scroll_subpage_rows(SubpageRows& list, std::size_t first);
+
 // How many rows, from the first visible one, fit a room whole (0 when the
 // room is 0 or less).
 std::size_t subpage_rows_within(const SubpageRows& list, float room);

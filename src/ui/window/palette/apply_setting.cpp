@@ -23,7 +23,6 @@
 #include "ui/overlays/palette/notices_document.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -48,13 +47,11 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 12> kPageTags = {{
+constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 10> kPageTags = {{
     {6, PaletteOpener::view_configuration_page},
     {7, PaletteOpener::columns_page},
     {8, PaletteOpener::quick_bar_page},
     {9, PaletteOpener::visibility_page},
-    {10, PaletteOpener::custom_commands_page},
-    {11, PaletteOpener::open_with_page},
     {13, PaletteOpener::preview_plugins_page},
     {36, PaletteOpener::appearance_page},
     {38, PaletteOpener::vim_keys_page},
@@ -170,8 +167,6 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
     state.choice.kind = kNoChoicePopup;
     return;
   }
-  // A typed extension of the Open With page is confirmed, not a row.
-  if (confirm_open_with_extension(ui, services)) return;
   const SettingsAction action = resolve_settings_action(state);
   apply_setting(ui, action, services, alt);
 }
@@ -199,7 +194,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
+    if (tag == 6 || tag == 9) text::clear_text_field(state.filter_field);
     if (tag == 39) {
       text::clear_text_field(state.query);
       filter_palette(state);

@@ -1,8 +1,14 @@
 #include "ui/window/palette/window_page_services.h"
 
+#include <algorithm>
+
+#include "fs/locations/location.h"
+#include "ops/commands/command_start.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/actions/run_custom_command.h"
+#include "ui/window/actions/selection_paths.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
 
@@ -18,6 +24,20 @@ void WindowPageServices::open_page(SettingsPage page) { open_palette_page(ui_, f
 
 void WindowPageServices::pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) {
   open_folder_picker(ui_, fonts_, tabs_, purpose, std::move(start));
+}
+
+FocusedItems WindowPageServices::focused_items() {
+  FocusedItems items{focused_folder_path(ui_), selected_real_paths(ui_), std::nullopt};
+  const Pane& pane = focused_pane_ro(ui_);
+  if (pane.tabs.empty()) return items;
+  const Tab& tab = active_tab(pane);
+  const auto first = std::ranges::find_if(tab.entries, [](const fs::DirEntry& e) { return fs::is_plain_fs_path(e.path); });
+  if (first != tab.entries.end()) items.first = first->path;
+  return items;
+}
+
+void WindowPageServices::run_command(std::string_view command_id, const ops::CommandContext& context) {
+  run_custom_command(ui_, command_id, context, ops::system_command_starter());
 }
 
 }  // namespace quorin::ui

@@ -3,6 +3,9 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
+#include "ui/overlays/palette/pages/open_with/open_with.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 
 namespace quorin::ui {
 
@@ -25,6 +28,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns>;
+using SettingsPageTypes = PageTypes<pages::Columns, pages::CustomCommands, pages::OpenWith, pages::ShellExtensions>;
 
 }  // namespace quorin::ui

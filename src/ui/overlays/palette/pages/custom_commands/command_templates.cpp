@@ -1,4 +1,4 @@
-#include "ui/overlays/commands/command_templates.h"
+#include "ui/overlays/palette/pages/custom_commands/command_templates.h"
 
 #include <algorithm>
 #include <utility>

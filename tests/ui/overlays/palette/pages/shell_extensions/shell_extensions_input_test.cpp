@@ -11,7 +11,7 @@
 #include "store/shellext/shared_shellext.h"
 #include "ui/overlays/menus/system_menu_cache.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/shell_ext_page.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_ext_page.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/window_host_stub.h"
 

@@ -1,4 +1,4 @@
-#include "ui/overlays/commands/command_editor_rows.h"
+#include "ui/overlays/palette/pages/custom_commands/command_editor_rows.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "store/commands/command_args.h"
-#include "ui/overlays/commands/command_templates.h"
-#include "ui/overlays/commands/command_fixture.h"
+#include "ui/overlays/palette/pages/custom_commands/command_templates.h"
+#include "ui/overlays/palette/pages/custom_commands/command_fixture.h"
 #include "ui/overlays/commands/in_english.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/shell_ext_page.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_ext_page.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/commands/commands_page.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 
 namespace quorin::ui {
 
 // The Custom Commands page's rectangles inside the palette panel, used
-// alike by painting, hit-testing, dragging and scrolling.
+// alike by painting, hit-testing, dragging and scrolling (the rows shown
+// are the page's layout).
 
 std::size_t commands_visible_rows(const CustomCommandsPage& page, const Rect& panel);
 Rect commands_back_rect(const CustomCommandsPage& page, const Rect& panel);
@@ -40,14 +38,10 @@ struct CommandsDropTarget {
   std::size_t row = 0;
   CommandsDrop where = CommandsDrop::before;
 };
-// The target of the page's running drag under its pointer; none while no
-// drag runs, over no row, over the dragged row itself or where it cannot
-// land.
-std::optional<CommandsDropTarget> commands_drop_target(const CustomCommandsPage& page, const Rect& panel);
-
-SettingsElement commands_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                  std::uint32_t window_height, float px, float py);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_commands_page_hooks();
+// The target of the page's running drag under its pointer among the rows
+// shown; none while no drag runs, over no row, over the dragged row itself
+// or where it cannot land.
+std::optional<CommandsDropTarget> commands_drop_target(const CustomCommandsPage& page,
+                                                       const pages::CustomCommands::Layout& layout);
 
 }  // namespace quorin::ui

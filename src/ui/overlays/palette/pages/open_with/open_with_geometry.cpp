@@ -1,10 +1,11 @@
-#include "ui/overlays/palette/open_with_geometry.h"
+#include "ui/overlays/palette/pages/open_with/open_with_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
 
 namespace quorin::ui {
@@ -31,8 +32,11 @@ std::size_t open_with_row_count(const OpenWithPage& page) {
   return picker_open(page) ? page.filtered.size() : page.list.rows.size();
 }
 
-float open_with_room(const PaletteState& state, const Rect& panel) {
-  return panel.height - 52 - subpage_header_extra(state) - 16;
+// Only the program picker shows the filter line under the header.
+float open_with_input_strip(const OpenWithPage& page) { return picker_open(page) ? 38.0F : 0.0F; }
+
+float open_with_room(const OpenWithPage& page, const Rect& panel) {
+  return panel.height - 52 - open_with_input_strip(page) - 16;
 }
 
 SettingsElement scope_row_hit(const OpenWithPage& page, const Rect& r, float px, float py) {
@@ -82,10 +86,8 @@ Rect open_with_back_rect(const OpenWithPage& page, const Rect& panel) {
   return subpage_back_rect(panel, text::text_width(page.back));
 }
 
-std::size_t open_with_visible_rows(const PaletteState& state, const Rect& panel) {
-  if (!state.page<OpenWithPage>()) return 0;
-  const OpenWithPage& page = *state.page<OpenWithPage>();
-  const float room = open_with_room(state, panel);
+std::size_t open_with_visible_rows(const OpenWithPage& page, const Rect& panel) {
+  const float room = open_with_room(page, panel);
   std::size_t n = 0;
   float used = 0;
   for (std::size_t i = page.list.first_visible; i < open_with_row_count(page); ++i) {
@@ -94,16 +96,6 @@ std::size_t open_with_visible_rows(const PaletteState& state, const Rect& panel)
     ++n;
   }
   return n;
-}
-
-std::optional<Rect> open_with_row_rect(const PaletteState& state, std::size_t i, const Rect& panel) {
-  if (!state.page<OpenWithPage>()) return std::nullopt;
-  const OpenWithPage& page = *state.page<OpenWithPage>();
-  const std::size_t index = page.list.first_visible + i;
-  if (index >= open_with_row_count(page)) return std::nullopt;
-  float top = subpage_content_top(state, panel.y);
-  for (std::size_t r = page.list.first_visible; r < index; ++r) top += open_with_row_height_at(page, r);
-  return Rect{panel.x + 14, top, panel.width - 28, open_with_row_height_at(page, index)};
 }
 
 std::array<Rect, 3> pin_button_rects(const Rect& row) {
@@ -136,46 +128,53 @@ Rect open_with_max_group_rect(const OpenWithPage& page, const Rect& row) {
   return Rect{row.x + row.width - 14 - w, row.y + (std::min(row.height, 40.0F) - 24) / 2, w, 24};
 }
 
-SettingsElement open_with_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t, float px,
-                                   float py) {
-  const OpenWithPage& page = *state.page<OpenWithPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+OpenWith::Layout OpenWith::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  Layout layout{panel, open_with_back_rect(page, panel), {}, panel.y + 52 + 8 + open_with_input_strip(page)};
+  float top = layout.content_top;
+  const std::size_t end = page.list.first_visible + open_with_visible_rows(page, panel);
+  for (std::size_t row = page.list.first_visible; row < end; ++row) {
+    const float height = open_with_row_height_at(page, row);
+    layout.rows.push_back({row, Rect{panel.x + 14, top, panel.width - 28, height}});
+    top += height;
+  }
+  return layout;
+}
+
+SettingsElement OpenWith::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
+                              float py) {
+  const Rect& panel = layout.panel;
   if (!point_in_rect(panel, px, py)) return element(EK::Outside);
   if (in_subpage_header(panel, py)) {
-    if (inside_open(open_with_back_rect(page, panel), px, py)) return element(EK::OpenWithBack);
+    if (inside_open(layout.back, px, py)) return element(EK::OpenWithBack);
     if (px > panel.x + panel.width - 52) return element(EK::Close);
     return element(EK::Panel);
   }
-  if (subpage_input_hit(state, panel, px, py)) return element(EK::QueryField);
-  const std::size_t visible = open_with_visible_rows(state, panel);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const std::optional<Rect> r = open_with_row_rect(state, n, panel);
-    if (!r) break;
-    if (py < r->y || py >= r->y + r->height) continue;
-    const std::size_t row = page.list.first_visible + n;
-    if (picker_open(page)) return element(EK::OpenWithPickerRow, row);
-    return page_row_hit(page, *r, row, px, py);
+  if (subpage_input_hit(palette, panel, px, py)) return element(EK::QueryField);
+  for (const Layout::Row& shown : layout.rows) {
+    const Rect& r = shown.rect;
+    if (py < r.y || py >= r.y + r.height) continue;
+    if (picker_open(page)) return element(EK::OpenWithPickerRow, shown.index);
+    return page_row_hit(page, r, shown.index, px, py);
   }
   return element(EK::Panel);
 }
 
-std::optional<ShownList> open_with_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
-                                             std::uint32_t) {
-  if (!state.page<OpenWithPage>()) return std::nullopt;
-  const OpenWithPage& page = *state.page<OpenWithPage>();
-  return ShownList{open_with_row_count(page), open_with_visible_rows(state, panel), page.list.first_visible};
+std::optional<ShownList> OpenWith::list(const State& page, const PageFrame& frame) {
+  return ShownList{open_with_row_count(page), open_with_visible_rows(page, frame.panel), page.list.first_visible};
 }
 
-void set_open_with_scroll(PaletteState& state, std::size_t first) {
-  if (!state.page<OpenWithPage>()) return;
-  OpenWithPage& page = *state.page<OpenWithPage>();
+void OpenWith::wheel(State& page, const PageFrame&, std::size_t first) {
   const std::size_t count = open_with_row_count(page);
   page.list.first_visible = count == 0 ? 0 : std::min(first, count - 1);
 }
 
-std::size_t open_with_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.page<OpenWithPage>()) return 0;
-  const OpenWithPage& page = *state.page<OpenWithPage>();
-  const float room = open_with_room(state, panel);
+std::size_t OpenWith::max_first(const State& page, const PageFrame& frame) {
+  const float room = open_with_room(page, frame.panel);
   std::size_t first = open_with_row_count(page);
   float used = 0;
   while (first > 0 && used + open_with_row_height_at(page, first - 1) <= room) {
@@ -185,4 +184,4 @@ std::size_t open_with_max_scroll(const PaletteState& state, const Rect& panel, s
   return first == open_with_row_count(page) && first > 0 ? first - 1 : first;
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

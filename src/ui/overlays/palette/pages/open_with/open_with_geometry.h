@@ -6,10 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/open_with/open_with.h"
 
 namespace quorin::ui {
 
@@ -20,9 +17,7 @@ namespace quorin::ui {
 Rect open_with_back_rect(const OpenWithPage& page, const Rect& panel);
 // How many rows from the first visible one fit whole: the picker's
 // programs while it is open, else the page's rows.
-std::size_t open_with_visible_rows(const PaletteState& state, const Rect& panel);
-// The i-th visible row; none past the last.
-std::optional<Rect> open_with_row_rect(const PaletteState& state, std::size_t i, const Rect& panel);
+std::size_t open_with_visible_rows(const OpenWithPage& page, const Rect& panel);
 // Move up, move down and remove of a pinned row: 22 x 22, 2 px apart, the
 // last ending 14 px inside the row, centred in its first 40 px.
 std::array<Rect, 3> pin_button_rects(const Rect& row);
@@ -31,13 +26,5 @@ std::array<Rect, 3> pin_button_rects(const Rect& row);
 std::vector<Rect> open_with_chip_rects(const OpenWithPage& page, const Rect& row);
 // The "Show at most" chip group, right-aligned 14 px inside the row.
 Rect open_with_max_group_rect(const OpenWithPage& page, const Rect& row);
-
-SettingsElement open_with_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                   std::uint32_t window_height, float px, float py);
-std::optional<ShownList> open_with_list_info(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                             std::uint32_t window_height);
-void set_open_with_scroll(PaletteState& state, std::size_t first);
-std::size_t open_with_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                 std::uint32_t window_height);
 
 }  // namespace quorin::ui

@@ -1,12 +1,10 @@
-#include "ui/overlays/palette/open_with_paint.h"
-
 #include <algorithm>
 
 #include "gpu/shapes.h"
 #include "ui/overlays/palette/icon_button.h"
-#include "ui/overlays/palette/open_with_geometry.h"
+#include "ui/overlays/palette/pages/open_with/open_with_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -100,57 +98,58 @@ void draw_page_row(const PaletteState& s, const PalettePainter& p, const OpenWit
   }
 }
 
-void draw_picker(const PaletteState& s, const PalettePainter& p, const OpenWithPage& page, const Rect& panel,
-                 std::size_t visible) {
+void draw_picker(const PaletteState& s, const PalettePainter& p, const OpenWithPage& page,
+                 const pages::OpenWith::Layout& layout) {
+  const Rect& panel = layout.panel;
   if (page.filtered.empty()) {
-    const Rect under{panel.x + 14, subpage_content_top(s, panel.y), panel.width - 28, 40};
+    const Rect under{panel.x + 14, layout.content_top, panel.width - 28, 40};
     p.draw_muted_description(under, page.picker_empty);
     return;
   }
-  const std::optional<Rect> first = open_with_row_rect(s, 0, panel);
-  const std::optional<Rect> last = visible > 0 ? open_with_row_rect(s, visible - 1, panel) : std::nullopt;
-  if (!first || !last) return;
+  if (layout.rows.empty()) return;
+  const Rect& first = layout.rows.front().rect;
+  const Rect& last = layout.rows.back().rect;
   const gpu::Color fill = p.fade(p.colors.field_bg);
   const gpu::Color border = p.fade(p.colors.border);
-  const float bottom = last->y + last->height;
-  p.list.rects.push_back(gpu::rect_instance(fill, first->x, first->y, first->width, bottom - first->y, 10));
-  gpu::outline_into(border, p.list.rects, first->x, first->y, first->width, bottom - first->y, 1, 10);
-  if (page.list.first_visible > 0) draw_card_cut_band(p.list.rects, first->y, first->x, first->width, fill, border);
-  if (page.list.first_visible + visible < page.filtered.size()) {
-    draw_card_cut_band(p.list.rects, bottom - 10, first->x, first->width, fill, border);
+  const float bottom = last.y + last.height;
+  p.list.rects.push_back(gpu::rect_instance(fill, first.x, first.y, first.width, bottom - first.y, 10));
+  gpu::outline_into(border, p.list.rects, first.x, first.y, first.width, bottom - first.y, 1, 10);
+  if (page.list.first_visible > 0) draw_card_cut_band(p.list.rects, first.y, first.x, first.width, fill, border);
+  if (page.list.first_visible + layout.rows.size() < page.filtered.size()) {
+    draw_card_cut_band(p.list.rects, bottom - 10, first.x, first.width, fill, border);
   }
-  for (std::size_t n = 0; n < visible; ++n) {
-    const std::optional<Rect> r = open_with_row_rect(s, n, panel);
-    const std::size_t row = page.list.first_visible + n;
+  for (const pages::OpenWith::Layout::Row& shown : layout.rows) {
+    const Rect& r = shown.rect;
+    const std::size_t row = shown.index;
     const OpenWithProgram* program = open_with_program_of_row(page, row);
-    if (!r || program == nullptr) break;
-    if (row > 0) p.draw_row_separator(*r);
-    if (palette_hovered(s, EK::OpenWithPickerRow, row)) p.draw_row_fill(*r, 0);
-    p.text_truncated(program->name, p.colors.text, r->x + 14, std::max(r->width - 28, 0.0F), r->y + 23);
-    p.text_truncated(program->path_text, p.colors.text_muted, r->x + 14, std::max(r->width - 28, 0.0F), r->y + 42,
+    if (program == nullptr) break;
+    if (row > 0) p.draw_row_separator(r);
+    if (palette_hovered(s, EK::OpenWithPickerRow, row)) p.draw_row_fill(r, 0);
+    p.text_truncated(program->name, p.colors.text, r.x + 14, std::max(r.width - 28, 0.0F), r.y + 23);
+    p.text_truncated(program->path_text, p.colors.text_muted, r.x + 14, std::max(r.width - 28, 0.0F), r.y + 42,
                      0.9F, true);
   }
 }
 
 }  // namespace
 
-void draw_open_with_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                         std::uint32_t) {
-  const OpenWithPage& page = *s.page<OpenWithPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+// The header, the scope chips, pinned programs and options in their cards,
+// or the program picker's list.
+void OpenWith::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  const Rect& panel = layout.panel;
   const bool picker = page.input == OpenWithInput::picker;
-  p.draw_subpage_header(panel, open_with_back_rect(page, panel), page.back, picker ? page.picker_title : page.title,
+  p.draw_subpage_header(panel, layout.back, page.back, picker ? page.picker_title : page.title,
                         palette_hovered(s, EK::OpenWithBack), palette_hovered(s, EK::Close));
-  const std::size_t visible = open_with_visible_rows(s, panel);
   if (picker) {
-    draw_picker(s, p, page, panel, visible);
+    draw_picker(s, p, page, layout);
     return;
   }
-  draw_subpage_cards(p, page.list, visible, panel, open_with_row_group);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const std::optional<Rect> r = open_with_row_rect(s, n, panel);
-    if (!r) break;
-    draw_page_row(s, p, page, *r, page.list.first_visible + n);
-  }
+  draw_subpage_cards(p, page.list, layout.rows.size(), panel, open_with_row_group);
+  for (const Layout::Row& shown : layout.rows) draw_page_row(s, p, page, shown.rect, shown.index);
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -1,12 +1,10 @@
-#include "ui/overlays/palette/shell_ext_paint.h"
-
 #include <algorithm>
 
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/overlays/palette/shell_ext_geometry.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_ext_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
 #include "ui/overlays/palette/subpage_menu_paint.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -57,31 +55,31 @@ void draw_shell_ext_row(const PaletteState& s, const PalettePainter& p, const Sh
 
 }  // namespace
 
-void draw_shell_ext_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                         std::uint32_t) {
-  const ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
-  p.draw_subpage_header(panel, shell_ext_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::ShellExtBack), palette_hovered(s, EK::Close));
-  p.draw_button(shell_ext_rescan_rect(page, panel), page.rescan,
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+// The header with "Rescan", the group cards and the rows; the filter line
+// is the palette's.
+void ShellExtensions::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  const Rect& panel = layout.panel;
+  p.draw_subpage_header(panel, layout.back, page.back, page.title, palette_hovered(s, EK::ShellExtBack),
+                        palette_hovered(s, EK::Close));
+  p.draw_button(layout.rescan, page.rescan,
                 palette_hovered(s, EK::ShellExtRescan) ? p.colors.selected_hover_fill : p.colors.hover_fill,
                 p.colors.text);
-  const std::size_t visible = shell_ext_visible_rows(page, panel);
-  draw_subpage_cards(p, page.list, visible, panel, shell_extension_row_group);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    draw_shell_ext_row(s, p, page, *r, page.list.first_visible + n);
-  }
+  draw_subpage_cards(p, page.list, layout.rows.size(), panel, shell_extension_row_group);
+  for (const ShownSubpageRow& shown : layout.rows) draw_shell_ext_row(s, p, page, shown.rect, shown.index);
 }
 
-std::optional<ChoicePopupPaint> shell_ext_menu_paint(const PaletteState& s, const Rect& panel,
-                                                     std::uint32_t window_height) {
-  if (!s.page<ShellExtensionsPage>()) return std::nullopt;
-  const ShellExtensionsPage& page = *s.page<ShellExtensionsPage>();
-  const auto placed = shell_ext_menu_rect(page, panel, window_height);
-  if (!placed) return std::nullopt;
+// The mode list floats over the panel, above the settings' choice pop-up.
+void ShellExtensions::paint_popovers(const State& page, const PaletteState&, const PopoverCanvas& canvas,
+                                     PopoverLayer layer) {
+  if (layer != PopoverLayer::over_choice) return;
+  const auto placed = shell_ext_menu_rect(page, canvas.panel, static_cast<std::uint32_t>(canvas.canvas.height));
+  if (!placed) return;
   const ShellExtRow* entry = tunable_entry_on_row(page, page.menu->row);
-  return subpage_menu_paint(*placed, *page.menu, static_cast<std::size_t>(entry->mode));
+  draw_subpage_menu(canvas, page.mode_labels, subpage_menu_paint(*placed, *page.menu, static_cast<std::size_t>(entry->mode)));
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -1,6 +1,6 @@
 // The Custom Commands page's geometry: row heights, what the pointer hits in
 // each kind of row, and where a dragged row lands.
-#include "ui/overlays/palette/commands_page_geometry.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "store/commands/shared_commands.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/overlays/commands/command_fixture.h"
+#include "ui/overlays/palette/pages/custom_commands/command_fixture.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/subpage_rows.h"
 

@@ -1,4 +1,4 @@
-#include "ui/overlays/commands/command_editor_rows.h"
+#include "ui/overlays/palette/pages/custom_commands/command_editor_rows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include "ops/commands/command_placeholders.h"
 #include "ops/commands/command_visible.h"
 #include "store/commands/command_args.h"
-#include "ui/overlays/commands/command_templates.h"
+#include "ui/overlays/palette/pages/custom_commands/command_templates.h"
 
 namespace quorin::ui {
 

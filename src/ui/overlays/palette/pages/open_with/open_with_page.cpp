@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/open_with_page.h"
+#include "ui/overlays/palette/pages/open_with/open_with_page.h"
 
 #include <algorithm>
 #include <cmath>

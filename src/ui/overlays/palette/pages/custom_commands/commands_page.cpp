@@ -1,4 +1,4 @@
-#include "ui/overlays/commands/commands_page.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,10 @@
-#include "ui/overlays/palette/commands_page_geometry.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
 
 #include <algorithm>
 
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
 #include "ui/overlays/palette/subpage_frame.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
 
@@ -18,16 +16,12 @@ Rect centred_in_row(const Rect& row, float x, float width, float height) {
   return Rect{x, row.y + (row.height - height) / 2, width, height};
 }
 
-// The visible row a point lies in, with its rectangle.
-std::optional<std::pair<std::size_t, Rect>> commands_row_at(const CustomCommandsPage& page, const Rect& panel,
-                                                            float px, float py) {
-  const std::size_t visible = commands_visible_rows(page, panel);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    if (point_in_rect(*r, px, py)) return std::pair{page.list.first_visible + n, *r};
+// The shown row a point lies in.
+const ShownSubpageRow* commands_row_at(const pages::CustomCommands::Layout& layout, float px, float py) {
+  for (const ShownSubpageRow& shown : layout.rows) {
+    if (point_in_rect(shown.rect, px, py)) return &shown;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 SettingsElement commands_row_hit(const CustomCommandsPage& page, const Rect& r, std::size_t row, float px, float py) {
@@ -63,24 +57,6 @@ SettingsElement commands_row_hit(const CustomCommandsPage& page, const Rect& r, 
       return element(EK::Panel);
     default: return element(EK::Panel);
   }
-}
-
-std::optional<ShownList> commands_list_info(const PaletteState& state, const Rect& panel, std::uint32_t,
-                                            std::uint32_t) {
-  if (!state.page<CustomCommandsPage>()) return std::nullopt;
-  const CustomCommandsPage& page = *state.page<CustomCommandsPage>();
-  return ShownList{page.list.rows.size(), commands_visible_rows(page, panel), page.list.first_visible};
-}
-
-void set_commands_scroll(PaletteState& state, std::size_t first) {
-  if (!state.page<CustomCommandsPage>()) return;
-  SubpageRows& list = state.page<CustomCommandsPage>()->list;
-  list.first_visible = list.rows.empty() ? 0 : std::min(first, list.rows.size() - 1);
-}
-
-std::size_t commands_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.page<CustomCommandsPage>()) return 0;
-  return subpage_max_scroll(state.page<CustomCommandsPage>()->list, panel);
 }
 
 }  // namespace
@@ -138,38 +114,52 @@ std::optional<CommandsDrop> commands_drop_between(CommandRowKind dragged, Comman
   return std::nullopt;
 }
 
-std::optional<CommandsDropTarget> commands_drop_target(const CustomCommandsPage& page, const Rect& panel) {
+std::optional<CommandsDropTarget> commands_drop_target(const CustomCommandsPage& page,
+                                                       const pages::CustomCommands::Layout& layout) {
   if (!page.press || !page.press->dragging || page.press->row >= page.rows.size()) return std::nullopt;
-  const auto hit = commands_row_at(page, panel, page.press->x, page.press->y);
-  if (!hit || hit->first == page.press->row) return std::nullopt;
-  const Rect& r = hit->second;
+  const ShownSubpageRow* hit = commands_row_at(layout, page.press->x, page.press->y);
+  if (hit == nullptr || hit->index == page.press->row) return std::nullopt;
+  const Rect& r = hit->rect;
   const float rel = std::clamp((page.press->y - r.y) / r.height, 0.0F, 0.999F);
-  const auto where = commands_drop_between(page.rows[page.press->row].kind, page.rows[hit->first].kind, rel);
+  const auto where = commands_drop_between(page.rows[page.press->row].kind, page.rows[hit->index].kind, rel);
   if (!where) return std::nullopt;
-  return CommandsDropTarget{hit->first, *where};
-}
-
-SettingsElement commands_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t,
-                                  float px, float py) {
-  const CustomCommandsPage& page = *state.page<CustomCommandsPage>();
-  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
-  if (in_subpage_header(panel, py)) {
-    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(commands_back_rect(page, panel), px, py)) return element(EK::CommandsBack);
-    return element(EK::Panel);
-  }
-  if (subpage_input_hit(state, panel, px, py)) return element(EK::QueryField);
-  if (const auto hit = commands_row_at(page, panel, px, py)) return commands_row_hit(page, hit->second, hit->first, px, py);
-  return element(EK::Panel);
-}
-
-void register_commands_page_hooks() {
-  register_settings_page(SettingsPage::custom_commands, SettingsPageHooks{
-                                                            .list_info = commands_list_info,
-                                                            .set_list_scroll = set_commands_scroll,
-                                                            .list_max_scroll = commands_max_scroll,
-                                                            .hit_test = commands_hit_test,
-                                                        });
+  return CommandsDropTarget{hit->index, *where};
 }
 
 }  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+CustomCommands::Layout CustomCommands::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  return Layout{panel, commands_back_rect(page, panel),
+                subpage_shown_rows(page.list, commands_visible_rows(page, panel), panel)};
+}
+
+SettingsElement CustomCommands::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
+                                    float py) {
+  const Rect& panel = layout.panel;
+  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
+  if (in_subpage_header(panel, py)) {
+    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
+    if (point_in_rect(layout.back, px, py)) return element(EK::CommandsBack);
+    return element(EK::Panel);
+  }
+  if (subpage_input_hit(palette, panel, px, py)) return element(EK::QueryField);
+  if (const ShownSubpageRow* shown = commands_row_at(layout, px, py)) {
+    return commands_row_hit(page, shown->rect, shown->index, px, py);
+  }
+  return element(EK::Panel);
+}
+
+std::optional<ShownList> CustomCommands::list(const State& page, const PageFrame& frame) {
+  return ShownList{page.list.rows.size(), commands_visible_rows(page, frame.panel), page.list.first_visible};
+}
+
+void CustomCommands::wheel(State& page, const PageFrame&, std::size_t first) { scroll_subpage_rows(page.list, first); }
+
+std::size_t CustomCommands::max_first(const State& page, const PageFrame& frame) {
+  return subpage_max_scroll(page.list, frame.panel);
+}
+
+}  // namespace quorin::ui::pages

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_popup.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 
 namespace quorin::ui {
 
@@ -19,15 +15,9 @@ namespace quorin::ui {
 Rect shell_ext_back_rect(const ShellExtensionsPage& page, const Rect& panel);
 Rect shell_ext_rescan_rect(const ShellExtensionsPage& page, const Rect& panel);
 std::size_t shell_ext_visible_rows(const ShellExtensionsPage& page, const Rect& panel);
-std::optional<Rect> shell_ext_row_on_screen(const ShellExtensionsPage& page, std::size_t row, const Rect& panel);
 Rect shell_ext_mode_button_rect(const ShellExtensionsPage& page, const Rect& row);
 // The open mode list under its row's button while that row shows.
 std::optional<PopupPlacement> shell_ext_menu_rect(const ShellExtensionsPage& page, const Rect& panel,
                                                   std::uint32_t window_height);
-
-SettingsElement shell_ext_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                   std::uint32_t window_height, float px, float py);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_shell_ext_page_hooks();
 
 }  // namespace quorin::ui

@@ -1,13 +1,13 @@
-#include "ui/overlays/palette/commands_page_paint.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_paint.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/overlays/palette/commands_page_geometry.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
 #include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -179,21 +179,23 @@ void draw_commands_row(const PaletteState& s, const PalettePainter& p, const Cus
   }
 }
 
-void draw_commands_drop_marker(const PalettePainter& p, const CustomCommandsPage& page, const Rect& panel) {
-  const auto target = commands_drop_target(page, panel);
-  if (!target || target->row < page.list.first_visible) return;
-  const auto r = subpage_row_rect(page.list, target->row - page.list.first_visible, panel);
-  if (!r) return;
+void draw_commands_drop_marker(const PalettePainter& p, const CustomCommandsPage& page,
+                               const pages::CustomCommands::Layout& layout) {
+  const auto target = commands_drop_target(page, layout);
+  if (!target) return;
+  const auto shown = std::ranges::find(layout.rows, target->row, &ShownSubpageRow::index);
+  if (shown == layout.rows.end()) return;
+  const Rect& r = shown->rect;
   if (target->where == CommandsDrop::into) {
-    p.draw_row_fill(*r, 3);
+    p.draw_row_fill(r, 3);
     return;
   }
   const CommandPageRow& row = page.rows[target->row];
   const bool after = target->where == CommandsDrop::after;
   const bool indented = (row.kind == CommandRowKind::command && row.group) || (after && row.kind == CommandRowKind::group);
-  const float x0 = r->x + (indented ? 32.0F : 14.0F);
-  const float line_y = after ? r->y + r->height : r->y;
-  p.fill({x0, line_y - 1, std::max(r->x + r->width - 10 - x0, 0.0F), 2}, p.colors.accent, 1);
+  const float x0 = r.x + (indented ? 32.0F : 14.0F);
+  const float line_y = after ? r.y + r.height : r.y;
+  p.fill({x0, line_y - 1, std::max(r.x + r.width - 10 - x0, 0.0F), 2}, p.colors.accent, 1);
   p.fill({x0 - 7, line_y - 3.5F, 7, 7}, p.colors.accent, 3.5F);
 }
 
@@ -207,28 +209,30 @@ std::uint64_t command_option_switch_key(std::uint8_t slot) {
   return (std::hash<std::string>{}("uc-option:" + std::to_string(slot)) << 1) | 1;
 }
 
-void draw_commands_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                        std::uint32_t) {
-  const CustomCommandsPage& page = *s.page<CustomCommandsPage>();
-  p.draw_subpage_header(panel, commands_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::CommandsBack), palette_hovered(s, EK::Close));
-  const std::size_t visible = commands_visible_rows(page, panel);
-  draw_subpage_cards(p, page.list, visible, panel, commands_row_group);
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+// The header and filter box, the cards, the rows of the view, and while a
+// row is dragged the faint dragged row and its one drop marker.
+void CustomCommands::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  const Rect& panel = layout.panel;
+  p.draw_subpage_header(panel, layout.back, page.back, page.title, palette_hovered(s, EK::CommandsBack),
+                        palette_hovered(s, EK::Close));
+  draw_subpage_cards(p, page.list, layout.rows.size(), panel, commands_row_group);
   const bool dragging = page.press && page.press->dragging;
   const PalettePainter faint{p.list, p.colors, p.metrics, p.ellipsis, p.alpha * kDraggedRowAlpha};
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    const std::size_t row = page.list.first_visible + n;
+  for (const ShownSubpageRow& shown : layout.rows) {
+    const std::size_t row = shown.index;
     if (!page.texts[row].shaped) continue;
     if (page.editing_row == row) {
-      p.draw_row_fill(*r, commands_row_hovered(s, page, row) ? 2 : 1);
+      p.draw_row_fill(shown.rect, commands_row_hovered(s, page, row) ? 2 : 1);
     } else if (commands_row_hovered(s, page, row)) {
-      p.draw_row_fill(*r, 0);
+      p.draw_row_fill(shown.rect, 0);
     }
-    draw_commands_row(s, dragging && page.press->row == row ? faint : p, page, *r, row);
+    draw_commands_row(s, dragging && page.press->row == row ? faint : p, page, shown.rect, row);
   }
-  if (dragging) draw_commands_drop_marker(p, page, panel);
+  if (dragging) draw_commands_drop_marker(p, page, layout);
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

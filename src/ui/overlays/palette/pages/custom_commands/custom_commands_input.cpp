@@ -1,15 +1,11 @@
-#include "ui/window/palette/commands_page_actions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 
-#include "fs/locations/location.h"
 #include "fs/locations/path_utils.h"
 #include "i18n/text_lookup.h"
-#include "ops/commands/command_start.h"
 #include "store/commands/command_args.h"
 #include "store/commands/shared_commands.h"
 #include "store/settings/look_settings.h"
@@ -17,22 +13,19 @@
 #include "store/settings/settings_table.h"
 #include "store/settings/text_rules.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/overlays/commands/command_templates.h"
-#include "ui/overlays/palette/commands_page_geometry.h"
-#include "ui/overlays/palette/commands_page_paint.h"
+#include "ui/overlays/palette/pages/custom_commands/command_templates.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page_paint.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
+#include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/window/actions/run_custom_command.h"
-#include "ui/window/actions/selection_paths.h"
-#include "ui/window/palette/palette_openers.h"
-#include "ui/window/palette/settings_page_actions.h"
-#include "ui/window/ui_state.h"
 
-namespace quorin::ui {
+namespace quorin::ui::pages {
 
 namespace {
 
@@ -42,20 +35,20 @@ using T = i18n::TextId;
 constexpr float kCommandsOpeningWidth = 452;
 constexpr float kCommandsDragThreshold = 5;
 
-CustomCommandsPage* shown_commands_page(UiState& ui) {
-  PaletteState& s = palette_of(ui.palette_state);
+CustomCommandsPage* shown_commands_page(PageServices& services) {
+  PaletteState& s = services.palette();
   return s.page<CustomCommandsPage>() ? &*s.page<CustomCommandsPage>() : nullptr;
 }
 
-void rebuild_commands_rows(UiState& ui, text::FontContext& fonts) {
-  PaletteState& s = palette_of(ui.palette_state);
-  if (s.page<CustomCommandsPage>()) refresh_commands_page(*s.page<CustomCommandsPage>(), fonts, s.filter_field.text);
+void rebuild_commands_rows(PageServices& services) {
+  PaletteState& s = services.palette();
+  if (s.page<CustomCommandsPage>()) refresh_commands_page(*s.page<CustomCommandsPage>(), services.fonts(), s.filter_field.text);
 }
 
 // Changes the store on a copy compared afterwards: a change is noticed and
 // the page rebuilt. `change` returns nothing or a value it hands back.
 template <class Change>
-auto change_commands(UiState& ui, text::FontContext& fonts, Change&& change) {
+auto change_commands(PageServices& services, Change&& change) {
   bool changed = false;
   auto result = store::change_custom_commands([&](store::CustomCommandStore& store) {
     const store::CustomCommandStore before = store;
@@ -64,13 +57,13 @@ auto change_commands(UiState& ui, text::FontContext& fonts, Change&& change) {
     return out;
   });
   if (changed) store::mark_settings_changed();
-  rebuild_commands_rows(ui, fonts);
+  rebuild_commands_rows(services);
   return result;
 }
 
 // Switches the page to another view with its filter emptied.
-void show_commands_view(UiState& ui, text::FontContext& fonts, CommandPageView view, std::string command_id = {}) {
-  PaletteState& s = palette_of(ui.palette_state);
+void show_commands_view(PageServices& services, CommandPageView view, std::string command_id = {}) {
+  PaletteState& s = services.palette();
   CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   page.model.view = view;
   if (!command_id.empty()) page.model.command_id = std::move(command_id);
@@ -81,11 +74,11 @@ void show_commands_view(UiState& ui, text::FontContext& fonts, CommandPageView v
   page.list.first_visible = 0;
   text::clear_text_field(s.query);
   text::clear_text_field(s.filter_field);
-  rebuild_commands_rows(ui, fonts);
+  rebuild_commands_rows(services);
 }
 
-void start_commands_edit(UiState& ui, text::FontContext& fonts, std::size_t row) {
-  PaletteState& s = palette_of(ui.palette_state);
+void start_commands_edit(PageServices& services, std::size_t row) {
+  PaletteState& s = services.palette();
   CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   const CommandPageRow& content = page.rows[row];
   const std::string text = store::read_custom_commands([&](const store::CustomCommandStore& store) {
@@ -95,25 +88,25 @@ void start_commands_edit(UiState& ui, text::FontContext& fonts, std::size_t row)
   });
   page.editing_row = row;
   text::clear_text_field(s.query);
-  text::insert_text(s.query, text, fonts);
+  text::insert_text(s.query, text, services.fonts());
   text::move_caret(s.query, text::CaretMove::end, false);
 }
 
 // What a press (or, on a command or submenu row, the release) on a row does.
-void activate_commands_row(UiState& ui, text::FontContext& fonts, std::size_t row) {
-  CustomCommandsPage* page = shown_commands_page(ui);
+void activate_commands_row(PageServices& services, std::size_t row) {
+  CustomCommandsPage* page = shown_commands_page(services);
   if (page == nullptr || row >= page->rows.size()) return;
   const CommandPageRow content = page->rows[row];
   switch (content.kind) {
-    case CommandRowKind::group: start_commands_edit(ui, fonts, row); break;
+    case CommandRowKind::group: start_commands_edit(services, row); break;
     case CommandRowKind::command:
       if (store::read_custom_commands(
               [&](const store::CustomCommandStore& store) { return store::command_exists(store, content.id); })) {
-        show_commands_view(ui, fonts, CommandPageView::form, content.id);
+        show_commands_view(services, CommandPageView::form, content.id);
       }
       break;
     case CommandRowKind::add_command: {
-      const std::string id = change_commands(ui, fonts, [](store::CustomCommandStore& store) {
+      const std::string id = change_commands(services, [](store::CustomCommandStore& store) {
         store::CustomCommand command;
         command.id = store::new_command_id(store, 'c');
         command.label = std::string(i18n::tr(T::uc_new_cmd));
@@ -121,19 +114,19 @@ void activate_commands_row(UiState& ui, text::FontContext& fonts, std::size_t ro
         store.commands.push_back(command);
         return command.id;
       });
-      show_commands_view(ui, fonts, CommandPageView::form, id);
+      show_commands_view(services, CommandPageView::form, id);
       break;
     }
-    case CommandRowKind::add_template: show_commands_view(ui, fonts, CommandPageView::templates); break;
+    case CommandRowKind::add_template: show_commands_view(services, CommandPageView::templates); break;
     case CommandRowKind::add_group:
-      change_commands(ui, fonts, [](store::CustomCommandStore& store) {
+      change_commands(services, [](store::CustomCommandStore& store) {
         store.groups.push_back({store::new_command_id(store, 'g'), std::string(i18n::tr(T::uc_new_group))});
         return 0;
       });
       break;
-    case CommandRowKind::field: start_commands_edit(ui, fonts, row); break;
+    case CommandRowKind::field: start_commands_edit(services, row); break;
     case CommandRowKind::toggle:
-      change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+      change_commands(services, [&](store::CustomCommandStore& store) {
         if (store::CustomCommand* c = store::find_custom_command(store.commands, page->model.command_id)) {
           bool& flag = content.slot == 0 ? c->confirm : c->enabled;
           flag = !flag;
@@ -144,31 +137,31 @@ void activate_commands_row(UiState& ui, text::FontContext& fonts, std::size_t ro
     case CommandRowKind::program: {
       if (content.index >= page->model.programs.size()) break;
       const std::string path = page->model.programs[content.index].path;
-      change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+      change_commands(services, [&](store::CustomCommandStore& store) {
         if (store::CustomCommand* c = store::find_custom_command(store.commands, page->model.command_id)) c->exec = path;
         return 0;
       });
-      show_commands_view(ui, fonts, CommandPageView::form);
+      show_commands_view(services, CommandPageView::form);
       break;
     }
     case CommandRowKind::template_entry: {
       const auto templates = command_templates();
       if (content.index >= templates.size()) break;
-      const std::string id = change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+      const std::string id = change_commands(services, [&](store::CustomCommandStore& store) {
         return add_command_from_template(store, templates[content.index], page->model.programs);
       });
-      show_commands_view(ui, fonts, CommandPageView::form, id);
+      show_commands_view(services, CommandPageView::form, id);
       break;
     }
     default: break;
   }
 }
 
-void flip_command_chip(UiState& ui, text::FontContext& fonts, std::size_t row, std::size_t chip) {
-  CustomCommandsPage& page = *shown_commands_page(ui);
+void flip_command_chip(PageServices& services, std::size_t row, std::size_t chip) {
+  CustomCommandsPage& page = *shown_commands_page(services);
   if (row >= page.rows.size() || page.rows[row].kind != CommandRowKind::chips) return;
   const std::uint8_t slot = page.rows[row].slot;
-  change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+  change_commands(services, [&](store::CustomCommandStore& store) {
     store::CustomCommand* c = store::find_custom_command(store.commands, page.model.command_id);
     if (c == nullptr || chip > 2) return 0;
     if (slot == 0) {
@@ -185,11 +178,11 @@ void flip_command_chip(UiState& ui, text::FontContext& fonts, std::size_t row, s
   });
 }
 
-void delete_commands_row(UiState& ui, text::FontContext& fonts, std::size_t row) {
-  CustomCommandsPage& page = *shown_commands_page(ui);
+void delete_commands_row(PageServices& services, std::size_t row) {
+  CustomCommandsPage& page = *shown_commands_page(services);
   if (row >= page.rows.size()) return;
   const CommandPageRow content = page.rows[row];
-  change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+  change_commands(services, [&](store::CustomCommandStore& store) {
     if (content.kind == CommandRowKind::command) {
       std::erase_if(store.commands, [&](const store::CustomCommand& c) { return c.id == content.id; });
     } else if (content.kind == CommandRowKind::group) {
@@ -202,11 +195,11 @@ void delete_commands_row(UiState& ui, text::FontContext& fonts, std::size_t row)
   });
 }
 
-void flip_command_enabled(UiState& ui, text::FontContext& fonts, std::size_t row) {
-  CustomCommandsPage& page = *shown_commands_page(ui);
+void flip_command_enabled(PageServices& services, std::size_t row) {
+  CustomCommandsPage& page = *shown_commands_page(services);
   if (row >= page.rows.size() || page.rows[row].kind != CommandRowKind::command) return;
   const std::string id = page.rows[row].id;
-  change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+  change_commands(services, [&](store::CustomCommandStore& store) {
     if (store::CustomCommand* c = store::find_custom_command(store.commands, id)) c->enabled = !c->enabled;
     return 0;
   });
@@ -234,12 +227,12 @@ std::optional<std::string> next_command_group(const store::CustomCommandStore& s
 }
 
 // Files the dragged row where it was dropped.
-void drop_commands_row(UiState& ui, text::FontContext& fonts, std::size_t dragged, const CommandsDropTarget& target) {
-  CustomCommandsPage& page = *shown_commands_page(ui);
+void drop_commands_row(PageServices& services, std::size_t dragged, const CommandsDropTarget& target) {
+  CustomCommandsPage& page = *shown_commands_page(services);
   if (dragged >= page.rows.size() || target.row >= page.rows.size()) return;
   const CommandPageRow from = page.rows[dragged];
   const CommandPageRow to = page.rows[target.row];
-  change_commands(ui, fonts, [&](store::CustomCommandStore& store) {
+  change_commands(services, [&](store::CustomCommandStore& store) {
     if (from.kind == CommandRowKind::group) {
       const std::optional<std::string> before =
           target.where == CommandsDrop::before ? std::optional(to.id) : next_command_group(store, to.id, from.id);
@@ -268,27 +261,26 @@ void drop_commands_row(UiState& ui, text::FontContext& fonts, std::size_t dragge
 
 // Back: from the editor, the picker or the templates to the list; from the
 // list out of the page.
-void commands_page_back(UiState& ui, text::FontContext& fonts) {
-  PaletteState& s = palette_of(ui.palette_state);
+void commands_page_back(PageServices& services) {
+  PaletteState& s = services.palette();
   CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   if (page.model.view == CommandPageView::program_picker) {
-    show_commands_view(ui, fonts, CommandPageView::form);
+    show_commands_view(services, CommandPageView::form);
   } else if (page.model.view != CommandPageView::list) {
-    show_commands_view(ui, fonts, CommandPageView::list);
+    show_commands_view(services, CommandPageView::list);
   } else {
-    close_commands_page(ui);
+    close_page_with_fields<CustomCommandsPage>(s);
     filter_palette(s);
   }
 }
 
-void test_run_command(UiState& ui, std::size_t row) {
-  const CustomCommandsPage& page = *shown_commands_page(ui);
+void test_run_command(PageServices& services, std::size_t row) {
+  const CustomCommandsPage& page = *shown_commands_page(services);
   if (row >= page.rows.size() || page.rows[row].kind != CommandRowKind::test_run) return;
-  run_custom_command(ui, page.model.command_id, page.model.sample.context, ops::system_command_starter());
+  services.run_command(page.model.command_id, page.model.sample.context);
 }
 
-bool leave_commands_edit(UiState& ui) {
-  PaletteState& s = palette_of(ui.palette_state);
+bool leave_commands_edit(PaletteState& s) {
   if (!s.page<CustomCommandsPage>() || !s.page<CustomCommandsPage>()->editing_row) return false;
   s.page<CustomCommandsPage>()->editing_row.reset();
   text::clear_text_field(s.query);
@@ -308,138 +300,175 @@ bool is_commands_element(EK kind) {
   }
 }
 
-std::optional<bool> commands_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
-  CustomCommandsPage* page = shown_commands_page(ui);
+}  // namespace
+
+void CustomCommands::open(PageServices& services) {
+  CommandEditorPage model;
+  model.sample = focused_sample(services);
+  show_fresh_page(services.palette(), build_commands_page(services.fonts(), std::move(model), "", kCommandsOpeningWidth));
+}
+
+std::optional<bool> CustomCommands::press(PageServices& services, const PaletteClick& click) {
+  CustomCommandsPage* page = shown_commands_page(services);
   if (page == nullptr || !is_commands_element(click.element.kind)) return std::nullopt;
   SettingsElement e = click.element;
   // A press on the row being edited only moves the caret.
   if (e.kind == EK::CommandsRow && page->editing_row == e.index) return true;
   const std::size_t rows_before = page->rows.size();
-  commit_commands_field_edit(ui, services);
-  page = shown_commands_page(ui);
+  commit_edit(services);
+  page = shown_commands_page(services);
   if (page == nullptr) return true;
   if (page->rows.size() != rows_before) {
     // The stored edit moved the rows under the pointer: ask again what it is over.
-    e = palette_hit_test(palette_of(ui.palette_state), click.window_width, click.window_height, click.x, click.y);
+    e = palette_hit_test(services.palette(), click.window_width, click.window_height, click.x, click.y);
     if (!is_commands_element(e.kind)) return true;
   }
   const auto row = static_cast<std::size_t>(e.index);
-  text::FontContext& fonts = services.fonts;
   switch (e.kind) {
     case EK::CommandsRow:
-      if (row < page->rows.size() && (page->rows[row].kind == CommandRowKind::command || page->rows[row].kind == CommandRowKind::group)) {
+      if (row < page->rows.size() &&
+          (page->rows[row].kind == CommandRowKind::command || page->rows[row].kind == CommandRowKind::group)) {
         page->press = CommandsRowPress{row, click.x, click.y, click.x, click.y, false};
       } else {
-        activate_commands_row(ui, fonts, row);
+        activate_commands_row(services, row);
       }
       return true;
-    case EK::CommandsEnabledSwitch: flip_command_enabled(ui, fonts, row); return true;
-    case EK::CommandsRowButton: delete_commands_row(ui, fonts, row); return true;
-    case EK::CommandsChip: flip_command_chip(ui, fonts, row, static_cast<std::size_t>(e.index2)); return true;
-    case EK::CommandsTestRun: test_run_command(ui, row); return true;
+    case EK::CommandsEnabledSwitch: flip_command_enabled(services, row); return true;
+    case EK::CommandsRowButton: delete_commands_row(services, row); return true;
+    case EK::CommandsChip: flip_command_chip(services, row, static_cast<std::size_t>(e.index2)); return true;
+    case EK::CommandsTestRun: test_run_command(services, row); return true;
     case EK::CommandsBack:
-      leave_commands_edit(ui);
-      commands_page_back(ui, fonts);
+      leave_commands_edit(services.palette());
+      commands_page_back(services);
       return true;
-    case EK::CommandsChooseProgram: show_commands_view(ui, fonts, CommandPageView::program_picker); return true;
+    case EK::CommandsChooseProgram: show_commands_view(services, CommandPageView::program_picker); return true;
     default: return std::nullopt;
   }
 }
 
-std::optional<PageKey> commands_key(UiState& ui, const platform::KeyInput& key, std::uint32_t,
-                                    PaletteServices& services) {
-  CustomCommandsPage* page = shown_commands_page(ui);
+// A press on a command or submenu row opens it on release, or becomes a
+// drag once the pointer has moved 5 px.
+bool CustomCommands::drag(PageServices& services, const PagePointer& pointer) {
+  CustomCommandsPage* page = shown_commands_page(services);
+  if (page == nullptr || !page->press) return false;
+  CommandsRowPress& press = *page->press;
+  press.x = pointer.x;
+  press.y = pointer.y;
+  if (!press.dragging &&
+      std::max(std::abs(pointer.x - press.press_x), std::abs(pointer.y - press.press_y)) >= kCommandsDragThreshold) {
+    press.dragging = true;
+  }
+  return true;
+}
+
+bool CustomCommands::release(PageServices& services, const PagePointer& pointer) {
+  CustomCommandsPage* page = shown_commands_page(services);
+  if (page == nullptr || !page->press) return false;
+  page->press->x = pointer.x;
+  page->press->y = pointer.y;
+  const CommandsRowPress press = *page->press;
+  const auto target = commands_drop_target(*page, lay_out(*page, pointer.frame));
+  page->press.reset();
+  if (!press.dragging) {
+    activate_commands_row(services, press.row);
+  } else if (target) {
+    drop_commands_row(services, press.row, *target);
+  }
+  return true;
+}
+
+std::optional<PageKey> CustomCommands::key(PageServices& services, const platform::KeyInput& key, std::uint32_t) {
+  CustomCommandsPage* page = shown_commands_page(services);
   if (page == nullptr) return std::nullopt;
   const bool enter = is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter);
   const bool escape = is_key(key, platform::KeyCode::Escape);
   if (page->editing_row) {
     if (enter) {
-      commit_commands_field_edit(ui, services);
+      commit_edit(services);
       return PageKey::Changed;
     }
     if (escape) {
-      leave_commands_edit(ui);
+      leave_commands_edit(services.palette());
       return PageKey::Changed;
     }
     return PageKey::Edit;
   }
   if (escape) {
-    commands_page_back(ui, services.fonts);
+    commands_page_back(services);
     return PageKey::Changed;
   }
   if (enter) return PageKey::Kept;
   return PageKey::Edit;
 }
 
+// The store changed elsewhere: the rows are read again.
+void CustomCommands::refresh(PageServices& services) { rebuild_commands_rows(services); }
+
+// The texts are shaped anew; an edit stays open.
+void CustomCommands::relayout(PageServices& services) {
+  PaletteState& s = services.palette();
+  if (CustomCommandsPage* page = s.page<CustomCommandsPage>()) reshape_commands_page(*page, services.fonts(), s.filter_field.text);
+}
+
+// The query holds a row's text being typed; only the filter rebuilds.
+void CustomCommands::query_edited(State& page, PaletteState& palette, text::FontContext& fonts) {
+  if (page.editing_row) return;
+  refresh_commands_page(page, fonts, palette.filter_field.text);
+  page.list.first_visible = 0;
+}
+
 // Follows the panel's width, shapes the rows scrolled into view and eases
 // the switches.
-bool commands_frame(UiState& ui, text::FontContext& fonts, std::uint32_t window_width, std::uint32_t window_height,
-                    float dt) {
-  PaletteState& s = palette_of(ui.palette_state);
-  if (!s.page<CustomCommandsPage>()) return false;
-  CustomCommandsPage& page = *s.page<CustomCommandsPage>();
-  const Rect panel = palette_rect(s, window_width, window_height);
-  const float width = std::max(panel.width - 28, 240.0F);
+bool CustomCommands::step(PageServices& services, const PageFrame& frame, float dt) {
+  PaletteState& s = services.palette();
+  CustomCommandsPage* shown = s.page<CustomCommandsPage>();
+  if (shown == nullptr) return false;
+  CustomCommandsPage& page = *shown;
+  const float width = std::max(frame.panel.width - 28, 240.0F);
   if (std::abs(width - page.width) >= 0.5F) {
     page.width = width;
-    if (!page.editing_row) refresh_commands_page(page, fonts, s.filter_field.text);
+    if (!page.editing_row) refresh_commands_page(page, services.fonts(), s.filter_field.text);
   }
-  shape_commands_rows(page, fonts, commands_visible_rows(page, panel));
+  shape_commands_rows(page, services.fonts(), commands_visible_rows(page, frame.panel));
   const float step = store::animations() ? dt : 1.0F;
   bool moving = false;
   for (const CommandPageRow& row : page.rows) {
-    if (row.kind == CommandRowKind::command) moving |= s.fades.animate(command_enabled_switch_key(row.id), row.on ? 1.0F : 0.0F, step);
-    if (row.kind == CommandRowKind::toggle) moving |= s.fades.animate(command_option_switch_key(row.slot), row.on ? 1.0F : 0.0F, step);
+    if (row.kind == CommandRowKind::command) {
+      moving |= s.fades.animate(command_enabled_switch_key(row.id), row.on ? 1.0F : 0.0F, step);
+    }
+    if (row.kind == CommandRowKind::toggle) {
+      moving |= s.fades.animate(command_option_switch_key(row.slot), row.on ? 1.0F : 0.0F, step);
+    }
   }
   return moving;
 }
 
-bool commands_pointer_moved(UiState& ui, text::FontContext&, float x, float y, std::uint32_t, std::uint32_t) {
-  CustomCommandsPage* page = shown_commands_page(ui);
-  if (page == nullptr || !page->press) return false;
-  CommandsRowPress& press = *page->press;
-  press.x = x;
-  press.y = y;
-  if (!press.dragging && std::max(std::abs(x - press.press_x), std::abs(y - press.press_y)) >= kCommandsDragThreshold) {
-    press.dragging = true;
-  }
-  return true;
+// The list and the program picker filter by the line under the header.
+std::optional<SubpageInput> CustomCommands::input(const State& page, const PaletteState&) {
+  const CommandPageView view = page.model.view;
+  if (!commands_view_filters(view)) return std::nullopt;
+  const i18n::TextId placeholder = view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint;
+  return SubpageInput{i18n::tr(placeholder), true};
 }
 
-bool commands_pointer_released(UiState& ui, text::FontContext& fonts, float x, float y, std::uint32_t window_width,
-                               std::uint32_t window_height) {
-  PaletteState& s = palette_of(ui.palette_state);
-  CustomCommandsPage* page = shown_commands_page(ui);
-  if (page == nullptr || !page->press) return false;
-  page->press->x = x;
-  page->press->y = y;
-  const CommandsRowPress press = *page->press;
-  const auto target = commands_drop_target(*page, palette_rect(s, window_width, window_height));
-  page->press.reset();
-  if (!press.dragging) {
-    activate_commands_row(ui, fonts, press.row);
-  } else if (target) {
-    drop_commands_row(ui, fonts, press.row, *target);
-  }
-  return true;
-}
+// While a row's text is edited the query holds it.
+PageTyping CustomCommands::typing(const State& page) { return {true, page.editing_row.has_value()}; }
 
-}  // namespace
+void CustomCommands::paint_popovers(const State&, const PaletteState&, const PopoverCanvas&, PopoverLayer) {}  // none
 
-CommandSample focused_command_sample(const UiState& ui) {
+bool CustomCommands::hover(State&, const SettingsElement&) { return false; }  // the painter reads the hover itself
+
+CommandSample CustomCommands::focused_sample(PageServices& services) {
   CommandSample sample;
-  const Pane& pane = focused_pane_ro(ui);
-  const std::optional<std::string> folder = focused_folder_path(ui);
-  std::vector<std::string> items = selected_real_paths(ui);
+  FocusedItems focused = services.focused_items();
+  std::vector<std::string> items = std::move(focused.selected);
   sample.kind = CommandSampleKind::selection;
-  if (items.empty() && folder && !pane.tabs.empty()) {
-    const Tab& tab = active_tab(pane);
-    const auto first = std::ranges::find_if(tab.entries, [](const fs::DirEntry& e) { return fs::is_plain_fs_path(e.path); });
-    if (first != tab.entries.end()) items.push_back(first->path);
+  if (items.empty() && focused.folder) {
+    if (focused.first) items.push_back(*focused.first);
     sample.kind = CommandSampleKind::first_item;
   }
   if (items.empty()) return made_up_command_sample();
-  sample.context.folder = folder;
+  sample.context.folder = focused.folder;
   for (const std::string& item : items) {
     std::error_code ec;
     if (std::filesystem::is_directory(item, ec)) ++sample.context.folder_count;
@@ -448,18 +477,8 @@ CommandSample focused_command_sample(const UiState& ui) {
   return sample;
 }
 
-void open_commands_page(UiState& ui, text::FontContext& fonts) {
-  PaletteState& s = palette_of(ui.palette_state);
-  close_sub_pages(s);
-  text::clear_text_field(s.query);
-  text::clear_text_field(s.filter_field);
-  CommandEditorPage model;
-  model.sample = focused_command_sample(ui);
-  s.show(build_commands_page(fonts, std::move(model), "", kCommandsOpeningWidth));
-}
-
-bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
-  PaletteState& s = palette_of(ui.palette_state);
+bool CustomCommands::commit_edit(PageServices& services) {
+  PaletteState& s = services.palette();
   if (!s.page<CustomCommandsPage>() || !s.page<CustomCommandsPage>()->editing_row) return false;
   const CustomCommandsPage& page = *s.page<CustomCommandsPage>();
   const std::size_t row = *page.editing_row;
@@ -473,7 +492,7 @@ bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
   const std::string command_id = page.model.command_id;
   bool stored = false;
   if ((on_group || on_field) && !(needs_name && trimmed.empty())) {
-    stored = change_commands(ui, services.fonts, [&](store::CustomCommandStore& store) {
+    stored = change_commands(services, [&](store::CustomCommandStore& store) {
       if (on_group) {
         const auto group = std::ranges::find(store.groups, group_id, &store::CommandGroup::id);
         if (group == store.groups.end()) return false;
@@ -492,36 +511,15 @@ bool commit_commands_field_edit(UiState& ui, PaletteServices& services) {
     });
   }
   if (!stored) {
-    push_toast(ui.toasts, ToastKind::Error, std::string(i18n::tr(T::uc_name_required)));
+    push_toast(services.toasts(), ToastKind::Error, std::string(i18n::tr(T::uc_name_required)));
     // The rebuild_commands_rows above (if any) ended the edit: it stays open on its row.
-    if (s.page<CustomCommandsPage>() && row < s.page<CustomCommandsPage>()->rows.size()) s.page<CustomCommandsPage>()->editing_row = row;
+    if (s.page<CustomCommandsPage>() && row < s.page<CustomCommandsPage>()->rows.size()) {
+      s.page<CustomCommandsPage>()->editing_row = row;
+    }
     return true;
   }
   text::clear_text_field(s.query);
   return true;
 }
 
-bool close_commands_page(UiState& ui) {
-  PaletteState& s = palette_of(ui.palette_state);
-  if (!s.page<CustomCommandsPage>()) return false;
-  s.close<CustomCommandsPage>();
-  text::clear_text_field(s.query);
-  text::clear_text_field(s.filter_field);
-  return true;
-}
-
-void register_commands_page() {
-  register_palette_opener(PaletteOpener::custom_commands_page,
-                          [](UiState& ui, text::FontContext& fonts) { open_commands_page(ui, fonts); });
-  register_commands_page_hooks();
-  register_subpage_painter(SettingsPage::custom_commands, draw_commands_page);
-  register_settings_page_actions(SettingsPage::custom_commands, SettingsPageActions{
-                                                                    .click = commands_click,
-                                                                    .key = commands_key,
-                                                                    .frame = commands_frame,
-                                                                    .pointer_moved = commands_pointer_moved,
-                                                                    .pointer_released = commands_pointer_released,
-                                                                });
-}
-
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages
