@@ -26,7 +26,6 @@ class CommandsPageTest : public ::testing::Test {
  protected:
   CommandsPageTest() {
     store::reset_all_settings_for_tests();
-    register_commands_page_hooks();
     store::CustomCommandStore s;
     s.groups.push_back({"g1", "Tools"});
     s.commands.push_back(quorin::testing::user_command("c1", "Filed", "g1"));
@@ -59,6 +58,7 @@ class CommandsPageTest : public ::testing::Test {
     return 0;
   }
   Rect rect(std::size_t row) { return *subpage_row_rect(page().list, row - page().list.first_visible, panel); }
+  pages::CustomCommands::Layout layout() { return pages::CustomCommands::lay_out(page(), {panel, kCmdW, kCmdH}); }
   SettingsElement at(float x, float y) { return palette_hit_test(state, kCmdW, kCmdH, x, y); }
   static std::pair<float, float> middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
@@ -167,10 +167,10 @@ TEST_F(CommandsPageTest, ARowDroppedOnItselfHasNoTarget) {
   show(CommandPageView::list);
   const Rect c = rect(row_of(CommandRowKind::command));
   page().press = CommandsRowPress{row_of(CommandRowKind::command), c.x, c.y, c.x + 30, c.y + 10, true};
-  EXPECT_FALSE(commands_drop_target(page(), panel));
+  EXPECT_FALSE(commands_drop_target(page(), layout()));
   const Rect g = rect(row_of(CommandRowKind::group));
   page().press->y = g.y + 5;
-  const auto target = commands_drop_target(page(), panel);
+  const auto target = commands_drop_target(page(), layout());
   ASSERT_TRUE(target);
   EXPECT_EQ(target->row, row_of(CommandRowKind::group));
   EXPECT_EQ(target->where, CommandsDrop::into);

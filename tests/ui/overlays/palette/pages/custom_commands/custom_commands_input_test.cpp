@@ -1,7 +1,7 @@
 // The Custom Commands page on a window: adding and editing a command
 // through the query field with its refusal, the chips, the program picker,
 // deleting a submenu, and dragging a command into a submenu.
-#include "ui/window/palette/commands_page_actions.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,8 @@
 #include "ui/overlays/palette/subpage_rows.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/settings_page_actions.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -35,7 +36,6 @@ class CommandsPageActionsTest : public quorin::testing::HostedWindowTest {
   CommandsPageActionsTest() {
     store::reset_all_settings_for_tests();
     store::reset_custom_commands_for_tests();
-    register_commands_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
   }
@@ -46,7 +46,7 @@ class CommandsPageActionsTest : public quorin::testing::HostedWindowTest {
 
   void open(store::CustomCommandStore store = {}) {
     store::install_custom_commands(std::move(store));
-    open_commands_page(ui, fonts);
+    pages::CustomCommands::open(page_services);
   }
   PaletteState& palette() { return palette_of(ui.palette_state); }
   CustomCommandsPage& page() { return *palette().page<CustomCommandsPage>(); }
@@ -62,7 +62,10 @@ class CommandsPageActionsTest : public quorin::testing::HostedWindowTest {
   // A press and release on a row without moving.
   void tap_row(std::size_t row) {
     click(element(EK::CommandsRow, row));
-    settings_page_pointer_released(ui, fonts, 0, 0, kActionsW, kActionsH);
+    page_release(page_services, pointer(0, 0));
+  }
+  PagePointer pointer(float x, float y) {
+    return {x, y, {palette_rect(palette(), kActionsW, kActionsH), kActionsW, kActionsH}};
   }
   std::size_t row_of(CommandRowKind kind, std::uint8_t slot = 0) {
     for (std::size_t r = 0; r < page().rows.size(); ++r) {
@@ -87,6 +90,7 @@ class CommandsPageActionsTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(CommandsPageActionsTest, AnAddedCommandIsEditedThroughTheQueryFieldAndANameIsRequired) {
@@ -185,16 +189,16 @@ TEST_F(CommandsPageActionsTest, ACommandDraggedOntoASubmenuIsFiledInItAndAShortM
   const float x = from.x + 40, y = from.y + from.height / 2;
   // Less than 5 px: the release opens the command's editor.
   click(element(EK::CommandsRow, row_of(CommandRowKind::command)), x, y);
-  EXPECT_TRUE(settings_page_pointer_moved(ui, fonts, x + 4, y + 4, kActionsW, kActionsH));
+  EXPECT_TRUE(page_drag(page_services, pointer(x + 4, y + 4)));
   EXPECT_FALSE(page().press->dragging);
-  settings_page_pointer_released(ui, fonts, x + 4, y + 4, kActionsW, kActionsH);
+  page_release(page_services, pointer(x + 4, y + 4));
   EXPECT_EQ(page().model.view, CommandPageView::form);
   click(element(EK::CommandsBack));
 
   click(element(EK::CommandsRow, row_of(CommandRowKind::command)), x, y);
-  settings_page_pointer_moved(ui, fonts, x, to.y + 5, kActionsW, kActionsH);
+  page_drag(page_services, pointer(x, to.y + 5));
   EXPECT_TRUE(page().press->dragging);
-  settings_page_pointer_released(ui, fonts, x, to.y + 5, kActionsW, kActionsH);
+  page_release(page_services, pointer(x, to.y + 5));
   EXPECT_EQ(stored().commands[0].parent, std::optional<std::string>("g1"));
   EXPECT_EQ(page().model.view, CommandPageView::list);
 }

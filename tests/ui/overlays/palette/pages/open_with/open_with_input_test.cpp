@@ -2,7 +2,7 @@
 // program picker filters by plain substrings and pins once per scope, the
 // pin buttons sit where they are drawn, and a pin whose program is gone
 // can still be removed.
-#include "ui/window/palette/open_with_actions.h"
+#include "ui/overlays/palette/pages/open_with/open_with.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -39,7 +40,6 @@ class OpenWithPageTest : public quorin::testing::HostedWindowTest {
  protected:
   OpenWithPageTest() {
     store::reset_all_settings_for_tests();
-    register_open_with_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
   }
@@ -66,10 +66,14 @@ class OpenWithPageTest : public quorin::testing::HostedWindowTest {
   }
   // The centre of the page's row on screen (the page is not scrolled).
   std::pair<float, float> centre_of(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-  Rect row_rect(std::size_t row) { return *open_with_row_rect(palette(), row, panel()); }
-  SettingsElement hit(float x, float y) { return open_with_hit_test(palette(), panel(), kOwWindowWidth, kOwWindowHeight, x, y); }
+  pages::OpenWith::Layout layout() {
+    return pages::OpenWith::lay_out(page(), {panel(), kOwWindowWidth, kOwWindowHeight});
+  }
+  Rect row_rect(std::size_t row) { return layout().rows.at(row).rect; }
+  SettingsElement hit(float x, float y) { return pages::OpenWith::hit(page(), palette(), layout(), x, y); }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(OpenWithPageTest, TypedExtensionsBecomeTheScope) {
@@ -77,7 +81,7 @@ TEST_F(OpenWithPageTest, TypedExtensionsBecomeTheScope) {
       {".PSD", ".psd"}, {"..psd", ".psd"}, {"psd", ".psd"}, {" .Txt ", ".txt"}, {"...", std::nullopt},
       {"   ", std::nullopt}};
   for (const auto& [typed, scope] : cases) {
-    open_open_with_page(ui, fonts, std::nullopt);
+    pages::OpenWith::open_scope(page_services, std::nullopt);
     click(element(EK::OpenWithAddExt));
     ASSERT_EQ(page().input, OpenWithInput::extension);
     type(typed);
@@ -90,7 +94,7 @@ TEST_F(OpenWithPageTest, TypedExtensionsBecomeTheScope) {
 }
 
 TEST_F(OpenWithPageTest, ANewScopeShowsTheEmptyTextAndNoChipOfItsOwn) {
-  open_open_with_page(ui, fonts, std::string(".TXT"));
+  pages::OpenWith::open_scope(page_services, std::string(".TXT"));
   EXPECT_EQ(page().scope, ".txt");
   EXPECT_EQ(page().scopes, (std::vector<std::optional<std::string>>{std::nullopt}));
   EXPECT_EQ(row_of(OpenWithPage::kEmptyRow) + 1, row_of(OpenWithPage::kAddProgramRow));
@@ -104,7 +108,7 @@ TEST_F(OpenWithPageTest, ThePickerListsPlainSubstringsOfTheNames) {
       {"EDI", {1}},         // the query lower-cased too
       {"gmp", {}},          // scattered letters are no match
       {"   ", {0, 1, 2, 3}}, {"", {0, 1, 2, 3}}, {" vi ", {2}}};
-  open_open_with_page(ui, fonts, std::nullopt);
+  pages::OpenWith::open_scope(page_services, std::nullopt);
   click(element(EK::OpenWithAddProgram, row_of(OpenWithPage::kAddProgramRow)));
   ASSERT_EQ(page().input, OpenWithInput::picker);
   page().programs.clear();
@@ -122,7 +126,7 @@ TEST_F(OpenWithPageTest, ThePickerListsPlainSubstringsOfTheNames) {
 TEST_F(OpenWithPageTest, APickedProgramIsPinnedOncePerScope) {
   const std::vector<fs::Executable> programs = {{"vim", "/usr/bin/vim"}};
   for (int round = 0; round < 2; ++round) {
-    open_open_with_page(ui, fonts, std::string(".txt"));
+    pages::OpenWith::open_scope(page_services, std::string(".txt"));
     click(element(EK::OpenWithAddProgram, row_of(OpenWithPage::kAddProgramRow)));
     page().programs.clear();
     filter_program_picker(palette(), fonts, programs);
@@ -147,7 +151,7 @@ TEST_F(OpenWithPageTest, PinButtonsSitFromTheRowsRightEdge) {
 
 TEST_F(OpenWithPageTest, HitsLeaveOutRightAndBottomEdges) {
   store::set_open_with_pins({pin(".txt", "/a"), pin(".txt", "/b")});
-  open_open_with_page(ui, fonts, std::string(".txt"));
+  pages::OpenWith::open_scope(page_services, std::string(".txt"));
   const Rect back = open_with_back_rect(page(), panel());
   const std::array<Rect, 3> first = pin_button_rects(row_rect(row_of(OpenWithPage::kPinRow, 0)));
   const std::array<Rect, 3> second = pin_button_rects(row_rect(row_of(OpenWithPage::kPinRow, 1)));
@@ -190,7 +194,7 @@ TEST_F(OpenWithPageTest, HitsLeaveOutRightAndBottomEdges) {
 
 TEST_F(OpenWithPageTest, PinsMoveAndAGonePinIsRemoved) {
   store::set_open_with_pins({pin(std::nullopt, "/nowhere/gone-tool"), pin(std::nullopt, "/b")});
-  open_open_with_page(ui, fonts, std::nullopt);
+  pages::OpenWith::open_scope(page_services, std::nullopt);
   ASSERT_EQ(page().pins.size(), 2U);
   EXPECT_EQ(page().pins[0].name.text, "/nowhere/gone-tool");
   click(element_a(EK::OpenWithMove, 1, row_of(OpenWithPage::kPinRow, 0)));  // nothing above the first
@@ -203,7 +207,7 @@ TEST_F(OpenWithPageTest, PinsMoveAndAGonePinIsRemoved) {
 }
 
 TEST_F(OpenWithPageTest, OptionsAndBack) {
-  open_open_with_page(ui, fonts, std::nullopt);
+  pages::OpenWith::open_scope(page_services, std::nullopt);
   click(element(EK::OpenWithRecommended, row_of(OpenWithPage::kRecommendedRow)));
   EXPECT_FALSE(store::openwith_show_assoc());
   EXPECT_FALSE(page().show_assoc);
@@ -221,7 +225,7 @@ TEST_F(OpenWithPageTest, OptionsAndBack) {
 }
 
 TEST_F(OpenWithPageTest, ANewWidthRebuildsThePageWithThePickerKept) {
-  open_open_with_page(ui, fonts, std::nullopt);
+  pages::OpenWith::open_scope(page_services, std::nullopt);
   click(element(EK::OpenWithAddProgram, row_of(OpenWithPage::kAddProgramRow)));
   page().programs.clear();
   palette().filter_field.text = "b";

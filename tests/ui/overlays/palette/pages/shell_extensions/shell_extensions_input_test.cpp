@@ -1,6 +1,6 @@
 // The shell extensions page on a window: what this build shows, the state
 // labels and detail lines of given entries, and the mode list.
-#include "ui/window/palette/shell_ext_actions.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 
 #include <string>
 #include <vector>
@@ -11,8 +11,8 @@
 #include "store/shellext/shared_shellext.h"
 #include "ui/overlays/menus/system_menu_cache.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/pages/shell_extensions/shell_ext_page.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -36,7 +36,6 @@ class ShellExtActionsTest : public quorin::testing::HostedWindowTest {
   ShellExtActionsTest() {
     store::reset_all_settings_for_tests();
     store::reset_shell_extensions_for_tests();
-    register_shell_ext_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
   }
@@ -70,10 +69,11 @@ class ShellExtActionsTest : public quorin::testing::HostedWindowTest {
   }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(ShellExtActionsTest, ThisBuildFindsNothingWhateverTheFilterAndRescan) {
-  open_shell_ext_page(ui, fonts);
+  pages::ShellExtensions::open(page_services);
   EXPECT_EQ(kinds(), std::vector<ShellExtRowKind>{ShellExtRowKind::empty});
   EXPECT_EQ(page().empty.text, "No third-party shell entries found.");
   palette().filter_field.text = "zip";
@@ -111,7 +111,7 @@ TEST_F(ShellExtActionsTest, StateLabelsFollowTheMeasurements) {
 }
 
 TEST_F(ShellExtActionsTest, GroupsAndFilterOverGivenEntries) {
-  open_shell_ext_page(ui, fonts, {addon("zip", "Zip"), {"share", "Share", "", false}});
+  pages::ShellExtensions::open_found(page_services, {addon("zip", "Zip"), {"share", "Share", "", false}});
   EXPECT_EQ(kinds(), (std::vector<ShellExtRowKind>{ShellExtRowKind::group_title, ShellExtRowKind::entry, ShellExtRowKind::group_note, ShellExtRowKind::group_title,
                                         ShellExtRowKind::entry, ShellExtRowKind::group_note}));
   palette().filter_field.text = "qqq";
@@ -121,7 +121,7 @@ TEST_F(ShellExtActionsTest, GroupsAndFilterOverGivenEntries) {
 
 TEST_F(ShellExtActionsTest, ChoosingAModeStoresItAndEmptiesTheMenuCache) {
   measure("zip", 51);
-  open_shell_ext_page(ui, fonts, {addon("zip", "Zip")});
+  pages::ShellExtensions::open_found(page_services, {addon("zip", "Zip")});
   const std::size_t row = first_entry_row();
   struct Step {
     std::size_t position;
@@ -146,12 +146,12 @@ TEST_F(ShellExtActionsTest, ChoosingAModeStoresItAndEmptiesTheMenuCache) {
 }
 
 TEST_F(ShellExtActionsTest, ArrowsWrapOverTheFourModes) {
-  open_shell_ext_page(ui, fonts, {addon("zip", "Zip")});
-  EXPECT_FALSE(move_shell_ext_mode_highlight(ui, 1));
+  pages::ShellExtensions::open_found(page_services, {addon("zip", "Zip")});
+  EXPECT_FALSE(pages::ShellExtensions::move_highlight(page_services, 1));
   click(element(EK::ShellExtMode, first_entry_row()));
-  EXPECT_TRUE(move_shell_ext_mode_highlight(ui, -1));
+  EXPECT_TRUE(pages::ShellExtensions::move_highlight(page_services, -1));
   EXPECT_EQ(page().menu->highlighted, 3U);
-  EXPECT_TRUE(move_shell_ext_mode_highlight(ui, 1));
+  EXPECT_TRUE(pages::ShellExtensions::move_highlight(page_services, 1));
   EXPECT_EQ(page().menu->highlighted, 0U);
   click(element(EK::ShellExtMode, first_entry_row()));
   EXPECT_FALSE(page().menu);
