@@ -106,46 +106,10 @@ std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
   }
 }
 
-std::optional<std::uint8_t> commands_row_group(const SubpageRow& row) {
-  switch (row.kind) {
-    case 2:
-    case 3:
-    case 4: return 0;
-    case 5:
-    case 6:
-    case 7: return 1;
-    case 8: return row.sub_kind == 3 ? 5 : 2;
-    case 9:
-    case 10: return 5;
-    case 14:
-    case 15: return 3;
-    case 18: return 4;
-    case 20:
-    case 25: return 6;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row) {
-  if (row.kind == 1) return row.group;
-  return std::nullopt;
-}
-
 std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row) {
   if (row.kind == 2) return 0;
   if (row.kind == 6) return 1;
   return std::nullopt;
-}
-
-std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row) {
-  switch (row.kind) {
-    case 2:
-    case 3:
-    case 4: return 0;
-    case 6:
-    case 7: return 1;
-    default: return std::nullopt;
-  }
 }
 
 void draw_card_cut_band(std::vector<gpu::RectInstance>& rects, float y, float x, float width, gpu::Color fill,

@@ -78,10 +78,7 @@ std::optional<Rect> subpage_row_on_screen(const SubpageRows& list, std::size_t r
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.
 std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row);
-std::optional<std::uint8_t> commands_row_group(const SubpageRow& row);
-std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row);
 std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row);
-std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row);
 
 // Where a card's run of rows is cut by the list's top or bottom edge: a
 // 10-px band in the card's fill with its two side edges, so the cut is

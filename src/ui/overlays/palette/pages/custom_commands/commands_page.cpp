@@ -131,4 +131,24 @@ void shape_commands_rows(CustomCommandsPage& page, text::FontContext& fonts, std
   }
 }
 
+std::optional<std::uint8_t> commands_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 5:
+    case 6:
+    case 7: return 1;
+    case 8: return row.sub_kind == 3 ? 5 : 2;
+    case 9:
+    case 10: return 5;
+    case 14:
+    case 15: return 3;
+    case 18: return 4;
+    case 20:
+    case 25: return 6;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace quorin::ui

@@ -57,6 +57,9 @@ struct CustomCommandsPage {
 bool commands_view_filters(CommandPageView view);
 // The height of a row: fixed by kind, or from the lines of its text.
 float commands_page_row_height(const CustomCommandsPage& page, std::size_t row);
+// The card a row belongs to (by its kind, a field row also by its slot);
+// none for rows outside every card.
+std::optional<std::uint8_t> commands_row_group(const SubpageRow& row);
 
 // The page for its model, filtered by `filter`, at a page width; the rows
 // visible from the first one are shaped.

@@ -209,4 +209,15 @@ const OpenWithProgram* open_with_program_of_row(const OpenWithPage& page, std::s
   return at < page.programs.size() ? &page.programs[at] : nullptr;
 }
 
+std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 6:
+    case 7: return 1;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace quorin::ui

@@ -79,6 +79,9 @@ struct OpenWithPage {
 // closed and its program cache empty.
 OpenWithPage build_open_with_page(text::FontContext& fonts, const std::optional<std::string>& scope, float width);
 float open_with_row_height(const OpenWithPage& page, std::uint8_t kind);
+// The card a row belongs to: the pinned programs, or the two options;
+// none for rows outside both.
+std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row);
 
 // The page built again for its scope and stored width, keeping the input,
 // the picker's list and the first visible row (within the rows).

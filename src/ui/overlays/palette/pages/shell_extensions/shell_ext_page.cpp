@@ -177,4 +177,9 @@ const ShellExtRow* tunable_entry_on_row(const ShellExtensionsPage& page, std::si
   return &page.entries[index];
 }
 
+std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row) {
+  if (row.kind == 1) return row.group;
+  return std::nullopt;
+}
+
 }  // namespace quorin::ui

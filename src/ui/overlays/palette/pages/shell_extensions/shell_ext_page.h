@@ -69,5 +69,8 @@ void rebuild_shell_ext_page(ShellExtensionsPage& page, text::FontContext& fonts,
 
 // The entry on a row when it loads an add-on (its mode can be chosen).
 const ShellExtRow* tunable_entry_on_row(const ShellExtensionsPage& page, std::size_t row);
+// An entry's card is its group, stored with the row; the other rows lie
+// outside the cards.
+std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row);
 
 }  // namespace quorin::ui

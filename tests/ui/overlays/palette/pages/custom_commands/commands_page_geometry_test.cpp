@@ -176,5 +176,26 @@ TEST_F(CommandsPageTest, ARowDroppedOnItselfHasNoTarget) {
   EXPECT_EQ(target->where, CommandsDrop::into);
 }
 
+TEST(CommandsCards, RowsGroupByKind) {
+  const std::pair<SubpageRow, std::optional<std::uint8_t>> cases[] = {
+      {{.kind = 3}, 0}, {{.kind = 8}, 2}, {{.kind = 8, .sub_kind = 3}, 5}, {{.kind = 25}, 6}, {{.kind = 11}, std::nullopt},
+  };
+  for (const auto& [row, want] : cases) EXPECT_EQ(commands_row_group(row), want) << int(row.kind) << "/" << int(row.sub_kind);
+}
+
+// The rows a frame lays out stack from the first shown row as the cards
+// place them, and stop at the panel's room.
+TEST_F(CommandsPageTest, TheLayoutsRowsAreWhereTheCardsPlaceThem) {
+  show(CommandPageView::form);
+  page().list.first_visible = 2;
+  const pages::CustomCommands::Layout shown = layout();
+  ASSERT_EQ(shown.rows.size(), commands_visible_rows(page(), panel));
+  ASSERT_LT(shown.rows.size(), page().rows.size() - 2);
+  for (std::size_t n = 0; n < shown.rows.size(); ++n) {
+    EXPECT_EQ(shown.rows[n].index, 2 + n);
+    EXPECT_EQ(shown.rows[n].rect, *subpage_row_rect(page().list, n, panel)) << n;
+  }
+}
+
 }  // namespace
 }  // namespace quorin::ui

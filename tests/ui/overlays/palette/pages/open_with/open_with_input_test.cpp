@@ -238,5 +238,10 @@ TEST_F(OpenWithPageTest, ANewWidthRebuildsThePageWithThePickerKept) {
   EXPECT_LT(page().list.rows[row_of(OpenWithPage::kHintRow)].height, narrow);
 }
 
+TEST(OpenWithCards, PinsAndOptionsHaveACardEach) {
+  EXPECT_EQ(open_with_row_group({.kind = OpenWithPage::kMaxRow}), 1);
+  EXPECT_EQ(open_with_row_group({.kind = OpenWithPage::kOptionsHeadRow}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorin::ui

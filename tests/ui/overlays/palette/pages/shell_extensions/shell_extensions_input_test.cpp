@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/language.h"
 #include "store/settings/settings_reset.h"
 #include "store/shellext/shared_shellext.h"
 #include "ui/overlays/menus/system_menu_cache.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/frame/window_relayout.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
@@ -155,6 +157,25 @@ TEST_F(ShellExtActionsTest, ArrowsWrapOverTheFourModes) {
   EXPECT_EQ(page().menu->highlighted, 0U);
   click(element(EK::ShellExtMode, first_entry_row()));
   EXPECT_FALSE(page().menu);
+}
+
+// A new language reaches the open page: its texts are shaped again and an
+// open mode list stays open on its row.
+TEST_F(ShellExtActionsTest, ANewLanguageReshapesThePageAndKeepsTheModeList) {
+  pages::ShellExtensions::open_found(page_services, {addon("zip", "Zip")});
+  click(element(EK::ShellExtMode, first_entry_row()));
+  const i18n::Language previous = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
+  relayout_panels(ui, fonts, ctx);
+  EXPECT_EQ(page().title.text, "Shell-Erweiterungen");
+  EXPECT_EQ(page().rescan.text, "Neu scannen");
+  EXPECT_TRUE(page().menu);
+  i18n::set_language(previous);
+}
+
+TEST(ShellExtCards, AnEntryKeepsItsGroup) {
+  EXPECT_EQ(shell_extension_row_group({.kind = 1, .group = 4}), 4);
+  EXPECT_EQ(shell_extension_row_group({.kind = 0, .group = 4}), std::nullopt);
 }
 
 }  // namespace
