@@ -40,8 +40,7 @@ class PageServices {
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
 
-  // The focused pane's items, and a custom command run on a context as the
-  // context menu runs it (its confirmation and limits included).
+  // The focused pane's items; a custom command run as the context menu runs it.
   virtual FocusedItems focused_items() = 0;
   virtual void run_command(std::string_view command_id, const ops::CommandContext& context) = 0;
 
