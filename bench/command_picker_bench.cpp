@@ -12,7 +12,7 @@
 
 #include "bench_fonts.h"
 #include "bench_goals.h"
-#include "ui/overlays/commands/commands_page.h"
+#include "ui/overlays/palette/pages/custom_commands/commands_page.h"
 
 namespace {
 

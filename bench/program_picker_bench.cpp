@@ -18,7 +18,7 @@
 #include "bench_fonts.h"
 #include "bench_goals.h"
 #include "run_quietly.h"
-#include "ui/overlays/palette/open_with_page.h"
+#include "ui/overlays/palette/pages/open_with/open_with_page.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace {

@@ -59,12 +59,9 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
-#include "ui/window/palette/commands_page_actions.h"
 #include "ui/window/palette/look_and_key_pages.h"
-#include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/plugins_actions.h"
 #include "ui/window/palette/scheme_editor_opener.h"
-#include "ui/window/palette/shell_ext_actions.h"
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
@@ -231,10 +228,7 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_menu_order_page();
-  ui::register_open_with_page();
   ui::register_plugins_page();
-  ui::register_shell_ext_page();
-  ui::register_commands_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();

@@ -10,6 +10,7 @@
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage_menu.h"
 
 namespace quorin::ui {
 
@@ -32,13 +33,6 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
   if (!bar || !point_in_rect(bar->track, px, py)) return std::nullopt;
   const bool on_thumb = py >= bar->thumb.y && py <= bar->thumb.y + bar->thumb.height;
   return element(on_thumb ? thumb : track);
-}
-
-// A sub-page's drop-down highlights the entry under the pointer.
-bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry) {
-  if (!menu || menu->highlighted == entry) return false;
-  menu->highlighted = static_cast<std::size_t>(entry);
-  return true;
 }
 
 // A page that has not registered its own test: its frame only.
@@ -198,9 +192,6 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
   changed |= page_hover(state, hit);
   if (hit.kind == EK::PluginMenuItem && state.page<PreviewPluginsPage>()) {
     changed |= highlight_menu_entry(state.page<PreviewPluginsPage>()->menu, hit.index);
-  }
-  if (hit.kind == EK::ShellExtModeItem && state.page<ShellExtensionsPage>()) {
-    changed |= highlight_menu_entry(state.page<ShellExtensionsPage>()->menu, hit.index);
   }
   const SettingsElement stored = element_shows_hover(hit.kind) ? hit : SettingsElement{};
   if (!settings_element_eq(state.hovered, stored)) {

@@ -4,7 +4,6 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
-#include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 
 namespace quorin::ui {
@@ -23,17 +22,6 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   } else if (state.page<MenuOrderPage>()) {
     refresh_menu_order_page(*state.page<MenuOrderPage>(), fonts, state.filter_field.text);
     state.page<MenuOrderPage>()->first_visible = 0;
-  } else if (state.page<OpenWithPage>()) {
-    if (state.page<OpenWithPage>()->input == OpenWithInput::picker) filter_program_picker(state, fonts);
-  } else if (state.page<ShellExtensionsPage>()) {
-    rebuild_shell_ext_page(*state.page<ShellExtensionsPage>(), fonts, state.filter_field.text,
-                           state.page<ShellExtensionsPage>()->width);
-  } else if (state.page<CustomCommandsPage>()) {
-    // The query holds a row's text being typed; only the filter rebuilds.
-    if (!state.page<CustomCommandsPage>()->editing_row) {
-      refresh_commands_page(*state.page<CustomCommandsPage>(), fonts, state.filter_field.text);
-      state.page<CustomCommandsPage>()->list.first_visible = 0;
-    }
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -50,8 +38,7 @@ bool page_types_into_filter(const PaletteState& state) {
 
 bool page_text_edit_open(const PaletteState& state) {
   if (const auto typing = page_typing(state)) return typing->edit_open;
-  if (state.page<OpenWithPage>()) return state.page<OpenWithPage>()->input == OpenWithInput::extension;
-  return (state.page<CustomCommandsPage>() && state.page<CustomCommandsPage>()->editing_row);
+  return false;
 }
 
 bool query_takes_typing(const PaletteState& state) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/font_context.h"
+#include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
@@ -26,6 +27,26 @@ void close_palette(PaletteState& state);
 // Drops every sub-page, the folder field without saving it and the scheme
 // editor's drop-down.
 void close_sub_pages(PaletteState& state);
+// A settings page opened in place of any other, on an empty query and
+// filter line (the main list filtered again for the empty query).
+template <class P>
+P& show_fresh_page(PaletteState& state, P page) {
+  close_sub_pages(state);
+  text::clear_text_field(state.query);
+  text::clear_text_field(state.filter_field);
+  filter_palette(state);
+  return state.show(std::move(page));
+}
+// Closes the open page when it is a `P`, emptying the query and the filter
+// line; false when it was not open.
+template <class P>
+bool close_page_with_fields(PaletteState& state) {
+  if (!state.is_open<P>()) return false;
+  state.close<P>();
+  text::clear_text_field(state.query);
+  text::clear_text_field(state.filter_field);
+  return true;
+}
 // The TogglePalette action: closes an open palette (unless the terms page
 // waits for an answer), else opens it.
 void toggle_palette(PaletteState& state, text::FontContext& fonts);

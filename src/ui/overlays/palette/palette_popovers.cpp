@@ -22,7 +22,6 @@
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/plugins_paint.h"
-#include "ui/overlays/palette/shell_ext_paint.h"
 #include "ui/overlays/palette/scheme_editor.h"
 
 namespace quorin::ui {
@@ -240,10 +239,6 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   p.restart_clip();
   if (state.page<PreviewPluginsPage>()) {
     draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));
-    p.restart_clip();
-  }
-  if (state.page<ShellExtensionsPage>()) {
-    draw_page_menu(p, state.page<ShellExtensionsPage>()->mode_labels, shell_ext_menu_paint(state, panel, h));
     p.restart_clip();
   }
   draw_icon_size_popover(p, state);

@@ -26,17 +26,6 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   if (state.page<MenuOrderPage>()) {
     return input(T::mo_filter_hint, !state.page<MenuOrderPage>()->capture_row.has_value());
   }
-  if (state.page<ShellExtensionsPage>()) return input(T::se_filter_hint);
-  if (state.page<OpenWithPage>()) {
-    // Only its program picker brings the input.
-    if (state.page<OpenWithPage>()->input != OpenWithInput::picker) return std::nullopt;
-    return input(T::uc_pick_filter_hint);
-  }
-  if (state.page<CustomCommandsPage>()) {
-    const CommandPageView view = state.page<CustomCommandsPage>()->model.view;
-    if (!commands_view_filters(view)) return std::nullopt;
-    return input(view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint);
-  }
   if (state.page<KeyboardShortcutsPage>()) return input(T::keybind_filter_hint, !capturing);
   if (state.page<VimKeysPage>()) return input(T::vk_filter_hint, !capturing);
   return std::nullopt;

@@ -8,8 +8,5 @@
 
 namespace quorin::ui {
 
-// The n-th shown row of the open custom commands page inside the palette's
-// panel; none while the page is closed or past its last row.
-std::optional<Rect> commands_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel);
 
 }  // namespace quorin::ui

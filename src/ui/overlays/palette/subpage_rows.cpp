@@ -30,6 +30,27 @@ std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, con
   return Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, list.rows[index].height};
 }
 
+std::vector<ShownSubpageRow> subpage_shown_rows(const SubpageRows& list, std::size_t count, const Rect& panel) {
+  std::vector<ShownSubpageRow> shown;
+  const std::size_t end = std::min(list.rows.size(), list.first_visible + count);
+  if (end <= list.first_visible) return shown;
+  shown.reserve(end - list.first_visible);
+  float top = panel.y + kSubpageHeadHeight + list.input_strip;
+  for (std::size_t i = list.first_visible; i < end; ++i) {
+    const float height = list.rows[i].height;
+    shown.push_back({i, Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, height}});
+    top += height;
+  }
+  return shown;
+}
+
+bool scroll_subpage_rows(SubpageRows& list, std::size_t first) {
+  const std::size_t clamped = list.rows.empty() ? 0 : std::min(first, list.rows.size() - 1);
+  const bool moved = clamped != list.first_visible;
+  list.first_visible = clamped;
+  return moved;
+}
+
 std::size_t subpage_rows_within(const SubpageRows& list, float room) {
   if (!(room > 0)) return 0;
   std::size_t n = 0;
@@ -84,46 +105,10 @@ std::vector<PlacedRow> subpage_rows_shown(const SubpageRows& list, const Rect& p
   return shown;
 }
 
-std::optional<std::uint8_t> commands_row_group(const SubpageRow& row) {
-  switch (row.kind) {
-    case 2:
-    case 3:
-    case 4: return 0;
-    case 5:
-    case 6:
-    case 7: return 1;
-    case 8: return row.sub_kind == 3 ? 5 : 2;
-    case 9:
-    case 10: return 5;
-    case 14:
-    case 15: return 3;
-    case 18: return 4;
-    case 20:
-    case 25: return 6;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row) {
-  if (row.kind == 1) return row.group;
-  return std::nullopt;
-}
-
 std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row) {
   if (row.kind == 2) return 0;
   if (row.kind == 6) return 1;
   return std::nullopt;
-}
-
-std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row) {
-  switch (row.kind) {
-    case 2:
-    case 3:
-    case 4: return 0;
-    case 6:
-    case 7: return 1;
-    default: return std::nullopt;
-  }
 }
 
 void draw_card_cut_band(std::vector<gpu::RectInstance>& rects, float y, float x, float width, gpu::Color fill,

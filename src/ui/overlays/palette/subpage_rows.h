@@ -54,6 +54,19 @@ std::size_t subpage_visible_rows(const SubpageRows& list, const Rect& panel);
 // no further.
 std::size_t subpage_max_scroll(const SubpageRows& list, const Rect& panel);
 
+// A row shown on screen: its place in the list and its rectangle.
+struct ShownSubpageRow {
+  std::size_t index = 0;
+  Rect rect;
+};
+// The first `count` rows from the first visible one (fewer past the last),
+// each where subpage_row_rect places it: what a page's hit test and
+// painter share for one frame.
+std::vector<ShownSubpageRow> subpage_shown_rows(const SubpageRows& list, std::size_t count, const Rect& panel);
+// Makes `first` the first visible row, kept within the rows; true when the
+// list moved.
+bool scroll_subpage_rows(SubpageRows& list, std::size_t first);
+
 // How many rows, from the first visible one, fit a room whole (0 when the
 // room is 0 or less).
 std::size_t subpage_rows_within(const SubpageRows& list, float room);
@@ -68,10 +81,7 @@ std::vector<PlacedRow> subpage_rows_shown(const SubpageRows& list, const Rect& p
 
 // Which card a row belongs to on each sub-page that groups its rows; none
 // for rows outside every card.
-std::optional<std::uint8_t> commands_row_group(const SubpageRow& row);
-std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row);
 std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row);
-std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row);
 
 // Where a card's run of rows is cut by the list's top or bottom edge: a
 // 10-px band in the card's fill with its two side edges, so the cut is

@@ -45,7 +45,8 @@
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_click.h"
 #include "ui/window/context_menu/picker_menu_commands.h"
-#include "ui/window/palette/open_with_actions.h"
+#include "ui/overlays/palette/pages/open_with/open_with.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/input/input_method.h"
 #include "ui/views/panes/tab_view_settings.h"
@@ -400,7 +401,8 @@ bool run_menu_action(const WindowContext& w, const MenuAction& action) {
   } else if (const auto* open_with = std::get_if<menu_action::OpenWith>(&action)) {
     if (const auto* manage = std::get_if<open_with::Manage>(&open_with->record)) {
       open_palette_at(w.ui, w.fonts, kOpenWithSettingId);
-      open_open_with_page(w.ui, w.fonts, manage->extension);
+      WindowPageServices services{w.ui, w.fonts, w.tabs};
+      pages::OpenWith::open_scope(services, manage->extension);
       return true;
     }
     const OpenWithRun run = run_open_with(open_with->record, target.targets,

@@ -62,11 +62,9 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
   }
   WindowPageServices services{ui, fonts, ctx};
   page_relayout(services);
-  refresh_open_with_page(state, fonts);
   if (state.page<PreviewPluginsPage>()) {
     rewrap_plugins_page(*state.page<PreviewPluginsPage>(), fonts, state.page<PreviewPluginsPage>()->width);
   }
-  if (state.page<CustomCommandsPage>()) reshape_commands_page(*state.page<CustomCommandsPage>(), fonts, state.filter_field.text);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;

@@ -27,7 +27,6 @@
 #include "ui/overlays/palette/notices_document.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -73,9 +72,7 @@ constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 8> kPageTags = {{
-    {SettingsTag::custom_commands_page, PaletteOpener::custom_commands_page},
-    {SettingsTag::open_with_page, PaletteOpener::open_with_page},
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 6> kPageTags = {{
     {SettingsTag::preview_plugins_page, PaletteOpener::preview_plugins_page},
     {SettingsTag::appearance_page, PaletteOpener::appearance_page},
     {SettingsTag::vim_keys_page, PaletteOpener::vim_keys_page},
@@ -185,8 +182,6 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
     state.choice.kind = kNoChoicePopup;
     return;
   }
-  // A typed extension of the Open With page is confirmed, not a row.
-  if (confirm_open_with_extension(ui, services)) return;
   const SettingsAction action = resolve_settings_action(state);
   apply_setting(ui, action, services, alt);
 }
@@ -214,7 +209,6 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == SettingsTag::custom_commands_page) text::clear_text_field(state.filter_field);
     if (tag == SettingsTag::context_menu_order_page) {
       text::clear_text_field(state.query);
       filter_palette(state);

@@ -33,11 +33,11 @@ std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
     case P::vim_keys: return O::vim_keys_page;
     case P::view_configuration: return std::nullopt;
     case P::columns: return O::columns_page;
-    case P::quick_bar: return std::nullopt;
-    case P::visibility: return std::nullopt;
-    case P::custom_commands: return O::custom_commands_page;
-    case P::open_with: return O::open_with_page;
-    case P::shell_extensions: return O::shell_extensions_page;
+    case P::quick_bar:
+    case P::visibility:
+    case P::custom_commands:
+    case P::open_with:
+    case P::shell_extensions: return std::nullopt;
     case P::preview_plugins: return O::preview_plugins_page;
     case P::terms: return O::terms_page;
     case P::setup: return O::setup_page;

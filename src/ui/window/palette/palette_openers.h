@@ -17,13 +17,10 @@ struct UiState;
 // activating its row does nothing.
 enum class PaletteOpener : std::uint8_t {
   columns_page,
-  custom_commands_page,
-  open_with_page,
   preview_plugins_page,
   appearance_page,
   vim_keys_page,
   context_menu_order_page,
-  shell_extensions_page,
   terms_page,
   setup_page,
   scheme_editor,

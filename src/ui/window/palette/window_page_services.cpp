@@ -1,5 +1,9 @@
 #include "ui/window/palette/window_page_services.h"
 
+#include <algorithm>
+
+#include "fs/locations/location.h"
+#include "ops/commands/command_start.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "store/settings/settings_signals.h"
@@ -7,6 +11,8 @@
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/palette/apply_setting.h"
+#include "ui/window/actions/run_custom_command.h"
+#include "ui/window/actions/selection_paths.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
 
@@ -39,6 +45,20 @@ std::optional<std::string> WindowPageServices::focused_location() {
   const Pane& pane = focused_pane(ui_);
   if (pane.tabs.empty()) return std::nullopt;
   return active_tab(pane).location;
+}
+
+FocusedItems WindowPageServices::focused_items() {
+  FocusedItems items{focused_folder_path(ui_), selected_real_paths(ui_), std::nullopt};
+  const Pane& pane = focused_pane_ro(ui_);
+  if (pane.tabs.empty()) return items;
+  const Tab& tab = active_tab(pane);
+  const auto first = std::ranges::find_if(tab.entries, [](const fs::DirEntry& e) { return fs::is_plain_fs_path(e.path); });
+  if (first != tab.entries.end()) items.first = first->path;
+  return items;
+}
+
+void WindowPageServices::run_command(std::string_view command_id, const ops::CommandContext& context) {
+  run_custom_command(ui_, command_id, context, ops::system_command_starter());
 }
 
 }  // namespace quorin::ui

@@ -21,6 +21,8 @@ class WindowPageServices final : public PageServices {
   WindowColumnSets column_sets() override;
   void open_page(SettingsPage page) override;
   void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) override;
+  FocusedItems focused_items() override;
+  void run_command(std::string_view command_id, const ops::CommandContext& context) override;
 
   // The visibility and quick bar pages' changes.
   void listings_changed() override;

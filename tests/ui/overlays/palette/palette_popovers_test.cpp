@@ -145,16 +145,7 @@ TEST(SubpageCards, RowsGroupByKindOnEachPage) {
       {"visibility rule", visibility_row_group, {.kind = 5}, 1},
       {"visibility storage", visibility_row_group, {.kind = 9}, 2},
       {"visibility heading", visibility_row_group, {.kind = 3}, std::nullopt},
-      {"command field", commands_row_group, {.kind = 3}, 0},
-      {"command type 8", commands_row_group, {.kind = 8}, 2},
-      {"command type 8, sub-kind 3", commands_row_group, {.kind = 8, .sub_kind = 3}, 5},
-      {"command type 25", commands_row_group, {.kind = 25}, 6},
-      {"command type 11", commands_row_group, {.kind = 11}, std::nullopt},
-      {"extension item keeps its group", shell_extension_row_group, {.kind = 1, .group = 4}, 4},
-      {"extension header", shell_extension_row_group, {.kind = 0, .group = 4}, std::nullopt},
       {"plug-in", plugins_row_group, {.kind = 6}, 1},
-      {"open with", open_with_row_group, {.kind = 7}, 1},
-      {"open with heading", open_with_row_group, {.kind = 5}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(c.group(c.row), c.want) << c.name;
 }

@@ -22,7 +22,7 @@
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/frame/window_texts.h"
-#include "ui/window/palette/commands_page_actions.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/ui_state.h"
@@ -167,7 +167,8 @@ TEST_F(RelayoutWindow, ALanguageSwitchReshapesTheTextMenuChooserAndSchemeEditor)
 // size, their text rows taller.
 TEST_F(RelayoutWindow, AFontSizeChangeReshapesTheOpenSettingsPages) {
   const float size = store::font_size();
-  open_commands_page(ui, fonts);
+  WindowPageServices services{ui, fonts, ctx};
+  pages::CustomCommands::open(services);
   const PaletteState& palette = palette_of(ui.palette_state);
   const float title = text::text_width(palette.page<CustomCommandsPage>()->title);
   const float hint = palette.page<CustomCommandsPage>()->list.rows.back().height;

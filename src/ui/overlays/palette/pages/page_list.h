@@ -3,7 +3,10 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
+#include "ui/overlays/palette/pages/open_with/open_with.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
+#include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 
@@ -28,6 +31,7 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::ViewConfig, pages::Columns, pages::QuickBar, pages::Visibility>;
+using SettingsPageTypes = PageTypes<pages::ViewConfig, pages::Columns, pages::QuickBar, pages::Visibility,
+                                     pages::CustomCommands, pages::OpenWith, pages::ShellExtensions>;
 
 }  // namespace quorin::ui

@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "ops/commands/command_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
@@ -12,6 +15,15 @@
 namespace quorin::ui {
 
 struct PaletteState;
+
+// The focused pane's items as a page sees them: its folder (none for a
+// place that is no folder), its selected items with real paths, and the
+// first item of its folder with a real path.
+struct FocusedItems {
+  std::optional<std::string> folder;
+  std::vector<std::string> selected;
+  std::optional<std::string> first;
+};
 
 // What a settings page needs of the window it is shown in. The window fills
 // it for the length of one input or frame step; a page keeps none of it.
@@ -34,6 +46,9 @@ class PageServices {
   virtual void listings_changed() = 0;
   virtual void quick_bar_changed() = 0;
   virtual std::optional<std::string> focused_location() = 0;
+  // The focused pane's items; a custom command run as the context menu runs it.
+  virtual FocusedItems focused_items() = 0;
+  virtual void run_command(std::string_view command_id, const ops::CommandContext& context) = 0;
 
  protected:
   ~PageServices() = default;
