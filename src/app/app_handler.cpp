@@ -69,7 +69,6 @@
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
-#include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/view_config_actions.h"
 #include "ui/window/palette/visibility_actions.h"
 #include "ui/window/ui_state_snapshot.h"
@@ -237,7 +236,6 @@ void AppHandler::resumed() {
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
-  ui::register_menu_order_page();
   ui::register_view_config_page();
   ui::register_open_with_page();
   ui::register_quick_bar_page();

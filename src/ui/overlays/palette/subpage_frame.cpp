@@ -22,10 +22,6 @@ SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeh
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   if (open_page_in_table(state)) return page_input(state);
-  const bool capturing = state.key_capture.active;
-  if (state.page<MenuOrderPage>()) {
-    return input(T::mo_filter_hint, !state.page<MenuOrderPage>()->capture_row.has_value());
-  }
   if (state.page<ShellExtensionsPage>()) return input(T::se_filter_hint);
   if (state.page<OpenWithPage>()) {
     // Only its program picker brings the input.
@@ -37,8 +33,6 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state) {
     if (!commands_view_filters(view)) return std::nullopt;
     return input(view == CommandPageView::program_picker ? T::uc_pick_filter_hint : T::uc_list_filter_hint);
   }
-  if (state.page<KeyboardShortcutsPage>()) return input(T::keybind_filter_hint, !capturing);
-  if (state.page<VimKeysPage>()) return input(T::vk_filter_hint, !capturing);
   if (state.page<VisibilityPage>()) return input(T::vis_filter_hint);
   if (state.page<QuickBarPage>()) return input(T::qb_filter_hint);
   return std::nullopt;
@@ -49,6 +43,8 @@ float subpage_header_extra(const PaletteState& state) { return subpage_input(sta
 float subpage_content_top(const PaletteState& state, float panel_y) {
   return panel_y + kHeader + 8 + subpage_header_extra(state);
 }
+
+float input_page_content_top(float panel_y) { return panel_y + kHeader + 8 + kInputExtra; }
 
 std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel) {
   if (!subpage_input(state)) return std::nullopt;

@@ -25,11 +25,9 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 #include "ui/overlays/palette/settings_switches.h"
-#include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
@@ -48,7 +46,7 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 12> kPageTags = {{
+constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 10> kPageTags = {{
     {6, PaletteOpener::view_configuration_page},
     {7, PaletteOpener::columns_page},
     {8, PaletteOpener::quick_bar_page},
@@ -57,10 +55,8 @@ constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 12> kPageTags = {{
     {11, PaletteOpener::open_with_page},
     {13, PaletteOpener::preview_plugins_page},
     {36, PaletteOpener::appearance_page},
-    {38, PaletteOpener::vim_keys_page},
     {47, PaletteOpener::setup_page},
     {48, PaletteOpener::terms_page},
-    {39, PaletteOpener::context_menu_order_page},
 }};
 
 // The workers their own code starts, by tag.
@@ -103,13 +99,6 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
       break;
     case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui.palette_state), services.fonts); break;
   }
-}
-
-// A search hit on an action opens the page on that action's row.
-void open_keyboard_shortcuts_page(PaletteState& state) {
-  const PaletteCommand target = std::exchange(state.pending_jump_target, kNoJumpTarget);
-  open_shortcuts_page_at(state, target != kNoJumpTarget && command_group(target) == 5 ? std::optional(target)
-                                                                                      : std::nullopt);
 }
 
 void open_link(const std::optional<std::string>& address, PaletteServices& services) {
@@ -200,10 +189,6 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
     if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
-    if (tag == 39) {
-      text::clear_text_field(state.query);
-      filter_palette(state);
-    }
     run_palette_opener(page->second, ui, services.fonts);
     return;
   }
@@ -213,7 +198,6 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
   }
   switch (tag) {
     case 26: open_new_tab_folder_field(ui, services.fonts); return;
-    case 37: open_keyboard_shortcuts_page(state); return;
     case 42: open_link(services.feedback_address, services); return;
     case 43: open_link(services.documentation_address, services); return;
     case 44: {

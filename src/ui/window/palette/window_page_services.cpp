@@ -20,4 +20,9 @@ void WindowPageServices::pick_folder(FolderPickerPurpose purpose, std::optional<
   open_folder_picker(ui_, fonts_, tabs_, purpose, std::move(start));
 }
 
+std::optional<store::MenuKind> WindowPageServices::loading_context_menu() {
+  if (!ui_.context_menu.open || !ui_.context_menu.loading) return std::nullopt;
+  return ui_.context_menu.kind;
+}
+
 }  // namespace quorin::ui

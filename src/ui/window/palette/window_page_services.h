@@ -21,6 +21,8 @@ class WindowPageServices final : public PageServices {
   WindowColumnSets column_sets() override;
   void open_page(SettingsPage page) override;
   void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) override;
+  // The key pages.
+  std::optional<store::MenuKind> loading_context_menu() override;
 
  private:
   UiState& ui_;

@@ -3,6 +3,9 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
+#include "ui/overlays/palette/pages/menu_order/menu_order.h"
+#include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
 
 namespace quorin::ui {
 
@@ -25,6 +28,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns>;
+using SettingsPageTypes = PageTypes<pages::KeyboardShortcuts, pages::MenuOrder, pages::VimKeys, pages::Columns>;
 
 }  // namespace quorin::ui
