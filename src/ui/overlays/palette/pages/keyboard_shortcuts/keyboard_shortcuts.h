@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/keys/chord.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_header.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_geometry.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
@@ -18,12 +19,9 @@ namespace quorin::ui::pages {
 // and "Reset All", and a jump to the vim key that does the same.
 struct KeyboardShortcuts {
   using State = KeyboardShortcutsPage;
-  // The header's buttons (none before the texts are shaped) and the rows
-  // shown, each laid out.
+  // The header and the rows shown, each laid out.
   struct Layout {
-    Rect panel;
-    std::optional<Rect> back;
-    std::optional<Rect> reset;
+    KeyPageHeader header;
     float notes_top = 0;  // where the clash bar goes
     std::vector<ShortcutRowLayout> rows;
   };

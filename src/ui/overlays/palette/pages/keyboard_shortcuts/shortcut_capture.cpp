@@ -4,7 +4,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/page_services.h"
-#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::pages {
@@ -100,11 +100,7 @@ std::optional<PageKey> KeyboardShortcuts::key(PageServices& services, const plat
     move_selection(palette, is_key(key, KeyCode::ArrowDown) ? 1 : -1);
     return PageKey::Changed;
   }
-  if (is_key(key, KeyCode::Escape)) {
-    palette.close<KeyboardShortcutsPage>();
-    clear_palette_query(palette, services.fonts());
-    return PageKey::Changed;
-  }
+  if (is_key(key, KeyCode::Escape)) return close_key_page<KeyboardShortcutsPage>(palette, services.fonts());
   return PageKey::Edit;
 }
 

@@ -63,33 +63,18 @@ using EK = ElementKind;
 
 KeyboardShortcuts::Layout KeyboardShortcuts::lay_out(const State& page, const PageFrame& frame) {
   const Rect& panel = frame.panel;
-  Layout layout;
-  layout.panel = panel;
-  layout.notes_top = input_page_content_top(panel.y);
-  if (page.texts) {
-    layout.back = key_page_back_rect(page.texts->labels.back, panel);
-    layout.reset = key_page_reset_rect(page.texts->labels.reset_all, panel);
-  }
-  const std::size_t shown = shortcut_rows_shown(page, panel);
-  for (std::size_t n = 0; n < shown; ++n) {
-    std::optional<ShortcutRowLayout> row = shortcut_row_layout(page, panel, n);
-    if (!row) break;
-    layout.rows.push_back(*row);
-  }
-  return layout;
+  return Layout{
+      .header = lay_out_key_page_header(page.texts ? &page.texts->labels : nullptr, panel),
+      .notes_top = input_page_content_top(panel.y),
+      .rows = lay_out_key_rows<ShortcutRowLayout>(shortcut_rows_shown(page, panel),
+                                                  [&](std::size_t n) { return shortcut_row_layout(page, panel, n); }),
+  };
 }
 
 SettingsElement KeyboardShortcuts::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
                                        float py) {
-  const Rect& p = layout.panel;
-  if (!point_in_rect(p, px, py)) return element(EK::Outside);
-  if (py <= p.y + kPaletteHeaderHeight) {
-    if (in_palette_close_zone(p, px, py)) return element(EK::Close);
-    if (layout.back && point_in_rect(*layout.back, px, py)) return element(EK::KeysBack);
-    if (layout.reset && point_in_rect(*layout.reset, px, py)) return element(EK::KeysResetAll);
-    return element(EK::Panel);
-  }
-  if (subpage_input_hit(palette, p, px, py)) return element(EK::QueryField);
+  if (const auto head = key_page_header_hit(layout.header, EK::KeysBack, EK::KeysResetAll, px, py)) return *head;
+  if (subpage_input_hit(palette, layout.header.panel, px, py)) return element(EK::QueryField);
   for (const ShortcutRowLayout& l : layout.rows) {
     if (!point_in_rect(l.row, px, py)) continue;
     if (l.buttons.restore && point_in_rect(*l.buttons.restore, px, py)) {

@@ -50,14 +50,15 @@ void draw_row(const KeyboardShortcutsPage& page, const PaletteState& s, const Pa
 
 void KeyboardShortcuts::paint(const State& page, const PaletteState& s, const PalettePainter& p,
                               const Layout& layout) {
-  if (!page.texts || !layout.back || !layout.reset) return;
+  const KeyPageHeader& header = layout.header;
+  if (!page.texts || !header.back || !header.reset) return;
   const ShortcutsPageTexts& t = *page.texts;
-  p.draw_subpage_header(layout.panel, *layout.back, t.labels.back, t.labels.title, palette_hovered(s, EK::KeysBack, 0),
+  p.draw_subpage_header(header.panel, *header.back, t.labels.back, t.labels.title, palette_hovered(s, EK::KeysBack, 0),
                         palette_hovered(s, EK::Close, 0));
-  p.draw_button(*layout.reset, t.labels.reset_all,
+  p.draw_button(*header.reset, t.labels.reset_all,
                 palette_hovered(s, EK::KeysResetAll, 0) ? p.colors.selected_hover_fill : p.colors.hover_fill,
                 p.colors.text);
-  if (t.clash_bar) p.draw_page_note(layout.panel, layout.notes_top, 0, *t.clash_bar, p.colors.danger);
+  if (t.clash_bar) p.draw_page_note(header.panel, layout.notes_top, 0, *t.clash_bar, p.colors.danger);
   for (const ShortcutRowLayout& l : layout.rows) draw_row(page, s, p, l);
 }
 

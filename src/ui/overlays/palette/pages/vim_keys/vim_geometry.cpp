@@ -107,41 +107,30 @@ SettingsElement row_hit(const VimKeysPage& page, const VimRowLayout& l, float px
 VimKeys::Layout VimKeys::lay_out(const State& page, const PageFrame& frame) {
   const Rect& panel = frame.panel;
   Layout layout;
-  layout.panel = panel;
+  layout.header = lay_out_key_page_header(page.texts ? &page.texts->labels : nullptr, panel);
   layout.notes_top = input_page_content_top(panel.y);
-  if (page.texts) {
-    layout.back = key_page_back_rect(page.texts->labels.back, panel);
-    layout.reset = key_page_reset_rect(page.texts->labels.reset_all, panel);
+  if (layout.header.back) {
     for (std::size_t i = 0; i < layout.tabs.size(); ++i) layout.tabs[i] = vim_scope_tab_rect(page, panel, i);
-    const float title_x = layout.back->x + layout.back->width + 10;
+    const float title_x = layout.header.back->x + layout.header.back->width + 10;
     layout.title_room = std::max(layout.tabs[0]->x - 14 - title_x, 0.0F);
   }
-  const std::size_t shown = vim_rows_shown(page, panel);
-  for (std::size_t n = 0; n < shown; ++n) {
-    std::optional<VimRowLayout> row = vim_row_layout(page, panel, n);
-    if (!row) break;
-    layout.rows.push_back(*row);
-  }
+  layout.rows = lay_out_key_rows<VimRowLayout>(vim_rows_shown(page, panel),
+                                               [&](std::size_t n) { return vim_row_layout(page, panel, n); });
   return layout;
 }
 
 SettingsElement VimKeys::hit(const State& page, const PaletteState& palette, const Layout& layout, float px,
                              float py) {
-  const Rect& p = layout.panel;
-  if (!point_in_rect(p, px, py)) return element(EK::Outside);
-  if (py <= p.y + kPaletteHeaderHeight) {
-    if (in_palette_close_zone(p, px, py)) return element(EK::Close);
-    if (!layout.back || !layout.reset) return element(EK::Panel);
-    if (point_in_rect(*layout.back, px, py)) return element(EK::VimBack);
-    if (point_in_rect(*layout.reset, px, py)) return element(EK::VimResetAll);
+  if (const auto head = key_page_header_hit(layout.header, EK::VimBack, EK::VimResetAll, px, py)) {
+    if (head->kind != EK::Panel) return *head;
     for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
       if (layout.tabs[i] && point_in_rect(*layout.tabs[i], px, py)) {
         return element_a(EK::VimScopeTab, static_cast<std::uint8_t>(i), i);
       }
     }
-    return element(EK::Panel);
+    return *head;
   }
-  if (subpage_input_hit(palette, p, px, py)) return element(EK::QueryField);
+  if (subpage_input_hit(palette, layout.header.panel, px, py)) return element(EK::QueryField);
   for (const VimRowLayout& l : layout.rows) {
     if (point_in_rect(l.row, px, py)) return row_hit(page, l, px, py);
   }

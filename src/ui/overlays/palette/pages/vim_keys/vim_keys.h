@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/overlays/palette/pages/key_pages/key_page_header.h"
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_geometry.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys_page.h"
@@ -21,9 +22,7 @@ struct VimKeys {
   // The header's buttons and tabs (none before the texts are shaped), where
   // the notes go and the rows shown, each laid out.
   struct Layout {
-    Rect panel;
-    std::optional<Rect> back;
-    std::optional<Rect> reset;
+    KeyPageHeader header;
     std::array<std::optional<Rect>, 3> tabs;
     float title_room = 0;  // the title's width before the tabs
     float notes_top = 0;   // where the off hint and the clash bar go

@@ -10,7 +10,7 @@
 #include "ui/kit/input/vim_character.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
-#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::pages {
@@ -123,11 +123,7 @@ std::optional<PageKey> VimKeys::key(PageServices& services, const platform::KeyI
     move_selection(palette, is_key(key, KeyCode::ArrowDown) ? 1 : -1);
     return page.selected != was ? PageKey::Changed : PageKey::Kept;
   }
-  if (is_key(key, KeyCode::Escape)) {
-    palette.close<VimKeysPage>();
-    clear_palette_query(palette, services.fonts());
-    return PageKey::Changed;
-  }
+  if (is_key(key, KeyCode::Escape)) return close_key_page<VimKeysPage>(palette, services.fonts());
   return PageKey::Edit;
 }
 

@@ -27,8 +27,8 @@ bool vim_row_hovered(const PaletteState& s, std::size_t index) {
 void draw_header(const VimKeysPage& page, const PaletteState& s, const PalettePainter& p,
                  const VimKeys::Layout& layout) {
   const VimPageTexts& t = *page.texts;
-  const Rect& panel = layout.panel;
-  const Rect& back = *layout.back;
+  const Rect& panel = layout.header.panel;
+  const Rect& back = *layout.header.back;
   p.draw_pill_button(back, t.labels.back, palette_hovered(s, EK::VimBack, 0));
   p.text_truncated(t.labels.title, p.colors.text, back.x + back.width + 10, layout.title_room, panel.y + 32.24F);
   p.fill({panel.x + 1, panel.y + 52, panel.width - 2, 1}, p.colors.border, 0);
@@ -43,7 +43,7 @@ void draw_header(const VimKeysPage& page, const PaletteState& s, const PalettePa
                     p.colors.control_text);
     }
   }
-  p.draw_pill_button(*layout.reset, t.labels.reset_all, palette_hovered(s, EK::VimResetAll, 0));
+  p.draw_pill_button(*layout.header.reset, t.labels.reset_all, palette_hovered(s, EK::VimResetAll, 0));
 }
 
 // A chord entry: its "Unbind shortcut" button, its chip and its note; the
@@ -119,12 +119,12 @@ void draw_row(const VimKeysPage& page, const PaletteState& s, const PalettePaint
 }  // namespace
 
 void VimKeys::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
-  if (!page.texts || !layout.back || !layout.reset) return;
+  if (!page.texts || !layout.header.back || !layout.header.reset) return;
   const VimPageTexts& t = *page.texts;
   draw_header(page, s, p, layout);
   std::size_t note = 0;
-  if (!store::vim_mode()) p.draw_page_note(layout.panel, layout.notes_top, note++, t.off_hint, p.colors.text_muted);
-  if (t.clash_bar) p.draw_page_note(layout.panel, layout.notes_top, note, *t.clash_bar, p.colors.danger);
+  if (!store::vim_mode()) p.draw_page_note(layout.header.panel, layout.notes_top, note++, t.off_hint, p.colors.text_muted);
+  if (t.clash_bar) p.draw_page_note(layout.header.panel, layout.notes_top, note, *t.clash_bar, p.colors.danger);
   for (const VimRowLayout& l : layout.rows) draw_row(page, s, p, l);
 }
 
