@@ -2,9 +2,9 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_signals.h"
 #include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/page_services.h"
-#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::pages {

@@ -8,9 +8,9 @@
 #include "store/settings/settings_signals.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/kit/input/vim_character.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
-#include "ui/overlays/palette/pages/key_pages/key_page_keys.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::pages {
