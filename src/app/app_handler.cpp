@@ -65,7 +65,6 @@
 #include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
-#include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
 
@@ -227,7 +226,6 @@ void AppHandler::resumed() {
   install_wake_hook(app_.proxy);
   ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
-  ui::register_menu_order_page();
   ui::register_plugins_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();

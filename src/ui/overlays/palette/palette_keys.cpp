@@ -4,7 +4,6 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/palette/scheme_editor_ops.h"
-#include "ui/overlays/palette/shortcuts_page_filter.h"
 
 namespace quorin::ui {
 
@@ -13,15 +12,8 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
     page_query_edited(state, fonts);
   } else if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
     filter_font_list(*state.page<AppearancePage>()->font_list, state.query.text);
-  } else if (state.page<KeyboardShortcutsPage>()) {
-    shortcuts_page_filter(*state.page<KeyboardShortcutsPage>(), state.query.text);
-  } else if (state.page<VimKeysPage>()) {
-    rebuild_vim_keys_page(*state.page<VimKeysPage>(), state.query.text);
   } else if (state.page<SchemeEditor>()) {
     scheme_query_edited(state, fonts);
-  } else if (state.page<MenuOrderPage>()) {
-    refresh_menu_order_page(*state.page<MenuOrderPage>(), fonts, state.filter_field.text);
-    state.page<MenuOrderPage>()->first_visible = 0;
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -30,10 +22,15 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   filter_palette(state);
 }
 
+void clear_palette_query(PaletteState& state, text::FontContext& fonts) {
+  text::clear_text_field(state.query);
+  text::relayout_text_field(state.query, fonts);
+  route_query_edit(state, fonts);
+}
+
 bool page_types_into_filter(const PaletteState& state) {
   if (const auto typing = page_typing(state)) return typing->into_filter;
-  return any_sub_page_open(state) && !state.page<KeyboardShortcutsPage>() && !state.page<VimKeysPage>() &&
-         !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
+  return any_sub_page_open(state) && !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
 }
 
 bool page_text_edit_open(const PaletteState& state) {

@@ -9,6 +9,8 @@ namespace quorin::ui {
 // by it (the Appearance page's font list, the keyboard shortcuts page), else to path mode; the settings view
 // goes back to its first row. Always filters the list again.
 void route_query_edit(PaletteState& state, text::FontContext& fonts);
+// Empties the query and routes it (a page closed by Escape).
+void clear_palette_query(PaletteState& state, text::FontContext& fonts);
 
 // Whether typing goes into the query: no page is open, or the open page
 // filters its rows by the query (the keyboard shortcuts and vim keys

@@ -2,7 +2,6 @@
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/settings_switches.h"
 #include "ui/overlays/palette/update_hint.h"
-#include "ui/overlays/palette/vim_page_view.h"
 
 namespace quorin::ui {
 
@@ -15,14 +14,6 @@ bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float 
     if (!entry_switch_element({e.id, e.extra})) continue;
     const std::optional<bool> on = settings_switch_on(e.id, e.extra);
     if (on && state.fades.animate(palette_switch_key({e.id, e.extra}), *on ? 1.0F : 0.0F, frame_time)) moving = true;
-  }
-  if (KeyboardShortcutsPage* keys = state.page<KeyboardShortcutsPage>() ? &*state.page<KeyboardShortcutsPage>() : nullptr) {
-    if (!keys->texts || keys->texts->stamp != shortcuts_text_stamp(keys->refused)) {
-      keys->texts = shape_shortcuts_page_texts(fonts, keys->refused);
-    }
-  }
-  if (VimKeysPage* vim = state.page<VimKeysPage>() ? &*state.page<VimKeysPage>() : nullptr) {
-    if (!vim->texts || vim->texts->stamp != vim_text_stamp(*vim)) vim->texts = shape_vim_page_texts(*vim, fonts);
   }
   if (state.page<AppearancePage>() && animate_appearance_knobs(*state.page<AppearancePage>(), frame_time)) moving = true;
   return moving;

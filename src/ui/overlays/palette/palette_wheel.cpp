@@ -84,21 +84,6 @@ void move_scheme_base_highlight(PaletteState& state, std::int64_t n) {
   if (state.scheme_base_open) cycle_index(state.scheme_base_highlight, n, kSchemeBaseOptions);
 }
 
-void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t window_width,
-                             std::uint32_t window_height) {
-  if (!state.page<KeyboardShortcutsPage>() || state.page<KeyboardShortcutsPage>()->shown.empty()) return;
-  const auto info = shown_list_info(state, window_width, window_height);
-  KeyboardShortcutsPage& page = *state.page<KeyboardShortcutsPage>();
-  page.selected = wrap_step(page.selected, n, page.shown.size());
-  state.key_capture = KeyCapture{};
-  const std::size_t v = std::max<std::size_t>(info ? info->shown : 0, 1);
-  if (page.selected < page.first_visible) {
-    page.first_visible = page.selected;
-  } else if (page.selected >= page.first_visible + v) {
-    page.first_visible = page.selected + 1 - v;
-  }
-}
-
 bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts) {
   if (state.folder_field) return text::insert_text(*state.folder_field, text, fonts);
   if (!text::insert_text(state.query, text, fonts)) return false;

@@ -26,8 +26,6 @@ bool drag_palette_scrollbar(PaletteState& state, float pointer_y, std::uint32_t 
 void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t window_width,
                            std::uint32_t window_height);
 void move_scheme_base_highlight(PaletteState& state, std::int64_t n);
-void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t window_width,
-                             std::uint32_t window_height);
 
 // Typed or committed text: into the "Specific Folder" field while it is
 // open, else into the query, which is then routed. True when the text

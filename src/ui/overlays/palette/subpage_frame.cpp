@@ -22,12 +22,6 @@ SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeh
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) {
   if (open_page_in_table(state)) return page_input(state);
-  const bool capturing = state.key_capture.active;
-  if (state.page<MenuOrderPage>()) {
-    return input(T::mo_filter_hint, !state.page<MenuOrderPage>()->capture_row.has_value());
-  }
-  if (state.page<KeyboardShortcutsPage>()) return input(T::keybind_filter_hint, !capturing);
-  if (state.page<VimKeysPage>()) return input(T::vk_filter_hint, !capturing);
   return std::nullopt;
 }
 
@@ -36,6 +30,8 @@ float subpage_header_extra(const PaletteState& state) { return subpage_input(sta
 float subpage_content_top(const PaletteState& state, float panel_y) {
   return panel_y + kHeader + 8 + subpage_header_extra(state);
 }
+
+float input_page_content_top(float panel_y) { return panel_y + kHeader + 8 + kInputExtra; }
 
 std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel) {
   if (!subpage_input(state)) return std::nullopt;

@@ -18,6 +18,8 @@ std::optional<SubpageInput> subpage_input(const PaletteState& state);
 float subpage_header_extra(const PaletteState& state);
 // Where every page's rows start.
 float subpage_content_top(const PaletteState& state, float panel_y);
+// Where the rows of a page that always shows its input start.
+float input_page_content_top(float panel_y);
 // The input's box; none on a page without one.
 std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel);
 bool subpage_input_hit(const PaletteState& state, const Rect& panel, float x, float y);

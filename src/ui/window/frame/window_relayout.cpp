@@ -46,19 +46,10 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
   if (!ui.palette_state) return;
   PaletteState& state = *ui.palette_state;
   if (state.page<AppearancePage>()) reshape_appearance_page(*state.page<AppearancePage>(), fonts);
-  if (state.page<KeyboardShortcutsPage>()) state.page<KeyboardShortcutsPage>()->texts.reset();
-  if (state.page<VimKeysPage>()) state.page<VimKeysPage>()->texts.reset();
   if (state.choice.kind != kNoChoicePopup) {
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
   }
-  // The menu order page keeps its selection and key capture; the others
-  // have nothing beside their rows to keep but the scroll.
-  if (state.page<MenuOrderPage>()) {
-    MenuOrderPage& page = *state.page<MenuOrderPage>();
-    const auto capture = page.capture_row;
-    refresh_menu_order_page(page, fonts, state.filter_field.text);
-    page.capture_row = capture;
   }
   WindowPageServices services{ui, fonts, ctx};
   page_relayout(services);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/window/palette/shortcut_capture.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "term/terminal_grid.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
@@ -117,10 +117,10 @@ class WindowWheelServices : public WheelServices {
   // for one.
   bool capturing_shortcut() const override {
     const PaletteState* palette = find_palette(w_.ui.palette_state);
-    return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
+    return palette != nullptr && palette->shown && pages::KeyboardShortcuts::recording(*palette);
   }
   void record_shortcut_chord(const store::Chord& chord) override {
-    ui::apply_captured_chord(palette_of(w_.ui.palette_state), chord);
+    pages::KeyboardShortcuts::record_chord(palette_of(w_.ui.palette_state), chord);
   }
   bool is_open(WheelLayer layer) const override {
     switch (layer) {

@@ -42,7 +42,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/palette/capture_key_sequence.h"
-#include "ui/window/palette/shortcut_capture.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/path_mode.h"
 #include "ui/window/input/pane_filter.h"
@@ -482,7 +482,7 @@ bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
 
 bool WindowKeyServices::capturing_shortcut() const {
   const PaletteState* palette = find_palette(w_.ui.palette_state);
-  return palette != nullptr && palette->shown && shortcut_capture_armed(*palette);
+  return palette != nullptr && palette->shown && pages::KeyboardShortcuts::recording(*palette);
 }
 bool WindowKeyServices::focus_find_bar() { return ui::focus_find_bar(w_.ui, w_.fonts); }
 bool WindowKeyServices::sidebar_has_keyboard_focus() const { return sidebar_has_keyboard(w_.ui); }

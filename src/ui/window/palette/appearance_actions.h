@@ -8,7 +8,7 @@
 #include "text/font_context.h"
 #include "ui/overlays/palette/appearance_sliders.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/palette/shortcut_capture.h"
+#include "ui/overlays/palette/pages/page_input.h"
 
 namespace quorin::ui {
 

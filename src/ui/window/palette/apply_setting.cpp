@@ -28,11 +28,9 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 #include "ui/overlays/palette/settings_switches.h"
-#include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
@@ -72,13 +70,11 @@ constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 6> kPageTags = {{
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 4> kPageTags = {{
     {SettingsTag::preview_plugins_page, PaletteOpener::preview_plugins_page},
     {SettingsTag::appearance_page, PaletteOpener::appearance_page},
-    {SettingsTag::vim_keys_page, PaletteOpener::vim_keys_page},
     {SettingsTag::setup_page, PaletteOpener::setup_page},
     {SettingsTag::terms_page, PaletteOpener::terms_page},
-    {SettingsTag::context_menu_order_page, PaletteOpener::context_menu_order_page},
 }};
 
 
@@ -115,13 +111,6 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
       break;
     case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui.palette_state), services.fonts); break;
   }
-}
-
-// A search hit on an action opens the page on that action's row.
-void open_keyboard_shortcuts_page(PaletteState& state) {
-  const PaletteCommand target = std::exchange(state.pending_jump_target, kNoJumpTarget);
-  open_shortcuts_page_at(state, target != kNoJumpTarget && command_group(target) == 5 ? std::optional(target)
-                                                                                      : std::nullopt);
 }
 
 void open_link(const std::optional<std::string>& address, PaletteServices& services) {
@@ -209,16 +198,11 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     return;
   }
   if (const auto* page = find_tag(kPageTags, tag)) {
-    if (tag == SettingsTag::context_menu_order_page) {
-      text::clear_text_field(state.query);
-      filter_palette(state);
-    }
     run_palette_opener(page->second, ui, services.fonts);
     return;
   }
   switch (tag) {
     case SettingsTag::specific_folder: open_new_tab_folder_field(ui, services.fonts); return;
-    case SettingsTag::keyboard_shortcuts_page: open_keyboard_shortcuts_page(state); return;
     case SettingsTag::feedback: open_link(services.feedback_address, services); return;
     case SettingsTag::documentation: open_link(services.documentation_address, services); return;
     case SettingsTag::check_for_updates: ui.request_update_check = true; return;

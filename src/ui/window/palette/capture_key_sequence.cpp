@@ -11,7 +11,6 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/palette/appearance_actions.h"
-#include "ui/window/palette/menu_order_keys.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/window/palette/apply_setting.h"
@@ -21,8 +20,6 @@
 #include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
-#include "ui/window/palette/shortcut_capture.h"
-#include "ui/window/palette/vim_keys_capture.h"
 
 namespace quorin::ui {
 namespace {
@@ -127,18 +124,6 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   const std::uint32_t mods = w.ui.keyboard.modifiers;
   if (state.page<AppearancePage>()) {
     recorder_key(w, key, appearance_page_key(w.ui, key, w.fonts, w.tabs));
-    return;
-  }
-  if (state.page<KeyboardShortcutsPage>()) {
-    recorder_key(w, key, shortcut_page_key(state, key, mods, w.fonts));
-    return;
-  }
-  if (state.page<MenuOrderPage>()) {
-    recorder_key(w, key, menu_order_page_key(state, key, mods, w.fonts));
-    return;
-  }
-  if (state.page<VimKeysPage>()) {
-    recorder_key(w, key, vim_keys_page_key(state, key, mods, w.fonts));
     return;
   }
   PaletteServices services = default_palette_services(w.fonts, w.tabs);

@@ -19,8 +19,6 @@
 #include "ui/overlays/palette/setup_geometry.h"
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/window/palette/appearance_actions.h"
-#include "ui/window/palette/shortcut_page_clicks.h"
-#include "ui/window/palette/vim_page_actions.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -130,10 +128,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     }
     commit_new_tab_folder_field(ui, false, services.fonts);
   }
-  if (appearance_page_click(ui, click, services) || shortcut_page_click(ui, click, services) ||
-      vim_page_click(ui, click, services)) {
-    return true;
-  }
+  if (appearance_page_click(ui, click, services)) return true;
   WindowPageServices page_services{ui, services.fonts, services.tabs};
   if (const auto taken = page_press(page_services, click)) return *taken;
   if (const auto taken = settings_page_click(ui, click, services)) return *taken;

@@ -16,9 +16,9 @@
 #include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
-#include "ui/window/palette/shortcut_capture.h"
 #include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/window/pane_geometry.h"
@@ -67,8 +67,8 @@ bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
   }
   if (e.button != 0) {
     // While the shortcuts page records, another button is the new chord.
-    if (shortcut_capture_armed(*state)) {
-      apply_captured_chord(*state, store::chord_from_button(w.ui.keyboard.modifiers, e.button, e.extra));
+    if (pages::KeyboardShortcuts::recording(*state)) {
+      pages::KeyboardShortcuts::record_chord(*state, store::chord_from_button(w.ui.keyboard.modifiers, e.button, e.extra));
       w.host.repaint();
     }
     return true;

@@ -4,7 +4,7 @@
 
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/vim/vim_character.h"
+#include "ui/kit/input/vim_character.h"
 
 namespace quorin::ui {
 namespace {

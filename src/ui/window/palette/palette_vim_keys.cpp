@@ -9,7 +9,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/vim/vim_character.h"
+#include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 
 namespace quorin::ui {

@@ -8,7 +8,7 @@
 #include "ui/overlays/palette/palette_page_hooks.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/shortcut_capture.h"
+#include "ui/overlays/palette/pages/page_input.h"
 
 namespace quorin::ui {
 

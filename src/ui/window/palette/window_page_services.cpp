@@ -61,4 +61,9 @@ void WindowPageServices::run_command(std::string_view command_id, const ops::Com
   run_custom_command(ui_, command_id, context, ops::system_command_starter());
 }
 
+std::optional<store::MenuKind> WindowPageServices::loading_context_menu() {
+  if (!ui_.context_menu.open || !ui_.context_menu.loading) return std::nullopt;
+  return ui_.context_menu.kind;
+}
+
 }  // namespace quorin::ui

@@ -28,6 +28,8 @@ class WindowPageServices final : public PageServices {
   void listings_changed() override;
   void quick_bar_changed() override;
   std::optional<std::string> focused_location() override;
+  // The key pages.
+  std::optional<store::MenuKind> loading_context_menu() override;
 
  private:
   UiState& ui_;

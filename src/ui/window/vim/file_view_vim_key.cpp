@@ -7,7 +7,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/run_vim_entry.h"
-#include "ui/window/vim/vim_character.h"
+#include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 #include "ui/window/vim/visual_mode.h"
 #include "ui/views/panes/tab_context.h"

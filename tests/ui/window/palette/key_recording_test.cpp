@@ -16,7 +16,7 @@
 #include "support/test_keys.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/shortcuts_page_filter.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_page.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/window/window_host_stub.h"

@@ -4,10 +4,13 @@
 
 #include "ui/overlays/palette/pages/columns/columns.h"
 #include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
+#include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
+#include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/pages/open_with/open_with.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 #include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
+#include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 
 namespace quorin::ui {
@@ -31,7 +34,8 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::ViewConfig, pages::Columns, pages::QuickBar, pages::Visibility,
-                                     pages::CustomCommands, pages::OpenWith, pages::ShellExtensions>;
+using SettingsPageTypes =
+    PageTypes<pages::KeyboardShortcuts, pages::MenuOrder, pages::VimKeys, pages::ViewConfig, pages::Columns,
+              pages::QuickBar, pages::Visibility, pages::CustomCommands, pages::OpenWith, pages::ShellExtensions>;
 
 }  // namespace quorin::ui

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ops/commands/command_context.h"
+#include "store/menus/menu_kind.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
@@ -39,6 +40,8 @@ class PageServices {
   virtual void open_page(SettingsPage page) = 0;
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
+  // The key pages: the context menu the window shows while it still reads its entries (none otherwise).
+  virtual std::optional<store::MenuKind> loading_context_menu() = 0;
 
   // What the visibility and quick bar pages ask of the windows: a setting that changes what listings show was
   // stored (marked for saving, every window lists its panes again), the quick bar's settings were stored (marked

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/overlays/palette/key_page_layout.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_layout.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/pages/columns/columns.h"

@@ -1,6 +1,7 @@
 #include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 
-#include "ui/overlays/palette/key_page_layout.h"
+#include "ui/overlays/palette/pages/key_pages/key_page_layout.h"
+#include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/row_page_hooks.h"

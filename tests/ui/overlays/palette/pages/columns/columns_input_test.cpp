@@ -7,9 +7,9 @@
 
 #include "store/settings/columns_book.h"
 #include "store/settings/settings_reset.h"
+#include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/views/details/window_column_sets.h"
-#include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
@@ -86,8 +86,8 @@ TEST_F(ColumnsPageTest, MovesStopAtTheEndsAndResetRestoresTheDefaults) {
 }
 
 TEST_F(ColumnsPageTest, ResetsAtTheDefaultsChangeNothing) {
-  open_menu_order_page(ui, fonts);
-  EXPECT_FALSE(reset_menu_order(ui, fonts));
+  pages::MenuOrder::open(services);
+  EXPECT_FALSE(pages::MenuOrder::reset(services));
   pages::ViewConfig::open(services);
   EXPECT_FALSE(pages::ViewConfig::reset_tables(services));
 }
