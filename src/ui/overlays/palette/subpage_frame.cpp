@@ -11,19 +11,12 @@ namespace quorin::ui {
 
 namespace {
 
-using T = i18n::TextId;
-
 constexpr float kHeader = 52;
 constexpr float kInputExtra = 38;
 
-SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeholder), filters}; }
-
 }  // namespace
 
-std::optional<SubpageInput> subpage_input(const PaletteState& state) {
-  if (open_page_in_table(state)) return page_input(state);
-  return std::nullopt;
-}
+std::optional<SubpageInput> subpage_input(const PaletteState& state) { return page_input(state); }
 
 float subpage_header_extra(const PaletteState& state) { return subpage_input(state) ? kInputExtra : 0.0F; }
 

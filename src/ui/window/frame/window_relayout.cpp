@@ -50,7 +50,6 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
   }
-  }
   WindowPageServices services{ui, fonts, ctx};
   page_relayout(services);
   if (state.page<PreviewPluginsPage>()) {

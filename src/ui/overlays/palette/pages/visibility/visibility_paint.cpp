@@ -136,7 +136,7 @@ void draw_mode_row(const PaletteState& s, const PalettePainter& p, const Visibil
   }
 }
 
-void draw_row(const PaletteState& s, const PalettePainter& p, const PalettePainter& rule_p,
+void draw_visibility_row(const PaletteState& s, const PalettePainter& p, const PalettePainter& rule_p,
               const VisibilityPage& page, const Rect& r, std::size_t row) {
   const std::size_t value = page.values[row];
   switch (page.list.rows[row].kind) {
@@ -218,7 +218,7 @@ void Visibility::paint(const State& page, const PaletteState& s, const PalettePa
   const PalettePainter rule_p{p.list, p.colors, p.metrics, p.ellipsis,
                               p.alpha * (page.mode == 2 ? kShowAllRuleAlpha : 1.0F)};
   draw_subpage_cards(p, page.list, layout.rows.size(), layout.panel, visibility_row_group);
-  for (const PlacedRow& row : layout.rows) draw_row(s, p, rule_p, page, row.rect, row.index);
+  for (const PlacedRow& row : layout.rows) draw_visibility_row(s, p, rule_p, page, row.rect, row.index);
 }
 
 // The scope drop-down of a rule row floats over the panel, with the other
