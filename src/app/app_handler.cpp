@@ -64,9 +64,7 @@
 #include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/quick_bar_page_actions.h"
 #include "ui/window/palette/plugins_actions.h"
-#include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/shell_ext_actions.h"
-#include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/menu_order_actions.h"
@@ -234,7 +232,6 @@ void AppHandler::resumed() {
   register_update_check_opener(system_startup_services());
   ui::register_language_export_opener();
   ui::register_tag_import_opener();
-  ui::register_scheme_editor_opener();
   ui::register_look_and_key_pages();
   ui::register_visibility_page();
   ui::register_menu_order_page();
@@ -244,7 +241,6 @@ void AppHandler::resumed() {
   ui::register_plugins_page();
   ui::register_shell_ext_page();
   ui::register_commands_page();
-  ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();
   watch_volumes(app_);

@@ -3,7 +3,6 @@
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
-#include "ui/overlays/palette/scheme_editor_ops.h"
 #include "ui/overlays/palette/shell_ext_page.h"
 #include "ui/overlays/palette/shortcuts_page_filter.h"
 #include "ui/overlays/palette/visibility_page.h"
@@ -13,14 +12,10 @@ namespace quorin::ui {
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   if (open_page_in_table(state)) {
     page_query_edited(state, fonts);
-  } else if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
-    filter_font_list(*state.page<AppearancePage>()->font_list, state.query.text);
   } else if (state.page<KeyboardShortcutsPage>()) {
     shortcuts_page_filter(*state.page<KeyboardShortcutsPage>(), state.query.text);
   } else if (state.page<VimKeysPage>()) {
     rebuild_vim_keys_page(*state.page<VimKeysPage>(), state.query.text);
-  } else if (state.page<SchemeEditor>()) {
-    scheme_query_edited(state, fonts);
   } else if (state.page<VisibilityPage>()) {
     // The query holds a pattern being typed; only the filter rebuilds.
     if (!state.page<VisibilityPage>()->editing_row) {
@@ -54,8 +49,7 @@ void route_query_edit(PaletteState& state, text::FontContext& fonts) {
 
 bool page_types_into_filter(const PaletteState& state) {
   if (const auto typing = page_typing(state)) return typing->into_filter;
-  return any_sub_page_open(state) && !state.page<KeyboardShortcutsPage>() && !state.page<VimKeysPage>() &&
-         !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
+  return any_sub_page_open(state) && !state.page<KeyboardShortcutsPage>() && !state.page<VimKeysPage>();
 }
 
 bool page_text_edit_open(const PaletteState& state) {

@@ -24,7 +24,6 @@ bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float 
   if (VimKeysPage* vim = state.page<VimKeysPage>() ? &*state.page<VimKeysPage>() : nullptr) {
     if (!vim->texts || vim->texts->stamp != vim_text_stamp(*vim)) vim->texts = shape_vim_page_texts(*vim, fonts);
   }
-  if (state.page<AppearancePage>() && animate_appearance_knobs(*state.page<AppearancePage>(), frame_time)) moving = true;
   return moving;
 }
 

@@ -18,7 +18,6 @@
 #include "ui/overlays/palette/settings_switches.h"
 #include "ui/overlays/palette/setup_geometry.h"
 #include "ui/overlays/palette/update_hint.h"
-#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/shortcut_page_clicks.h"
 #include "ui/window/palette/vim_page_actions.h"
 #include "ui/window/ui_state.h"
@@ -66,11 +65,6 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
 
 void header_back(PaletteState& state) {
   if (close_setup_page(state)) return;
-  if (state.page<SchemeEditor>()) {
-    state.close<SchemeEditor>();
-    state.scheme_base_open = false;
-    return;
-  }
   close_palette(state);
 }
 
@@ -130,8 +124,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     }
     commit_new_tab_folder_field(ui, false, services.fonts);
   }
-  if (appearance_page_click(ui, click, services) || shortcut_page_click(ui, click, services) ||
-      vim_page_click(ui, click, services)) {
+  if (shortcut_page_click(ui, click, services) || vim_page_click(ui, click, services)) {
     return true;
   }
   WindowPageServices page_services{ui, services.fonts, services.tabs};

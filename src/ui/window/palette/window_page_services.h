@@ -21,6 +21,8 @@ class WindowPageServices final : public PageServices {
   WindowColumnSets column_sets() override;
   void open_page(SettingsPage page) override;
   void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) override;
+  // The look pages.
+  void relayout_texts(float factor) override;
 
  private:
   UiState& ui_;

@@ -2,7 +2,9 @@
 
 #include <type_traits>
 
+#include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
 
 namespace quorin::ui {
 
@@ -25,6 +27,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns>;
+using SettingsPageTypes = PageTypes<pages::Appearance, pages::Columns, pages::SchemeEditorPage>;
 
 }  // namespace quorin::ui

@@ -27,6 +27,9 @@ class PageServices {
   virtual void open_page(SettingsPage page) = 0;
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
+  // The look pages: every text of the window shaped again after a font or
+  // spacing change, scrolled by `factor`, and the other windows asked to follow.
+  virtual void relayout_texts(float factor) = 0;
 
  protected:
   ~PageServices() = default;
