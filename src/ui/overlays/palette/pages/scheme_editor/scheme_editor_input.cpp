@@ -206,7 +206,9 @@ bool SchemeEditorPage::step(PageServices&, const PageFrame&, float) { return fal
 
 std::optional<SubpageInput> SchemeEditorPage::input(const State&, const PaletteState&) { return std::nullopt; }
 
-PageTyping SchemeEditorPage::typing(const State&) { return {.into_filter = true, .edit_open = false}; }
+// The query field is the editor's text input: the selected colour's hex,
+// or the scheme's name while it is renamed.
+PageTyping SchemeEditorPage::typing(const State&) { return {.into_filter = false, .edit_open = false}; }
 
 // The reset list's highlight follows the pointer in the palette's hover.
 bool SchemeEditorPage::hover(State&, const SettingsElement&) { return false; }

@@ -203,5 +203,15 @@ TEST_F(SchemeEditorActionsTest, DeletingTheLastSchemeFallsBackToTheBuiltInOfItsB
   }
 }
 
+// The query field is the editor's text input: a hex colour typed over the
+// shown one recolours the selected token at once.
+TEST_F(SchemeEditorActionsTest, AHexTypedIntoTheQueryRecoloursTheSelectedToken) {
+  show_scheme_hex(palette(), fonts);  // the Tab Bar's colour, selected
+  WindowTextOwners owners(ui, fonts);
+  ASSERT_TRUE(owners.palette_query_input("#12ab34"));
+  EXPECT_EQ(palette().query.text, "#12ab34");
+  EXPECT_EQ(store::color_hex(store::custom_theme_tokens().bg_chrome), "#12ab34");
+}
+
 }  // namespace
 }  // namespace quorin::ui
