@@ -18,8 +18,8 @@
 namespace quorin::ui {
 namespace {
 
-using Page = pages::Appearance;
-constexpr std::uint32_t kW = 1280, kH = 900;
+using Looks = pages::Appearance;
+constexpr std::uint32_t kPageW = 1280, kPageH = 900;
 
 class AppearanceInputTest : public quorin::testing::HostedWindowTest {
  protected:
@@ -27,18 +27,18 @@ class AppearanceInputTest : public quorin::testing::HostedWindowTest {
     store::reset_all_settings_for_tests();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
-    palette().window_size = std::pair{kW, kH};
+    palette().window_size = std::pair{kPageW, kPageH};
   }
   ~AppearanceInputTest() override { store::reset_all_settings_for_tests(); }
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
   AppearancePage* page() { return palette().page<AppearancePage>(); }
   void open() { ASSERT_TRUE(open_settings_page(*page_opened_by_tag(36), services)); }
-  PagePointer pointer(float x, float y) { return {x, y, {palette_rect(palette(), kW, kH), kW, kH}}; }
+  PagePointer pointer(float x, float y) { return {x, y, {palette_rect(palette(), kPageW, kPageH), kPageW, kPageH}}; }
   std::optional<PageKey> press_key(platform::KeyCode code) {
     platform::KeyInput key;
     key.physical_key = platform::PhysicalKey::of(code);
-    return Page::key(services, key, 0);
+    return Looks::key(services, key, 0);
   }
 
   WindowPageServices services{ui, fonts, ctx};
@@ -84,7 +84,7 @@ TEST_F(AppearanceInputTest, BackClosesTheFontListBeforeThePage) {
   open();
   ASSERT_EQ(press_key(platform::KeyCode::Enter), PageKey::Changed);  // row 0: the font list
   ASSERT_TRUE(page()->font_list);
-  EXPECT_FALSE(Page::typing(*page()).into_filter);  // the query filters the list
+  EXPECT_FALSE(Looks::typing(*page()).into_filter);  // the query filters the list
   EXPECT_EQ(press_key(platform::KeyCode::KeyA), PageKey::Edit);
   press_key(platform::KeyCode::Escape);
   ASSERT_TRUE(page());
@@ -95,28 +95,28 @@ TEST_F(AppearanceInputTest, BackClosesTheFontListBeforeThePage) {
 
 TEST_F(AppearanceInputTest, AHeldSliderFollowsThePointerUntilReleased) {
   open();
-  const Rect panel = palette_rect(palette(), kW, kH);
+  const Rect panel = palette_rect(palette(), kPageW, kPageH);
   const Rect track = *appearance_slider_track(*page(), panel, AppearanceSliderKind::spacing);
-  PaletteClick click{element_a(ElementKind::AppearanceSlider, 2), false, track.x + track.width, track.y + 2, kW, kH, 0, 0.5, [] {}};
-  ASSERT_EQ(Page::press(services, click), true);
+  PaletteClick click{element_a(ElementKind::AppearanceSlider, 2), false, track.x + track.width, track.y + 2, kPageW, kPageH, 0, 0.5, [] {}};
+  ASSERT_EQ(Looks::press(services, click), true);
   EXPECT_FLOAT_EQ(store::spacing(), 1.5F);
   EXPECT_EQ(page()->selected_row, 3U);
-  EXPECT_TRUE(Page::drag(services, pointer(track.x - 40, track.y)));
+  EXPECT_TRUE(Looks::drag(services, pointer(track.x - 40, track.y)));
   EXPECT_FLOAT_EQ(store::spacing(), 0.75F);
-  EXPECT_TRUE(Page::release(services, pointer(0, 0)));
-  EXPECT_FALSE(Page::drag(services, pointer(track.x + track.width, track.y)));
+  EXPECT_TRUE(Looks::release(services, pointer(0, 0)));
+  EXPECT_FALSE(Looks::drag(services, pointer(track.x + track.width, track.y)));
   EXPECT_FLOAT_EQ(store::spacing(), 0.75F);
 }
 
 TEST_F(AppearanceInputTest, TheWheelStepsTheSliderRowUnderThePointer) {
   open();
-  const Rect panel = palette_rect(palette(), kW, kH);
+  const Rect panel = palette_rect(palette(), kPageW, kPageH);
   const Rect outline = appearance_row_rect(panel, 5);  // Tab Outline, 45%
-  EXPECT_TRUE(Page::wheel_slider(services, pointer(outline.x + 20, outline.y + 5), 1));
+  EXPECT_TRUE(Looks::wheel_slider(services, pointer(outline.x + 20, outline.y + 5), 1));
   EXPECT_EQ(store::tab_outline_alpha(), 50);
   const Rect font = appearance_row_rect(panel, 0);
-  EXPECT_FALSE(Page::wheel_slider(services, pointer(font.x + 20, font.y + 5), 1));
-  EXPECT_FALSE(Page::wheel_slider(services, pointer(panel.x + 2, outline.y + 5), 1));  // beside the rows
+  EXPECT_FALSE(Looks::wheel_slider(services, pointer(font.x + 20, font.y + 5), 1));
+  EXPECT_FALSE(Looks::wheel_slider(services, pointer(panel.x + 2, outline.y + 5), 1));  // beside the rows
   EXPECT_EQ(store::tab_outline_alpha(), 50);
 }
 
