@@ -9,7 +9,7 @@
 
 #include "bench_goals.h"
 #include "text/font_catalog.h"
-#include "ui/overlays/palette/appearance_page.h"
+#include "ui/overlays/palette/pages/appearance/appearance_page.h"
 
 namespace {
 

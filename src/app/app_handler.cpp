@@ -59,10 +59,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
-#include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/plugins_actions.h"
-#include "ui/window/palette/scheme_editor_opener.h"
-#include "ui/window/palette/scheme_editor_actions.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/ui_state_snapshot.h"
@@ -224,10 +221,7 @@ void AppHandler::resumed() {
   }
   if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
-  ui::register_scheme_editor_opener();
-  ui::register_look_and_key_pages();
   ui::register_plugins_page();
-  ui::register_scheme_editor_page();
   ui::register_terms_page();
   ui::register_setup_page();
   watch_volumes(app_);

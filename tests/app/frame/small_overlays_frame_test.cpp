@@ -19,7 +19,7 @@
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 #include "ui/overlays/placement/preview_placement.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/tab_context.h"

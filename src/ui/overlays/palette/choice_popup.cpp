@@ -12,7 +12,7 @@
 #include "store/settings/settings_table.h"
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_settings.h"
-#include "ui/overlays/palette/scheme_choices.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_choices.h"
 
 namespace quorin::ui {
 

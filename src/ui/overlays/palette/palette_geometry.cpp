@@ -77,7 +77,7 @@ Rect palette_rect(const PaletteState& state, std::uint32_t window_width, std::ui
   if (look ? look->panel == PagePanel::agreement : state.page<AgreementPage>() != nullptr) {
     h = std::min(0.86F * H, room);
     f = 0.5F;
-  } else if (look ? look->panel == PagePanel::tall : state.page<AppearancePage>() != nullptr) {
+  } else if (look && look->panel == PagePanel::tall) {
     const float base = std::min(w / 1.618F, 0.72F * H);
     h = std::min(std::max(base, 508.0F), std::min(std::max(0.86F * H, 508.0F), room));
   } else if (state.path_mode) {
@@ -125,12 +125,7 @@ std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_
     if (hooks.list_info == nullptr) return std::nullopt;
     return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
-  if (state.page<AppearancePage>()) {
-    const auto& hooks = settings_page_hooks(SettingsPage::appearance);
-    if (hooks.list_info == nullptr) return std::nullopt;
-    return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
-  }
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return std::nullopt;
+  if (state.page<SetupPage>()) return std::nullopt;
   return ShownList{list_row_count(state), palette_visible_rows(state, window_width, window_height),
                    static_cast<std::size_t>(state.first_visible)};
 }
@@ -141,17 +136,11 @@ void set_list_scroll(PaletteState& state, std::size_t row) {
     page_wheel(state, {palette_rect(state, width, height), width, height}, row);
     return;
   }
-  std::optional<SettingsPage> page;
-  if (state.page<AppearancePage>()) {
-    page = SettingsPage::appearance;
-  } else {
-    page = open_list_page(state);
-  }
-  if (page) {
+  if (const std::optional<SettingsPage> page = open_list_page(state)) {
     if (const auto set = settings_page_hooks(*page).set_list_scroll) set(state, row);
     return;
   }
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return;
+  if (state.page<SetupPage>()) return;
   state.first_visible = row;
 }
 

@@ -39,7 +39,7 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
   const bool answer_required = terms_answer_required(state);
   if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) {
+  if (state.page<SetupPage>()) {
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
     return element(EK::Panel);
   }

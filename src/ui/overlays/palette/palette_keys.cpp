@@ -3,17 +3,12 @@
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/path_mode.h"
-#include "ui/overlays/palette/scheme_editor_ops.h"
 
 namespace quorin::ui {
 
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
   if (open_page_in_table(state)) {
     page_query_edited(state, fonts);
-  } else if (state.page<AppearancePage>() && state.page<AppearancePage>()->font_list) {
-    filter_font_list(*state.page<AppearancePage>()->font_list, state.query.text);
-  } else if (state.page<SchemeEditor>()) {
-    scheme_query_edited(state, fonts);
   } else if (state.path_mode) {
     complete_path_query(state, fonts);
   } else if (state.initialised && rail_shown(state)) {
@@ -30,7 +25,7 @@ void clear_palette_query(PaletteState& state, text::FontContext& fonts) {
 
 bool page_types_into_filter(const PaletteState& state) {
   if (const auto typing = page_typing(state)) return typing->into_filter;
-  return any_sub_page_open(state) && !(state.page<AppearancePage>() && state.page<AppearancePage>()->font_list);
+  return any_sub_page_open(state);
 }
 
 bool page_text_edit_open(const PaletteState& state) {

@@ -16,6 +16,7 @@
 #include "text/shape_text.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 
@@ -195,7 +196,10 @@ void toggle_palette(PaletteState& state, text::FontContext& fonts) {
     return;
   }
   // The pages that edit at length stay open over a stray toggle.
-  if ((state.page<AgreementPage>() && state.page<AgreementPage>()->mode <= 1) || state.page<SchemeEditor>()) return;
+  if ((state.page<AgreementPage>() && state.page<AgreementPage>()->mode <= 1) ||
+      open_settings_page_id(state) == SettingsPage::scheme_editor) {
+    return;
+  }
   close_palette(state);
 }
 

@@ -440,7 +440,7 @@ bool draw_view(const Frame& f) {
     draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
     return look->chrome == PageChrome::subpage;
   }
-  static constexpr std::array kPageOrder = {P::appearance,  P::keyboard_shortcuts, P::context_menu_order,
+  static constexpr std::array kPageOrder = {P::keyboard_shortcuts, P::context_menu_order,
                                             P::vim_keys,    P::view_configuration, P::columns,
                                             P::quick_bar,   P::visibility,         P::custom_commands,
                                             P::open_with,   P::shell_extensions,   P::preview_plugins,
@@ -453,10 +453,10 @@ bool draw_view(const Frame& f) {
       f.p.draw_close_button(palette_hovered(s, EK::Close), rest.x, rest.y, rest.width);
     }
     draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
-    return page != P::appearance;
+    return true;
   }
   draw_root_header(f);
-  for (const P page : {P::setup, P::scheme_editor}) {
+  for (const P page : {P::setup}) {
     if (!settings_page_open(s, page)) continue;
     if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);

@@ -15,7 +15,6 @@ bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float 
     const std::optional<bool> on = settings_switch_on(e.id, e.extra);
     if (on && state.fades.animate(palette_switch_key({e.id, e.extra}), *on ? 1.0F : 0.0F, frame_time)) moving = true;
   }
-  if (state.page<AppearancePage>() && animate_appearance_knobs(*state.page<AppearancePage>(), frame_time)) moving = true;
   return moving;
 }
 

@@ -8,33 +8,22 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
-#include "store/themes/color_hsv.h"
-#include "store/themes/custom_themes.h"
-#include "store/themes/theme_settings.h"
 #include "text/shape_text.h"
 #include "ui/kit/overlay/overlay_fade.h"
 #include "ui/kit/overlay/overlay_widgets.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 #include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/plugins_paint.h"
-#include "ui/overlays/palette/scheme_editor.h"
 
 namespace quorin::ui {
 
 namespace {
 
 using PaletteRole = store::PaletteEntry;
-
-constexpr std::size_t kSquareCells = 18;
-constexpr std::size_t kHueCells = 30;
-constexpr float kCellOverlap = 0.6F;
-constexpr gpu::Color kSchemeMarkerWhite = gpu::Color::from_bytes(0xFF, 0xFF, 0xFF, 0xFF);
-constexpr gpu::Color kSchemeMarkerCore = gpu::Color::from_bytes(0x10, 0x10, 0x10, 0xFF);
 
 struct PopoverPiece {
   const OverlayCanvas& canvas;
@@ -54,126 +43,6 @@ struct PopoverPiece {
 };
 
 Rect slid_down(const Rect& r, float s) { return Rect{r.x, r.y + s, r.width, r.height}; }
-
-bool popover_hovered(const PaletteState& state, ElementKind kind, std::uint64_t index = 0) {
-  return state.hovered.kind == kind && state.hovered.index == index;
-}
-
-void draw_token_rows(const PopoverPiece& p, const PaletteState& state, const SchemeEditor& e, const SchemeEditorLayout& l) {
-  for (std::size_t j = 0; j < SchemeEditor::kRows; ++j) {
-    const float top = l.content_y + p.slide + static_cast<float>(j) * l.row_height;
-    const float x = l.content_x;
-    const bool over = popover_hovered(state, ElementKind::SchemeTokenRow, j);
-    if (j == e.selected) {
-      p.fill(p.canvas.palette[over ? PaletteRole::accent_strong : PaletteRole::accent_tint],
-             {x, top + 1, l.list_width, l.row_height - 2}, 6);
-    } else if (over) {
-      p.fill(p.canvas.palette[PaletteRole::accent_wash], {x, top + 1, l.list_width, l.row_height - 2}, 6);
-    }
-    const float swatch_y = top + (l.row_height - 14) / 2;
-    p.fill(p.canvas.palette[PaletteRole::border], {x + 7, swatch_y - 1, 16, 16}, 4);
-    p.fill(scheme_row_colour(j), {x + 8, swatch_y, 14, 14}, 3);
-    draw_text_buffer(p.list(), e.token_names[j], p.colour(PaletteRole::text), p.canvas.pixel_size, x + 30,
-                     top + 0.66F * l.row_height);
-    const float hex_x = x + l.list_width - 8 - text::text_width(e.token_hex[j]);
-    draw_text_buffer(p.list(), e.token_hex[j], p.colour(PaletteRole::text_dim), p.canvas.pixel_size, hex_x,
-                     top + 0.66F * l.row_height);
-  }
-}
-
-void draw_colour_square(const PopoverPiece& p, const SchemeEditor& e, const Rect& square) {
-  const float side = square.width;
-  const float cell = side / static_cast<float>(kSquareCells);
-  const float y0 = square.y + p.slide;
-  for (std::size_t j = 0; j < kSquareCells; ++j) {
-    for (std::size_t k = 0; k < kSquareCells; ++k) {
-      const float s = (static_cast<float>(k) + 0.5F) / kSquareCells;
-      const float v = 1 - (static_cast<float>(j) + 0.5F) / kSquareCells;
-      p.fill(store::hsv_to_rgb(e.hue, s, v),
-             {square.x + static_cast<float>(k) * cell, y0 + static_cast<float>(j) * cell, cell + kCellOverlap,
-              cell + kCellOverlap},
-             0);
-    }
-  }
-  const float mx = square.x + side * e.saturation;
-  const float my = y0 + side * (1 - e.value);
-  p.fill(kSchemeMarkerWhite, {mx - 4, my - 4, 8, 8}, 4);
-  p.fill(kSchemeMarkerCore, {mx - 2, my - 2, 4, 4}, 2);
-}
-
-void draw_hue_strip(const PopoverPiece& p, const SchemeEditor& e, const Rect& strip) {
-  const float band = strip.height / static_cast<float>(kHueCells);
-  const float y0 = strip.y + p.slide;
-  for (std::size_t j = 0; j < kHueCells; ++j) {
-    const float hue = (static_cast<float>(j) + 0.5F) / kHueCells * 360;
-    p.fill(store::hsv_to_rgb(hue, 1, 1), {strip.x, y0 + static_cast<float>(j) * band, 16, band + kCellOverlap}, 0);
-  }
-  p.fill(kSchemeMarkerWhite, {strip.x - 2, y0 + strip.height * e.hue / 360 - 1.5F, 20, 3}, 1.5F);
-}
-
-void draw_editor_rows(const PopoverPiece& p, const PaletteState& state, const SchemeEditor& e, const SchemeEditorLayout& l) {
-  const store::ThemePalette& pal = p.canvas.palette;
-  const Rect light = slid_down(l.light_base, p.slide);
-  if (popover_hovered(state, ElementKind::SchemeLightBase)) p.fill(pal[PaletteRole::accent_wash], light, 6);
-  const bool is_light = store::custom_theme_tokens().is_light;
-  p.fill(pal[is_light ? PaletteRole::accent : PaletteRole::text_dim],
-         {light.x + 6, light.y + light.height / 2 - 5, 10, 10}, 5);
-  draw_text_buffer(p.list(), e.light_base, p.colour(PaletteRole::text), p.canvas.pixel_size, light.x + 22,
-                   light.y + 0.68F * light.height);
-  const Rect reset = slid_down(l.reset, p.slide);
-  if (popover_hovered(state, ElementKind::SchemeBasePicker) || state.scheme_base_open) {
-    p.fill(pal[PaletteRole::accent_wash], reset, 6);
-  }
-  draw_text_buffer(p.list(), e.reset, p.colour(PaletteRole::accent), p.canvas.pixel_size, reset.x + 6,
-                   reset.y + 0.68F * reset.height);
-  const float z = std::max(1.0F, std::round(p.canvas.ui_font_size));
-  const float chevron = std::max(0.1F * z, 1.2F) + 0.4375F * z;
-  draw_vector_icon(p.list(), static_cast<std::uint8_t>(VectorIcon::ChevronDown), p.colour(PaletteRole::accent),
-                   reset.x + reset.width - 6 - chevron / 2, reset.y + reset.height / 2, z);
-}
-
-void draw_scheme_editor(const PopoverPiece& p, const PaletteState& state, const SchemeEditor& e, const Rect& panel) {
-  const SchemeEditorLayout l = scheme_editor_layout(e, panel);
-  const store::ThemePalette& pal = p.canvas.palette;
-  gpu::push_clip_rect(p.canvas.layers, kOverlayLayer, l.viewport.x, l.viewport.y + p.slide, l.viewport.width,
-                      l.viewport.height);
-  draw_token_rows(p, state, e, l);
-  draw_colour_square(p, e, l.square);
-  draw_hue_strip(p, e, l.hue_strip);
-  draw_color_swatch(p.list().rects, pal, l.before_swatch, e.before, p.slide, p.a);
-  draw_color_swatch(p.list().rects, pal, l.now_swatch, store::hsv_to_rgb(e.hue, e.saturation, e.value), p.slide, p.a);
-  const auto pill_fill = [&](ElementKind kind, PaletteRole normal) {
-    return pal[popover_hovered(state, kind) ? PaletteRole::accent_strong : normal];
-  };
-  draw_editor_pill(p.list(), slid_down(l.apply, p.slide), e.apply, pill_fill(ElementKind::SchemeApply, PaletteRole::accent),
-                   pal[PaletteRole::text], p.a, p.canvas.pixel_size, p.canvas.ui_font_size);
-  draw_editor_pill(p.list(), slid_down(l.cancel, p.slide), e.cancel,
-                   pill_fill(ElementKind::SchemeResetToken, PaletteRole::accent_wash), pal[PaletteRole::text], p.a,
-                   p.canvas.pixel_size, p.canvas.ui_font_size);
-  draw_editor_rows(p, state, e, l);
-  gpu::pop_clip(p.canvas.layers, kOverlayLayer);
-  for (const auto& [bar, which] : {std::pair{l.vertical, 0}, std::pair{l.horizontal, 1}}) {
-    if (!bar) continue;
-    const PaletteRole thumb = e.scrollbar_drag == which ? PaletteRole::accent : PaletteRole::scrollbar_thumb;
-    draw_scrollbar(p.list().rects, slid_down(bar->track, p.slide), pal[PaletteRole::scrollbar_track],
-                   slid_down(bar->thumb, p.slide), pal[thumb], 0.6F * p.a, p.a);
-  }
-}
-
-// The built-in themes to reset to; the current one is marked only while a
-// built-in theme is active.
-void draw_reset_list(const PopoverPiece& p, const PaletteState& state, const SchemeEditor& e, const Rect& panel) {
-  const SchemeEditorLayout l = scheme_editor_layout(e, panel);
-  ChoicePopupPaint paint;
-  paint.list = scheme_reset_list_rect(l, p.canvas.height);
-  paint.y_offset = p.slide;
-  paint.first_visible = state.scheme_base_first;
-  paint.highlighted = state.scheme_base_highlight;
-  paint.current = scheme_reset_current_row(static_cast<std::uint8_t>(store::active_palette_kind()));
-  paint.alpha = p.a;
-  paint.pixel_size = p.canvas.pixel_size;
-  draw_choice_popup(p.list(), e.base_names, e.base_names.size(), paint);
-}
 
 // A sub-page's own drop-down (a plug-in row's action menu, a shell
 // entry's mode list), sliding and fading with the palette.
@@ -228,14 +97,12 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   const Rect panel = palette_rect(state, w, h);
   const PopoverCanvas page_canvas{canvas, fade.alpha, fade.slide, panel};
   p.restart_clip();
-  if (state.page<SchemeEditor>()) draw_scheme_editor(p, state, *state.page<SchemeEditor>(), panel);
   page_paint_popovers(state, page_canvas, PopoverLayer::under_choice);
   p.restart_clip();
   draw_palette_choice_popup(state, canvas.list(), w, h, canvas.pixel_size);
   p.restart_clip();
   page_paint_popovers(state, page_canvas, PopoverLayer::over_choice);
   p.restart_clip();
-  if (state.page<SchemeEditor>() && state.scheme_base_open) draw_reset_list(p, state, *state.page<SchemeEditor>(), panel);
   p.restart_clip();
   if (state.page<PreviewPluginsPage>()) {
     draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));

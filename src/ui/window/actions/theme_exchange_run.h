@@ -3,15 +3,11 @@
 #include <cstdint>
 
 #include "platform/transfer/pasteboard.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 
 namespace quorin::ui {
 
 struct UiState;
-
-// What a theme exchange does.
-inline constexpr std::uint8_t kThemeCopy = 0;   // the active custom theme to the clipboard
-inline constexpr std::uint8_t kThemePaste = 1;  // the clipboard's theme into the editor
-inline constexpr std::uint8_t kThemeProbe = 2;  // offer the clipboard's theme when it is new
 
 // Runs one exchange between the open colour scheme editor and the
 // clipboard; nothing while the editor is closed. A copy and a paste leave

@@ -45,7 +45,6 @@ constexpr float kFollowLabelWidth = 4096.0F;
 void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
   if (!ui.palette_state) return;
   PaletteState& state = *ui.palette_state;
-  if (state.page<AppearancePage>()) reshape_appearance_page(*state.page<AppearancePage>(), fonts);
   if (state.choice.kind != kNoChoicePopup) {
     state.choice.widest_label = widest_choice_label(fonts, state.choice.kind,
                                                     ChoiceContext::current(state.window_size, state.display_hz));
@@ -116,7 +115,6 @@ void relayout_layout_template_dialog(UiState& ui, text::FontContext& fonts) {
 void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
-  if (ui.palette_state->page<SchemeEditor>()) reshape_scheme_editor(*ui.palette_state->page<SchemeEditor>(), fonts);
   if (ui.palette_state->page<SetupPage>()) reshape_setup_page(*ui.palette_state->page<SetupPage>(), fonts);
   if (AgreementPage* terms = ui.palette_state->page<AgreementPage>() ? &*ui.palette_state->page<AgreementPage>() : nullptr) {
     rewrap_agreement_page(*terms, fonts, terms->wrap_width);

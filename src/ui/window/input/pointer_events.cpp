@@ -66,7 +66,8 @@
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/intake/paste_completions.h"
-#include "ui/window/palette/appearance_actions.h"
+#include "ui/overlays/palette/pages/appearance/appearance.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
@@ -86,9 +87,12 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
     // Puts the page back only while the slot still holds this reset.
     if (entry) {
-      const float line_before = appearance_line_height();
+      const float line_before = pages::Appearance::line_height();
       store::undo_settings_reset(*entry, *page_key);
-      if (*page_key == "look") look_values_restored(ui, w.fonts, w.tabs, line_before);
+      if (*page_key == "look") {
+        WindowPageServices services{ui, w.fonts, w.tabs};
+        pages::Appearance::look_values_restored(services, line_before);
+      }
     }
   } else if (action == toast_action::kUndoHideRules) {
     store::restore_visibility_snapshot();

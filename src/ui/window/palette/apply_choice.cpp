@@ -14,7 +14,8 @@
 #include "ui/window/palette/apply_setting.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/ui_state.h"
 
@@ -60,7 +61,8 @@ void open_scheme(UiState& ui, std::size_t index, PaletteServices& services) {
   store::theme_follow_system.set(false);
   if (was_following) rebuild_settings_entries(palette_of(ui.palette_state), services.fonts);
   store::mark_settings_changed();
-  run_palette_opener(PaletteOpener::scheme_editor, ui, services.fonts);
+  WindowPageServices page_services{ui, services.fonts, services.tabs};
+  open_settings_page(SettingsPage::scheme_editor, page_services);
 }
 
 void apply_theme(UiState& ui, std::size_t position, PaletteServices& services) {

@@ -10,7 +10,6 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/window_text_input.h"
-#include "ui/window/palette/appearance_actions.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/window/palette/apply_setting.h"
@@ -122,8 +121,6 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   // The terms page reads only by the wheel and the pointer.
   if (state.page<AgreementPage>() || !state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
-  if (state.page<AppearancePage>()) {
-    recorder_key(w, key, appearance_page_key(w.ui, key, w.fonts, w.tabs));
     return;
   }
   PaletteServices services = default_palette_services(w.fonts, w.tabs);

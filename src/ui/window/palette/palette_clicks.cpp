@@ -18,7 +18,6 @@
 #include "ui/overlays/palette/settings_switches.h"
 #include "ui/overlays/palette/setup_geometry.h"
 #include "ui/overlays/palette/update_hint.h"
-#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -64,11 +63,6 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
 
 void header_back(PaletteState& state) {
   if (close_setup_page(state)) return;
-  if (state.page<SchemeEditor>()) {
-    state.close<SchemeEditor>();
-    state.scheme_base_open = false;
-    return;
-  }
   close_palette(state);
 }
 
@@ -128,7 +122,6 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     }
     commit_new_tab_folder_field(ui, false, services.fonts);
   }
-  if (appearance_page_click(ui, click, services)) return true;
   WindowPageServices page_services{ui, services.fonts, services.tabs};
   if (const auto taken = page_press(page_services, click)) return *taken;
   if (const auto taken = settings_page_click(ui, click, services)) return *taken;

@@ -13,7 +13,7 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/input/window_text_input.h"
-#include "ui/window/palette/appearance_actions.h"
+#include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
 #include "ui/window/palette/settings_page_actions.h"
@@ -101,11 +101,6 @@ bool palette_pointer_moved(const WindowContext& w) {
   const PaneArea area = window_pane_area(w);
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
-  if (drag_appearance_slider(w.ui, w.fonts, w.tabs, px, area.window_width, area.window_height)) {
-    w.host.repaint();
-    return true;
-  }
-  if (state->page<AppearancePage>() && state->page<AppearancePage>()->drag_kind < kAppearanceSliderCount) return true;
   if (palette_slider_dragging(*state)) {
     if (drag_list_slider(*state, w.fonts, px, area.window_width, area.window_height)) w.host.repaint();
     return true;
@@ -145,7 +140,8 @@ bool palette_wheel(const WindowContext& w, const WheelAt& at, const NotchCounter
       step_ui_scale(w.ui, notches > 0 ? 1 : -1, fine, w.fonts);
     }
     moved = notches != 0;
-  } else if (appearance_wheel(w.ui, w.fonts, w.tabs, at.x, at.y, at.dy > 0 ? 1 : -1, width, height)) {
+  } else if (WindowPageServices services{w.ui, w.fonts, w.tabs};
+             pages::Appearance::wheel_slider(services, page_pointer(*state, at.x, at.y, area), at.dy > 0 ? 1 : -1)) {
     moved = true;
   } else {
     moved = scroll_palette(*state, rows, width, height, at.x);

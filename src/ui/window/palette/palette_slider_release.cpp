@@ -4,7 +4,6 @@
 
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/window/palette/appearance_actions.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/ui_state.h"
@@ -36,8 +35,7 @@ bool finish_list_slider_drag(UiState& ui, text::FontContext& fonts) {
 bool end_palette_pointer_drags(UiState& ui, text::FontContext& fonts) {
   PaletteState& state = palette_of(ui.palette_state);
   const bool scrollbar = std::exchange(state.scrollbar_drag, PaletteScrollbarDrag{}).which != 2;
-  const bool appearance = end_appearance_drag(ui);
-  return finish_list_slider_drag(ui, fonts) || scrollbar || appearance;
+  return finish_list_slider_drag(ui, fonts) || scrollbar;
 }
 
 }  // namespace quorin::ui

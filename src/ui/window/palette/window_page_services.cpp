@@ -66,4 +66,9 @@ std::optional<store::MenuKind> WindowPageServices::loading_context_menu() {
   return ui_.context_menu.kind;
 }
 
+void WindowPageServices::relayout_texts(float factor) {
+  relayout_all_texts(ui_, fonts_, tabs_, factor);
+  request_relayout_elsewhere(ui_.frame.relayout_elsewhere, RelayoutKind::Texts, factor);
+}
+
 }  // namespace quorin::ui

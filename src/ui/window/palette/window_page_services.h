@@ -30,6 +30,8 @@ class WindowPageServices final : public PageServices {
   std::optional<std::string> focused_location() override;
   // The key pages.
   std::optional<store::MenuKind> loading_context_menu() override;
+  // The look pages.
+  void relayout_texts(float factor) override;
 
  private:
   UiState& ui_;

@@ -14,7 +14,7 @@
 #include "ui/overlays/palette/entry_description_wrap.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/settings_catalogue.h"
-#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
 #include "ui/overlays/palette/subpage_rows.h"
 

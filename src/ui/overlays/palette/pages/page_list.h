@@ -2,12 +2,15 @@
 
 #include <type_traits>
 
+#include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/pages/open_with/open_with.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
 #include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
@@ -35,7 +38,8 @@ struct PageTypes<First, Rest...> {
 
 // Every settings page.
 using SettingsPageTypes =
-    PageTypes<pages::KeyboardShortcuts, pages::MenuOrder, pages::VimKeys, pages::ViewConfig, pages::Columns,
-              pages::QuickBar, pages::Visibility, pages::CustomCommands, pages::OpenWith, pages::ShellExtensions>;
+    PageTypes<pages::Appearance, pages::KeyboardShortcuts, pages::MenuOrder, pages::VimKeys, pages::ViewConfig,
+              pages::Columns, pages::QuickBar, pages::Visibility, pages::CustomCommands, pages::OpenWith,
+              pages::ShellExtensions, pages::SchemeEditorPage>;
 
 }  // namespace quorin::ui

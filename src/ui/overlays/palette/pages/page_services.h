@@ -52,6 +52,9 @@ class PageServices {
   // The focused pane's items; a custom command run as the context menu runs it.
   virtual FocusedItems focused_items() = 0;
   virtual void run_command(std::string_view command_id, const ops::CommandContext& context) = 0;
+  // The look pages: every text of the window shaped again after a font or
+  // spacing change, scrolled by `factor`, and the other windows asked to follow.
+  virtual void relayout_texts(float factor) = 0;
 
  protected:
   ~PageServices() = default;

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/scheme_editor_ops.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor_ops.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 #include "text/editing/text_field.h"
 #include "text/shape_text.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 
 namespace quorin::ui {
 

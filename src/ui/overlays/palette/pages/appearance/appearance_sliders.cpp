@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/appearance_sliders.h"
+#include "ui/overlays/palette/pages/appearance/appearance_sliders.h"
 
 #include <algorithm>
 #include <array>

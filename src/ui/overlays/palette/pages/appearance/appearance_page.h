@@ -10,7 +10,7 @@
 
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/appearance_sliders.h"
+#include "ui/overlays/palette/pages/appearance/appearance_sliders.h"
 
 namespace quorin::ui {
 

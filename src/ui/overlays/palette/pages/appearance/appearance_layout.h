@@ -1,20 +1,16 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/appearance_page.h"
-#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/pages/appearance/appearance_page.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
 
 namespace quorin::ui {
 
-// The Appearance page's rectangles inside the palette panel; painting and
-// hit-testing both use them.
+// The Appearance page's rectangles inside the palette panel; the page's
+// layout takes them once a frame for painting and hit-testing.
 Rect appearance_back_rect(const AppearancePage& page, const Rect& panel);
 // Row r (0-9): 40 px from panel y + 60, inset 8.
 Rect appearance_row_rect(const Rect& panel, std::size_t row);
@@ -42,13 +38,5 @@ std::optional<float> appearance_slider_value_at(const AppearancePage& page, cons
 // Font list rows (28 px) that fit the panel.
 std::size_t font_list_visible_rows(const Rect& panel);
 Rect font_list_row_rect(const Rect& panel, std::size_t n);
-
-// What the pointer touches on the page.
-SettingsElement appearance_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                                    std::uint32_t window_height, float px, float py);
-// The font list as a scrolled list (none while it is closed).
-std::optional<ShownList> appearance_list_info(const PaletteState& state, const Rect& panel,
-                                              std::uint32_t window_width, std::uint32_t window_height);
-void set_font_list_scroll(PaletteState& state, std::size_t first);
 
 }  // namespace quorin::ui

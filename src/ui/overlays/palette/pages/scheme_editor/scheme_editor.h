@@ -14,6 +14,11 @@
 
 namespace quorin::ui {
 
+// What a theme exchange the editor asks the window for does.
+inline constexpr std::uint8_t kThemeCopy = 0;   // the active custom theme to the clipboard
+inline constexpr std::uint8_t kThemePaste = 1;  // the clipboard's theme into the editor
+inline constexpr std::uint8_t kThemeProbe = 2;  // offer the clipboard's theme when it is new
+
 // A theme text found on the clipboard, offered for import: its tokens and
 // how many colours it named.
 struct ThemeCandidate {

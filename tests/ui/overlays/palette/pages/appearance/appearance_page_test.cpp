@@ -10,9 +10,8 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "ui/overlays/palette/appearance_layout.h"
-#include "ui/overlays/palette/appearance_page.h"
-#include "ui/overlays/palette/appearance_sliders.h"
+#include "ui/overlays/palette/pages/appearance/appearance.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -145,7 +144,10 @@ class AppearanceHitTest : public AppearanceSliderTest {
     state.open<AppearancePage>();
     state.shown = true;
   }
-  SettingsElement hit(float x, float y) { return appearance_hit_test(state, panel, 1280, 800, x, y); }
+  SettingsElement hit(float x, float y) {
+    const AppearancePage& page = *state.page<AppearancePage>();
+    return pages::Appearance::hit(page, state, pages::Appearance::lay_out(page, {panel, 1280, 800}), x, y);
+  }
   PaletteState state;
   const Rect panel{100, 50, 700, 600};
 };

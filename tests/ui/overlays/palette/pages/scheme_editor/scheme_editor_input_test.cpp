@@ -1,6 +1,6 @@
 // The colour scheme editor on a window: what the pointer hits, the colour
 // drags, the name, Apply and Cancel, and deleting schemes.
-#include "ui/window/palette/scheme_editor_actions.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
 
 #include <string>
 #include <vector>
@@ -14,12 +14,11 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/scheme_choices.h"
-#include "ui/overlays/palette/scheme_editor.h"
-#include "ui/overlays/palette/scheme_editor_hit.h"
-#include "ui/overlays/palette/scheme_editor_ops.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_choices.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor_ops.h"
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/settings_page_actions.h"
+#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -33,7 +32,6 @@ class SchemeEditorActionsTest : public quorin::testing::HostedWindowTest {
  protected:
   SchemeEditorActionsTest() {
     store::reset_all_settings_for_tests();
-    register_scheme_editor_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
     store::add_custom_theme("", store::theme_tokens_of_kind(store::PaletteKind::light));
@@ -54,7 +52,14 @@ class SchemeEditorActionsTest : public quorin::testing::HostedWindowTest {
     handle_palette_click(ui, c, services);
   }
 
+  // The pointer moved to or released at (x, y) in a window of w × h.
+  bool move(float x, float y, std::uint32_t w = kSchemeW, std::uint32_t h = kSchemeH) {
+    return pages::SchemeEditorPage::drag(page_services, {x, y, {palette_rect(palette(), w, h), w, h}});
+  }
+  bool release() { return pages::SchemeEditorPage::release(page_services, {}); }
+
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(SchemeEditorActionsTest, TheHeaderAndContentAnswerByPart) {
@@ -96,12 +101,12 @@ TEST_F(SchemeEditorActionsTest, APressOnTheHueStripRecoloursTheTabBarAndClampsAt
   EXPECT_NE(store::custom_theme_tokens().bg_chrome, before);
   EXPECT_EQ(store::color_hex(store::custom_theme_tokens().bg_chrome), palette().query.text);
   // Dragged past either end the hue stops at 0° and 360°.
-  EXPECT_TRUE(settings_page_pointer_moved(ui, fonts, l.hue_strip.x, l.hue_strip.y - 50, kSchemeW, kSchemeH));
+  EXPECT_TRUE(move(l.hue_strip.x, l.hue_strip.y - 50));
   EXPECT_FLOAT_EQ(editor().hue, 0);
-  settings_page_pointer_moved(ui, fonts, l.hue_strip.x, l.hue_strip.y + l.hue_strip.height + 50, kSchemeW, kSchemeH);
+  move(l.hue_strip.x, l.hue_strip.y + l.hue_strip.height + 50);
   EXPECT_FLOAT_EQ(editor().hue, 360);
-  EXPECT_TRUE(settings_page_pointer_released(ui, fonts, 0, 0, kSchemeW, kSchemeH));
-  EXPECT_FALSE(settings_page_pointer_moved(ui, fonts, 0, 0, kSchemeW, kSchemeH));
+  EXPECT_TRUE(release());
+  EXPECT_FALSE(move(0, 0));
   // Cancel gives the row its colour from before the edit back.
   click_at(l.cancel.x + 5, l.cancel.y + 5);
   EXPECT_EQ(store::custom_theme_tokens().bg_chrome, before);
@@ -143,11 +148,11 @@ TEST_F(SchemeEditorActionsTest, ScrollbarsFollowTheThumbWhereItWasGrabbed) {
   press(EK::SchemeVScroll, thumb.x + 2, thumb.y + 4);
   EXPECT_EQ(editor().scrollbar_drag, 0);
   const float free = l.vertical->track.height - thumb.height;
-  EXPECT_TRUE(settings_page_pointer_moved(ui, fonts, thumb.x, thumb.y + 4 + free / 2, w, h));
+  EXPECT_TRUE(move(thumb.x, thumb.y + 4 + free / 2, w, h));
   EXPECT_NEAR(editor().scroll_y, l.scroll_room_y / 2, 0.01);
-  settings_page_pointer_moved(ui, fonts, thumb.x, thumb.y + 4 + free + 50, w, h);
+  move(thumb.x, thumb.y + 4 + free + 50, w, h);
   EXPECT_FLOAT_EQ(editor().scroll_y, l.scroll_room_y);
-  EXPECT_TRUE(settings_page_pointer_released(ui, fonts, 0, 0, w, h));
+  EXPECT_TRUE(release());
   EXPECT_EQ(editor().scrollbar_drag, 2);
 
   // A press on the track holds the thumb by its middle.
@@ -155,9 +160,9 @@ TEST_F(SchemeEditorActionsTest, ScrollbarsFollowTheThumbWhereItWasGrabbed) {
   const float half = l.horizontal->thumb.width / 2;
   press(EK::SchemeHScroll, track.x + track.width - 2, track.y + 2);
   EXPECT_FLOAT_EQ(editor().scrollbar_grab, half);
-  settings_page_pointer_moved(ui, fonts, track.x + half, track.y, w, h);
+  move(track.x + half, track.y, w, h);
   EXPECT_FLOAT_EQ(editor().scroll_x, 0);
-  settings_page_pointer_moved(ui, fonts, track.x + track.width, track.y, w, h);
+  move(track.x + track.width, track.y, w, h);
   EXPECT_FLOAT_EQ(editor().scroll_x, l.scroll_room_x);
 }
 
@@ -196,6 +201,16 @@ TEST_F(SchemeEditorActionsTest, DeletingTheLastSchemeFallsBackToTheBuiltInOfItsB
     store::set_theme(store::PaletteKind::custom);
     palette().show(new_scheme_editor(fonts));
   }
+}
+
+// The query field is the editor's text input: a hex colour typed over the
+// shown one recolours the selected token at once.
+TEST_F(SchemeEditorActionsTest, AHexTypedIntoTheQueryRecoloursTheSelectedToken) {
+  show_scheme_hex(palette(), fonts);  // the Tab Bar's colour, selected
+  WindowTextOwners owners(ui, fonts);
+  ASSERT_TRUE(owners.palette_query_input("#12ab34"));
+  EXPECT_EQ(palette().query.text, "#12ab34");
+  EXPECT_EQ(store::color_hex(store::custom_theme_tokens().bg_chrome), "#12ab34");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/scheme_choices.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_choices.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include "i18n/text_lookup.h"
 #include "store/themes/custom_themes.h"
 #include "ui/overlays/palette/choice_popup.h"
-#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 
 #include <algorithm>
 #include <cmath>

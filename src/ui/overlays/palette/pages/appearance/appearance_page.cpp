@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/appearance_page.h"
+#include "ui/overlays/palette/pages/appearance/appearance_page.h"
 
 #include <algorithm>
 
