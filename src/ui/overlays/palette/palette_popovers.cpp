@@ -42,8 +42,6 @@ struct PopoverPiece {
   }
 };
 
-Rect slid_down(const Rect& r, float s) { return Rect{r.x, r.y + s, r.width, r.height}; }
-
 // A sub-page's own drop-down (a plug-in row's action menu, a shell
 // entry's mode list), sliding and fading with the palette.
 void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,

@@ -121,8 +121,6 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   // The terms page reads only by the wheel and the pointer.
   if (state.page<AgreementPage>() || !state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
-    return;
-  }
   PaletteServices services = default_palette_services(w.fonts, w.tabs);
   WindowPageServices page_services{w.ui, w.fonts, w.tabs};
   if (const auto outcome = page_key(page_services, key, mods)) {

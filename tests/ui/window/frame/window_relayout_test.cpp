@@ -178,7 +178,6 @@ TEST_F(RelayoutWindow, AFontSizeChangeReshapesTheOpenSettingsPages) {
   EXPECT_GT(palette.page<CustomCommandsPage>()->list.rows.back().height, hint);
 
   store::font_size.set(size);
-  WindowPageServices services{ui, fonts, ctx};
   pages::Visibility::open(services);
   const float rule_title = text::text_width(palette.page<VisibilityPage>()->title);
   store::font_size.set(size + 6);
