@@ -67,7 +67,6 @@
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/shell_ext_actions.h"
 #include "ui/window/palette/scheme_editor_actions.h"
-#include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/view_config_actions.h"
@@ -246,7 +245,6 @@ void AppHandler::resumed() {
   ui::register_commands_page();
   ui::register_scheme_editor_page();
   ui::register_terms_page();
-  ui::register_setup_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

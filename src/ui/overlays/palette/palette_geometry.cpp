@@ -130,7 +130,7 @@ std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_
     if (hooks.list_info == nullptr) return std::nullopt;
     return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return std::nullopt;
+  if (state.page<SchemeEditor>()) return std::nullopt;
   return ShownList{list_row_count(state), palette_visible_rows(state, window_width, window_height),
                    static_cast<std::size_t>(state.first_visible)};
 }
@@ -151,7 +151,7 @@ void set_list_scroll(PaletteState& state, std::size_t row) {
     if (const auto set = settings_page_hooks(*page).set_list_scroll) set(state, row);
     return;
   }
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) return;
+  if (state.page<SchemeEditor>()) return;
   state.first_visible = row;
 }
 

@@ -45,7 +45,7 @@ bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry)
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
   const bool answer_required = terms_answer_required(state);
   if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
-  if (state.page<SetupPage>() || state.page<SchemeEditor>()) {
+  if (state.page<SchemeEditor>()) {
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
     return element(EK::Panel);
   }

@@ -13,7 +13,7 @@
 #include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/agreement_page.h"
-#include "ui/overlays/palette/setup_page.h"
+#include "ui/overlays/palette/pages/setup/setup_page.h"
 #include "ui/overlays/commands/commands_page.h"
 #include "ui/overlays/palette/appearance_page.h"
 #include "ui/overlays/palette/pages/columns/columns_page.h"

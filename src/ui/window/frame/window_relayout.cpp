@@ -142,7 +142,6 @@ void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
   if (ui.palette_state->page<SchemeEditor>()) reshape_scheme_editor(*ui.palette_state->page<SchemeEditor>(), fonts);
-  if (ui.palette_state->page<SetupPage>()) reshape_setup_page(*ui.palette_state->page<SetupPage>(), fonts);
   if (AgreementPage* terms = ui.palette_state->page<AgreementPage>() ? &*ui.palette_state->page<AgreementPage>() : nullptr) {
     rewrap_agreement_page(*terms, fonts, terms->wrap_width);
   }

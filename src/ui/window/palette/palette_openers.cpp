@@ -40,7 +40,7 @@ std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
     case P::shell_extensions: return O::shell_extensions_page;
     case P::preview_plugins: return O::preview_plugins_page;
     case P::terms: return O::terms_page;
-    case P::setup: return O::setup_page;
+    case P::setup: return std::nullopt;
     case P::scheme_editor: return O::scheme_editor;
   }
   return std::nullopt;

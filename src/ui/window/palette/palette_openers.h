@@ -28,7 +28,6 @@ enum class PaletteOpener : std::uint8_t {
   context_menu_order_page,
   shell_extensions_page,
   terms_page,
-  setup_page,
   scheme_editor,
   update_check,
   tag_import,

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/setup/setup.h"
 
 namespace quorin::ui {
 
@@ -25,6 +26,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns>;
+using SettingsPageTypes = PageTypes<pages::Columns, pages::Setup>;
 
 }  // namespace quorin::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,11 @@ class PageServices {
   virtual void open_page(SettingsPage page) = 0;
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
+  // Wake the window from a worker, end the program, open a path outside, open a page at a settings row.
+  virtual std::function<void()> waker() = 0;
+  virtual void request_quit() = 0;
+  virtual void open_externally(const std::string& target) = 0;
+  virtual void open_page_at(SettingsPage page, std::uint8_t row) = 0;
 
  protected:
   ~PageServices() = default;
