@@ -63,11 +63,9 @@
 #include "ui/window/palette/look_and_key_pages.h"
 #include "ui/window/palette/open_with_actions.h"
 #include "ui/window/palette/quick_bar_page_actions.h"
-#include "ui/window/palette/plugins_actions.h"
 #include "ui/window/palette/scheme_editor_opener.h"
 #include "ui/window/palette/shell_ext_actions.h"
 #include "ui/window/palette/scheme_editor_actions.h"
-#include "ui/window/palette/terms_actions.h"
 #include "ui/window/palette/menu_order_actions.h"
 #include "ui/window/palette/view_config_actions.h"
 #include "ui/window/palette/visibility_actions.h"
@@ -240,11 +238,9 @@ void AppHandler::resumed() {
   ui::register_view_config_page();
   ui::register_open_with_page();
   ui::register_quick_bar_page();
-  ui::register_plugins_page();
   ui::register_shell_ext_page();
   ui::register_commands_page();
   ui::register_scheme_editor_page();
-  ui::register_terms_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

@@ -1,7 +1,4 @@
-// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +13,9 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
+// Xlib last: its macros (None, Bool) would break the headers above.
+#include <X11/Xlib.h>
+
 #include "support/x11_pixels.h"
 
 namespace quorin::app {
@@ -41,9 +41,10 @@ class Screen {
   }
   Size size() const { return size_; }
   unsigned long at(int x, int y) const {
-    const std::vector<unsigned long> row = quorin::testing::pixel_row(display_.get(), window_, y, x, x);
+    const std::vector<unsigned long> row = quorin::testing::pixel_row(display_.get(), window_, y, x, x + 1);
     return row.empty() ? 0 : row.front();
   }
+  // x0 up to, not including, x1.
   std::vector<unsigned long> row(int y, int x0, int x1) const {
     return quorin::testing::pixel_row(display_.get(), window_, y, x0, x1);
   }
@@ -55,22 +56,24 @@ class Screen {
 };
 
 // The start page's first hint ("Open Settings") carries its chord on a
-// pill that starts 12 px right of the pane's middle, where its text does
-// not reach yet: the first place down that column that differs from the
-// page's background is the pill's top.
+// pill that starts 12 px right of the pane's middle: the first run of rows
+// down the column at `x` that differs from the page's background while the
+// column 6 px to its left does not is that pill.
 std::optional<int> first_hint_top(const Screen& screen, int x) {
   const Size size = screen.size();
   std::map<unsigned long, int> counts;
   std::vector<unsigned long> column;
-  for (int y = 40; y < size.height - 40; ++y) {
+  for (int y = 0; y < size.height; ++y) {
     column.push_back(screen.at(x, y));
     ++counts[column.back()];
   }
-  if (column.empty()) return std::nullopt;
   const unsigned long background =
       std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
-  for (std::size_t i = 0; i < column.size(); ++i) {
-    if (column[i] != background) return 40 + static_cast<int>(i);
+  int run = 0;
+  for (int y = 0; y < size.height; ++y) {
+    const bool pill = column[static_cast<std::size_t>(y)] != background && screen.at(x - 6, y) == background;
+    run = pill ? run + 1 : 0;
+    if (run >= 8) return y - 7;
   }
   return std::nullopt;
 }
@@ -88,7 +91,7 @@ bool shows_install_button(const Screen& screen) {
   int band = 0;
   for (int y = 0; y < size.height; ++y) {
     const unsigned long panel = screen.at(left + 4, y);
-    const std::vector<unsigned long> fill = screen.row(y, left + 30, left + 56);
+    const std::vector<unsigned long> fill = screen.row(y, left + 30, left + 50);
     const bool filled = quorin::testing::all_one_colour(fill) && fill.front() != panel &&
                         screen.at(left + 12, y) == panel;
     band = filled ? band + 1 : 0;

@@ -43,7 +43,7 @@ void show_plugin_notices(App& app) {
   }
   if (!page_changed) return;
   for (auto& w : app.windows) {
-    ui::refresh_plugins_page(w->ui, app.fonts);
+    ui::refresh_plugins_page(w->ui, app.fonts, app.tab_context);
     w->window->request_redraw();
   }
 }

@@ -74,7 +74,7 @@ Rect palette_rect(const PaletteState& state, std::uint32_t window_width, std::ui
   float h = 0;
   float f = 0.3F;
   const std::optional<PageLook> look = page_look(state);
-  if (look ? look->panel == PagePanel::agreement : state.page<AgreementPage>() != nullptr) {
+  if (look && look->panel == PagePanel::agreement) {
     h = std::min(0.86F * H, room);
     f = 0.5F;
   } else if (look ? look->panel == PagePanel::tall : state.page<AppearancePage>() != nullptr) {

@@ -10,6 +10,7 @@
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/settings_catalogue.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage_menu.h"
 
 namespace quorin::ui {
 
@@ -34,22 +35,14 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
   return element(on_thumb ? thumb : track);
 }
 
-// A sub-page's drop-down highlights the entry under the pointer.
-bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry) {
-  if (!menu || menu->highlighted == entry) return false;
-  menu->highlighted = static_cast<std::size_t>(entry);
-  return true;
-}
-
 // A page that has not registered its own test: its frame only.
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
-  const bool answer_required = terms_answer_required(state);
-  if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
+  if (!point_in_rect(p, px, py)) return element(EK::Outside);
   if (state.page<SchemeEditor>()) {
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
     return element(EK::Panel);
   }
-  if (!answer_required && in_palette_close_zone(p, px, py)) return element(EK::Close);
+  if (in_palette_close_zone(p, px, py)) return element(EK::Close);
   return element(EK::Panel);
 }
 
@@ -196,9 +189,6 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
     changed = true;
   }
   changed |= page_hover(state, hit);
-  if (hit.kind == EK::PluginMenuItem && state.page<PreviewPluginsPage>()) {
-    changed |= highlight_menu_entry(state.page<PreviewPluginsPage>()->menu, hit.index);
-  }
   if (hit.kind == EK::ShellExtModeItem && state.page<ShellExtensionsPage>()) {
     changed |= highlight_menu_entry(state.page<ShellExtensionsPage>()->menu, hit.index);
   }

@@ -42,8 +42,6 @@ std::optional<SettingsPage> first_open_settings_page(const PaletteState& state) 
   return std::nullopt;
 }
 
-bool terms_answer_required(const PaletteState& state) { return state.page<AgreementPage>() && state.page<AgreementPage>()->mode < 2; }
-
 void register_settings_page(SettingsPage page, const SettingsPageHooks& hooks) {
   hooks_table()[static_cast<std::size_t>(page)] = hooks;
 }

@@ -21,8 +21,8 @@
 #include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/plugins_paint.h"
 #include "ui/overlays/palette/shell_ext_paint.h"
+#include "ui/overlays/palette/subpage_menu_paint.h"
 #include "ui/overlays/palette/scheme_editor.h"
 #include "ui/overlays/palette/visibility_geometry.h"
 
@@ -204,11 +204,7 @@ void draw_scope_picker(const PopoverPiece& p, const PaletteState& state, const R
 // entry's mode list), sliding and fading with the palette.
 void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,
                     std::optional<ChoicePopupPaint> paint) {
-  if (!paint) return;
-  paint->y_offset = p.slide;
-  paint->alpha = p.a;
-  paint->pixel_size = p.canvas.pixel_size;
-  draw_choice_popup(p.list(), labels, labels.size(), *paint);
+  if (paint) draw_subpage_menu(PopoverCanvas{p.canvas, p.a, p.slide, {}}, labels, *paint);
 }
 
 // Shown while the settings list is up and the icon-size slider is dragged
@@ -264,10 +260,6 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   p.restart_clip();
   draw_scope_picker(p, state, panel);
   p.restart_clip();
-  if (state.page<PreviewPluginsPage>()) {
-    draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));
-    p.restart_clip();
-  }
   if (state.page<ShellExtensionsPage>()) {
     draw_page_menu(p, state.page<ShellExtensionsPage>()->mode_labels, shell_ext_menu_paint(state, panel, h));
     p.restart_clip();

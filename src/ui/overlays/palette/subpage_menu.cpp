@@ -21,4 +21,25 @@ ChoicePopupPaint subpage_menu_paint(const PopupPlacement& placed, const SubpageM
   return paint;
 }
 
+std::optional<PopupPlacement> subpage_menu_place(const SubpageRows& list, const SubpageMenu& menu, float room,
+                                                 const Rect& panel, SubpageMenuSize size, float window_height) {
+  const auto row = subpage_row_on_screen(list, menu.row, room, panel);
+  if (!row) return std::nullopt;
+  return dropdown_rect(subpage_row_button(*row, size.button_width), std::max(size.button_width, size.min_width),
+                       size.height, window_height);
+}
+
+bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry) {
+  if (!menu || menu->highlighted == entry) return false;
+  menu->highlighted = static_cast<std::size_t>(entry);
+  return true;
+}
+
+void draw_subpage_menu(const PopoverCanvas& canvas, std::span<const text::TextLayout> labels, ChoicePopupPaint paint) {
+  paint.y_offset = canvas.slide;
+  paint.alpha = canvas.alpha;
+  paint.pixel_size = canvas.canvas.pixel_size;
+  draw_choice_popup(canvas.canvas.list(), labels, labels.size(), paint);
+}
+
 }  // namespace quorin::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "ui/kit/geometry/rect.h"
 
@@ -20,5 +22,9 @@ struct SubpageMenu {
 // A row's drop-down button: `width` wide, 22 high, its right edge 14 px
 // inside the row, centred in the row's first min(row height, 40) px.
 Rect subpage_row_button(const Rect& row, float width);
+
+// The entry under the pointer becomes the highlighted one; false when no
+// menu is open or it already was.
+bool highlight_menu_entry(std::optional<SubpageMenu>& menu, std::uint64_t entry);
 
 }  // namespace quorin::ui

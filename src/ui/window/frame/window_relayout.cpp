@@ -14,7 +14,7 @@
 #include "ui/overlays/dialogs/paste_conflict_texts.h"
 #include "ui/overlays/menus/menu_relayout.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/pages/plugins/plugins_page.h"
 #include "ui/overlays/palette/visibility_page.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
@@ -76,9 +76,6 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
   page_relayout(services);
   refresh_open_with_page(state, fonts);
   refresh_quick_bar_page(state, fonts);
-  if (state.page<PreviewPluginsPage>()) {
-    rewrap_plugins_page(*state.page<PreviewPluginsPage>(), fonts, state.page<PreviewPluginsPage>()->width);
-  }
   if (state.page<CustomCommandsPage>()) reshape_commands_page(*state.page<CustomCommandsPage>(), fonts, state.filter_field.text);
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
@@ -142,9 +139,6 @@ void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
   if (ui.palette_state->page<SchemeEditor>()) reshape_scheme_editor(*ui.palette_state->page<SchemeEditor>(), fonts);
-  if (AgreementPage* terms = ui.palette_state->page<AgreementPage>() ? &*ui.palette_state->page<AgreementPage>() : nullptr) {
-    rewrap_agreement_page(*terms, fonts, terms->wrap_width);
-  }
 }
 void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
 void relayout_sidebar(UiState& ui, text::FontContext& fonts) { relayout_sidebar_texts(*ui.sidebar, fonts); }

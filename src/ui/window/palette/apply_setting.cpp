@@ -48,17 +48,15 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 11> kPageTags = {{
+constexpr std::array<std::pair<std::uint8_t, PaletteOpener>, 9> kPageTags = {{
     {6, PaletteOpener::view_configuration_page},
     {7, PaletteOpener::columns_page},
     {8, PaletteOpener::quick_bar_page},
     {9, PaletteOpener::visibility_page},
     {10, PaletteOpener::custom_commands_page},
     {11, PaletteOpener::open_with_page},
-    {13, PaletteOpener::preview_plugins_page},
     {36, PaletteOpener::appearance_page},
     {38, PaletteOpener::vim_keys_page},
-    {48, PaletteOpener::terms_page},
     {39, PaletteOpener::context_menu_order_page},
 }};
 

@@ -122,8 +122,7 @@ void palette_key_done(const WindowContext& w) {
 
 void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key) {
   PaletteState& state = palette_of(w.ui.palette_state);
-  // The terms page reads only by the wheel and the pointer.
-  if (state.page<AgreementPage>() || !state.query.preedit.empty()) return;
+  if (!state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
   if (state.page<AppearancePage>()) {
     recorder_key(w, key, appearance_page_key(w.ui, key, w.fonts, w.tabs));

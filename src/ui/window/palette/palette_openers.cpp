@@ -38,8 +38,8 @@ std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
     case P::custom_commands: return O::custom_commands_page;
     case P::open_with: return O::open_with_page;
     case P::shell_extensions: return O::shell_extensions_page;
-    case P::preview_plugins: return O::preview_plugins_page;
-    case P::terms: return O::terms_page;
+    case P::preview_plugins: return std::nullopt;
+    case P::terms: return std::nullopt;
     case P::setup: return std::nullopt;
     case P::scheme_editor: return O::scheme_editor;
   }

@@ -3,7 +3,9 @@
 #include <type_traits>
 
 #include "ui/overlays/palette/pages/columns/columns.h"
+#include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/pages/setup/setup.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
 
 namespace quorin::ui {
 
@@ -26,6 +28,6 @@ struct PageTypes<First, Rest...> {
 };
 
 // Every settings page.
-using SettingsPageTypes = PageTypes<pages::Columns, pages::Setup>;
+using SettingsPageTypes = PageTypes<pages::Columns, pages::PreviewPlugins, pages::Terms, pages::Setup>;
 
 }  // namespace quorin::ui

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/window/key_input.h"
+#include "text/font_context.h"
 #include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/palette/settings_element.h"
