@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/overlays/palette/pages/page_table.h"
+
 namespace quorin::ui {
 
 namespace {
@@ -26,9 +28,9 @@ bool settings_page_open(const PaletteState& s, SettingsPage page) {
     case SettingsPage::custom_commands: return s.is_open<CustomCommandsPage>();
     case SettingsPage::open_with: return s.is_open<OpenWithPage>();
     case SettingsPage::shell_extensions: return s.is_open<ShellExtensionsPage>();
-    case SettingsPage::preview_plugins: return s.is_open<PreviewPluginsPage>();
-    case SettingsPage::terms: return s.is_open<AgreementPage>();
-    case SettingsPage::setup: return s.is_open<SetupPage>();
+    case SettingsPage::preview_plugins: return open_settings_page_id(s) == page;
+    case SettingsPage::terms: return open_settings_page_id(s) == page;
+    case SettingsPage::setup: return open_settings_page_id(s) == page;
     case SettingsPage::scheme_editor: return s.is_open<SchemeEditor>();
   }
   return false;

@@ -10,7 +10,7 @@ namespace quorin::ui {
 void open_terms_gate(UiState& ui, text::FontContext& fonts, const TabContext& tabs) {
   open_palette(palette_of(ui.palette_state), fonts);
   WindowPageServices services{ui, fonts, tabs};
-  pages::Terms::open_in_mode(services, AgreementPage::kFull);
+  pages::Terms::open_in_mode(services, pages::Terms::State::kFull);
 }
 
 }  // namespace quorin::ui
