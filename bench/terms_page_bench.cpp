@@ -8,7 +8,7 @@
 
 #include "bench_fonts.h"
 #include "bench_goals.h"
-#include "ui/overlays/palette/agreement_page.h"
+#include "ui/overlays/palette/pages/terms/agreement_page.h"
 
 namespace {
 

@@ -59,9 +59,6 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
-#include "ui/window/palette/plugins_actions.h"
-#include "ui/window/palette/setup_actions.h"
-#include "ui/window/palette/terms_actions.h"
 #include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
 
@@ -221,9 +218,6 @@ void AppHandler::resumed() {
   }
   if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
-  ui::register_plugins_page();
-  ui::register_terms_page();
-  ui::register_setup_page();
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

@@ -254,7 +254,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
   if (w->ui.window_serial == 0) w->ui.window_serial = app.next_window_serial++;
   ui::prepare_new_window(w->ui, tab_context(app), app.fonts, sidebar);
   // Until the user has agreed, every new window asks first.
-  if (store::agreement_accepted() <= 2) ui::open_terms_gate(w->ui, app.fonts);
+  if (store::agreement_accepted() <= 2) ui::open_terms_gate(w->ui, app.fonts, tab_context(app));
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::focused_tab_entry_count(w->ui);

@@ -43,7 +43,7 @@ void show_plugin_notices(App& app) {
   }
   if (!page_changed) return;
   for (auto& w : app.windows) {
-    ui::refresh_plugins_page(w->ui, app.fonts);
+    ui::refresh_plugins_page(w->ui, app.fonts, app.tab_context);
     w->window->request_redraw();
   }
 }
@@ -56,7 +56,7 @@ void take_setup_notices(App& app) {
     if (ui::shows_setup_page(w->ui)) target = w.get();
   }
   make_display_current(*target);
-  if (ui::take_setup_results(target->ui, app.fonts)) target->window->request_redraw();
+  if (ui::take_setup_results(target->ui, app.fonts, app.tab_context)) target->window->request_redraw();
 }
 
 void wake(App& app) {

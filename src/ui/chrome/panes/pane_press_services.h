@@ -13,7 +13,7 @@ struct PreviewFrameMemory;
 
 // The palette pages a press in the pane area can open.
 enum class PalettePage : std::uint8_t {
-  Commands,       // the plain command list
+  Install,        // the settings view with the install and integration page over it
   ViewSettings,   // the view menu's settings sub-page
   HideRules,      // the visibility page, at the first rule hiding something in the pane's folder
   PathEdit,       // path editing, starting from the pane's current location

@@ -74,7 +74,7 @@ Rect palette_rect(const PaletteState& state, std::uint32_t window_width, std::ui
   float h = 0;
   float f = 0.3F;
   const std::optional<PageLook> look = page_look(state);
-  if (look ? look->panel == PagePanel::agreement : state.page<AgreementPage>() != nullptr) {
+  if (look && look->panel == PagePanel::agreement) {
     h = std::min(0.86F * H, room);
     f = 0.5F;
   } else if (look && look->panel == PagePanel::tall) {
@@ -125,7 +125,6 @@ std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_
     if (hooks.list_info == nullptr) return std::nullopt;
     return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
-  if (state.page<SetupPage>()) return std::nullopt;
   return ShownList{list_row_count(state), palette_visible_rows(state, window_width, window_height),
                    static_cast<std::size_t>(state.first_visible)};
 }
@@ -140,7 +139,6 @@ void set_list_scroll(PaletteState& state, std::size_t row) {
     if (const auto set = settings_page_hooks(*page).set_list_scroll) set(state, row);
     return;
   }
-  if (state.page<SetupPage>()) return;
   state.first_visible = row;
 }
 

@@ -37,13 +37,8 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
 
 // A page that has not registered its own test: its frame only.
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
-  const bool answer_required = terms_answer_required(state);
-  if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
-  if (state.page<SetupPage>()) {
-    if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
-    return element(EK::Panel);
-  }
-  if (!answer_required && in_palette_close_zone(p, px, py)) return element(EK::Close);
+  if (!point_in_rect(p, px, py)) return element(EK::Outside);
+  if (in_palette_close_zone(p, px, py)) return element(EK::Close);
   return element(EK::Panel);
 }
 
@@ -190,8 +185,6 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
     changed = true;
   }
   changed |= page_hover(state, hit);
-  if (hit.kind == EK::PluginMenuItem && state.page<PreviewPluginsPage>()) {
-    changed |= highlight_menu_entry(state.page<PreviewPluginsPage>()->menu, hit.index);
   }
   const SettingsElement stored = element_shows_hover(hit.kind) ? hit : SettingsElement{};
   if (!settings_element_eq(state.hovered, stored)) {

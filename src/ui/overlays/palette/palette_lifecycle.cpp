@@ -1,5 +1,6 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 
+#include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/entry_description_wrap.h"
 
 #include "ui/overlays/palette/palette_geometry.h"
@@ -196,10 +197,7 @@ void toggle_palette(PaletteState& state, text::FontContext& fonts) {
     return;
   }
   // The pages that edit at length stay open over a stray toggle.
-  if ((state.page<AgreementPage>() && state.page<AgreementPage>()->mode <= 1) ||
-      open_settings_page_id(state) == SettingsPage::scheme_editor) {
-    return;
-  }
+  if (pages::Terms::answer_required(state) || open_settings_page_id(state) == SettingsPage::scheme_editor) return;
   close_palette(state);
 }
 

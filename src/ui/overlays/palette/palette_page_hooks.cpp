@@ -28,9 +28,9 @@ bool settings_page_open(const PaletteState& s, SettingsPage page) {
     case SettingsPage::custom_commands: return s.is_open<CustomCommandsPage>();
     case SettingsPage::open_with: return s.is_open<OpenWithPage>();
     case SettingsPage::shell_extensions: return s.is_open<ShellExtensionsPage>();
-    case SettingsPage::preview_plugins: return s.is_open<PreviewPluginsPage>();
-    case SettingsPage::terms: return s.is_open<AgreementPage>();
-    case SettingsPage::setup: return s.is_open<SetupPage>();
+    case SettingsPage::preview_plugins: return open_settings_page_id(s) == page;
+    case SettingsPage::terms: return open_settings_page_id(s) == page;
+    case SettingsPage::setup: return open_settings_page_id(s) == page;
     case SettingsPage::scheme_editor: return s.is_open<SchemeEditor>();
   }
   return false;
@@ -43,8 +43,6 @@ std::optional<SettingsPage> first_open_settings_page(const PaletteState& state) 
   }
   return std::nullopt;
 }
-
-bool terms_answer_required(const PaletteState& state) { return state.page<AgreementPage>() && state.page<AgreementPage>()->mode < 2; }
 
 void register_settings_page(SettingsPage page, const SettingsPageHooks& hooks) {
   hooks_table()[static_cast<std::size_t>(page)] = hooks;

@@ -16,8 +16,6 @@ namespace quorin::ui {
 bool settings_page_open(const PaletteState& state, SettingsPage page);
 // The first open page in pointer order.
 std::optional<SettingsPage> first_open_settings_page(const PaletteState& state);
-// Whether the open terms page waits for an answer before the palette closes.
-bool terms_answer_required(const PaletteState& state);
 
 // What a page tells the palette about itself; each page registers its own
 // when its code joins. A page without a list leaves the list hooks empty.

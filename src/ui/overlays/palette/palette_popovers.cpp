@@ -17,7 +17,6 @@
 #include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/plugins_paint.h"
 
 namespace quorin::ui {
 
@@ -46,11 +45,7 @@ struct PopoverPiece {
 // entry's mode list), sliding and fading with the palette.
 void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,
                     std::optional<ChoicePopupPaint> paint) {
-  if (!paint) return;
-  paint->y_offset = p.slide;
-  paint->alpha = p.a;
-  paint->pixel_size = p.canvas.pixel_size;
-  draw_choice_popup(p.list(), labels, labels.size(), *paint);
+  if (paint) draw_subpage_menu(PopoverCanvas{p.canvas, p.a, p.slide, {}}, labels, *paint);
 }
 
 // Shown while the settings list is up and the icon-size slider is dragged
@@ -102,8 +97,6 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   page_paint_popovers(state, page_canvas, PopoverLayer::over_choice);
   p.restart_clip();
   p.restart_clip();
-  if (state.page<PreviewPluginsPage>()) {
-    draw_page_menu(p, state.page<PreviewPluginsPage>()->menu_labels, plugin_menu_paint(state, panel, h));
     p.restart_clip();
   }
   draw_icon_size_popover(p, state);

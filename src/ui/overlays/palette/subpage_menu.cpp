@@ -37,6 +37,14 @@ ChoicePopupPaint subpage_menu_paint(const PopupPlacement& placed, const SubpageM
   return paint;
 }
 
+std::optional<PopupPlacement> subpage_menu_place(const SubpageRows& list, const SubpageMenu& menu, float room,
+                                                 const Rect& panel, SubpageMenuSize size, float window_height) {
+  const auto row = subpage_row_on_screen(list, menu.row, room, panel);
+  if (!row) return std::nullopt;
+  return dropdown_rect(subpage_row_button(*row, size.button_width), std::max(size.button_width, size.min_width),
+                       size.height, window_height);
+}
+
 void draw_subpage_menu(const PopoverCanvas& canvas, std::span<const text::TextLayout> labels, ChoicePopupPaint paint) {
   paint.y_offset = canvas.slide;
   paint.alpha = canvas.alpha;

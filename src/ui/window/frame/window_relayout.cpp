@@ -14,7 +14,6 @@
 #include "ui/overlays/dialogs/paste_conflict_texts.h"
 #include "ui/overlays/menus/menu_relayout.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/overlays/palette/plugins_page.h"
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_popup.h"
@@ -51,9 +50,6 @@ void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts, const 
   }
   WindowPageServices services{ui, fonts, ctx};
   page_relayout(services);
-  if (state.page<PreviewPluginsPage>()) {
-    rewrap_plugins_page(*state.page<PreviewPluginsPage>(), fonts, state.page<PreviewPluginsPage>()->width);
-  }
 }
 void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   ConfirmDialog& dialog = ui.confirm_dialog;
@@ -115,10 +111,6 @@ void relayout_layout_template_dialog(UiState& ui, text::FontContext& fonts) {
 void relayout_palette(UiState& ui, text::FontContext& fonts) {
   if (!ui.palette_state) return;
   ui::relayout_palette(*ui.palette_state, fonts);
-  if (ui.palette_state->page<SetupPage>()) reshape_setup_page(*ui.palette_state->page<SetupPage>(), fonts);
-  if (AgreementPage* terms = ui.palette_state->page<AgreementPage>() ? &*ui.palette_state->page<AgreementPage>() : nullptr) {
-    rewrap_agreement_page(*terms, fonts, terms->wrap_width);
-  }
 }
 void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
 void relayout_sidebar(UiState& ui, text::FontContext& fonts) { relayout_sidebar_texts(*ui.sidebar, fonts); }

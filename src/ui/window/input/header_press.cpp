@@ -198,7 +198,8 @@ bool welcome_page_press(const BarPress& p) {
   if (!action) return false;
   using store::Action;
   if (*action == static_cast<std::uint8_t>(Action::TogglePalette)) {
-    if (p.services.open_palette) p.services.open_palette(PalettePage::Commands, pane.id);
+    // The start page's way into the settings opens on the install page.
+    if (p.services.open_palette) p.services.open_palette(PalettePage::Install, pane.id);
   } else if (*action == static_cast<std::uint8_t>(Action::NewTab)) {
     new_tab_here(window_panes(p.ui), p.ctx);
   } else if (*action == static_cast<std::uint8_t>(Action::FocusSidebarSearch)) {

@@ -142,7 +142,7 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
       }
       break;
     }
-    case PalettePage::Commands:
+    case PalettePage::Install: open_palette_page(w.ui, w.fonts, w.tabs, SettingsPage::setup); break;
     case PalettePage::SettingsEntry: open_palette(palette_of(w.ui.palette_state), w.fonts); break;
   }
   sync_ime_allowed(w);

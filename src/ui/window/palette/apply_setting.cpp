@@ -70,11 +70,8 @@ constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
 }};
 
 // The pages their own code opens, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 4> kPageTags = {{
-    {SettingsTag::preview_plugins_page, PaletteOpener::preview_plugins_page},
+constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 1> kPageTags = {{
     {SettingsTag::appearance_page, PaletteOpener::appearance_page},
-    {SettingsTag::setup_page, PaletteOpener::setup_page},
-    {SettingsTag::terms_page, PaletteOpener::terms_page},
 }};
 
 

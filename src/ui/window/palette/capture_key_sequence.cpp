@@ -118,8 +118,7 @@ void palette_key_done(const WindowContext& w) {
 
 void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key) {
   PaletteState& state = palette_of(w.ui.palette_state);
-  // The terms page reads only by the wheel and the pointer.
-  if (state.page<AgreementPage>() || !state.query.preedit.empty()) return;
+  if (!state.query.preedit.empty()) return;
   const std::uint32_t mods = w.ui.keyboard.modifiers;
   PaletteServices services = default_palette_services(w.fonts, w.tabs);
   WindowPageServices page_services{w.ui, w.fonts, w.tabs};

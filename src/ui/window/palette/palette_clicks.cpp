@@ -16,7 +16,6 @@
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/settings_action.h"
 #include "ui/overlays/palette/settings_switches.h"
-#include "ui/overlays/palette/setup_geometry.h"
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/window/ui_state.h"
 
@@ -62,7 +61,6 @@ void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position
 }
 
 void header_back(PaletteState& state) {
-  if (close_setup_page(state)) return;
   close_palette(state);
 }
 
@@ -159,10 +157,6 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     case EK::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;
     case EK::ScaleMinus:
     case EK::ScalePlus: step_ui_scale(ui, e.kind == EK::ScalePlus ? 1 : -1, click.shift, services.fonts); break;
-    case EK::SetupExtraSwitch:
-      store::takeover_new_window.set(!store::takeover_new_window());
-      store::mark_settings_changed();
-      break;
     case EK::SidebarSectionToggle: toggle_sidebar_section(static_cast<std::uint32_t>(e.index)); break;
     case EK::FolderSizeToggle: toggle_folder_size_option(ui, static_cast<std::uint32_t>(e.index), services); break;
     case EK::ListThumb: grab_thumb(state, click, 0); break;

@@ -37,10 +37,10 @@ std::optional<PaletteOpener> legacy_opener(SettingsPage page) {
     case P::visibility:
     case P::custom_commands:
     case P::open_with:
-    case P::shell_extensions: return std::nullopt;
-    case P::preview_plugins: return O::preview_plugins_page;
-    case P::terms: return O::terms_page;
-    case P::setup: return O::setup_page;
+    case P::shell_extensions:
+    case P::preview_plugins:
+    case P::terms:
+    case P::setup: return std::nullopt;
     case P::scheme_editor: return O::scheme_editor;
   }
   return std::nullopt;

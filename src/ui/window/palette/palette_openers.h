@@ -17,12 +17,9 @@ struct UiState;
 // activating its row does nothing.
 enum class PaletteOpener : std::uint8_t {
   columns_page,
-  preview_plugins_page,
   appearance_page,
   vim_keys_page,
   context_menu_order_page,
-  terms_page,
-  setup_page,
   scheme_editor,
   count,
 };

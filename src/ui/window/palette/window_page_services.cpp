@@ -71,4 +71,21 @@ void WindowPageServices::relayout_texts(float factor) {
   request_relayout_elsewhere(ui_.frame.relayout_elsewhere, RelayoutKind::Texts, factor);
 }
 
+std::function<void()> WindowPageServices::waker() {
+  return [wake = ui_.wake] {
+    if (wake && *wake) (*wake)();
+  };
+}
+
+void WindowPageServices::request_quit() { ui_.request_quit = true; }
+
+void WindowPageServices::open_externally(const std::string& target) {
+  const ExternalOpener open = opener_ ? opener_ : default_palette_services(fonts_, tabs_).open_default_app;
+  if (open) (void)open(target);
+}
+
+void WindowPageServices::open_page_at(SettingsPage page, std::uint8_t row) {
+  open_palette_page(ui_, fonts_, tabs_, page, row);
+}
+
 }  // namespace quorin::ui

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <expected>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/views/panes/tab_context.h"
@@ -14,6 +19,10 @@ class WindowPageServices final : public PageServices {
  public:
   WindowPageServices(UiState& ui, text::FontContext& fonts, const TabContext& tabs)
       : ui_(ui), fonts_(fonts), tabs_(tabs) {}
+  // With the given way of handing a path to the desktop (a test's double).
+  using ExternalOpener = std::function<std::expected<void, std::string>(const std::string&)>;
+  WindowPageServices(UiState& ui, text::FontContext& fonts, const TabContext& tabs, ExternalOpener opener)
+      : ui_(ui), fonts_(fonts), tabs_(tabs), opener_(std::move(opener)) {}
 
   text::FontContext& fonts() override { return fonts_; }
   PaletteState& palette() override;
@@ -32,11 +41,16 @@ class WindowPageServices final : public PageServices {
   std::optional<store::MenuKind> loading_context_menu() override;
   // The look pages.
   void relayout_texts(float factor) override;
+  std::function<void()> waker() override;
+  void request_quit() override;
+  void open_externally(const std::string& target) override;
+  void open_page_at(SettingsPage page, std::uint8_t row) override;
 
  private:
   UiState& ui_;
   text::FontContext& fonts_;
   const TabContext& tabs_;
+  ExternalOpener opener_;  // none: the desktop's default application
 };
 
 }  // namespace quorin::ui

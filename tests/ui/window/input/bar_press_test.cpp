@@ -214,10 +214,10 @@ TEST_F(BarPressTest, WelcomeCardsRunWhatTheyCarry) {
     int sidebar_searches;
   } cases[] = {
       {std::nullopt, 1, {}, 0},
-      {0, 1, {PalettePage::Commands}, 0},
-      {255, 1, {PalettePage::Commands, PalettePage::SettingsEntry}, 0},
-      {33, 1, {PalettePage::Commands, PalettePage::SettingsEntry}, 1},
-      {2, 1, {PalettePage::Commands, PalettePage::SettingsEntry}, 1},  // the new tab replaces the welcome tab
+      {0, 1, {PalettePage::Install}, 0},
+      {255, 1, {PalettePage::Install, PalettePage::SettingsEntry}, 0},
+      {33, 1, {PalettePage::Install, PalettePage::SettingsEntry}, 1},
+      {2, 1, {PalettePage::Install, PalettePage::SettingsEntry}, 1},  // the new tab replaces the welcome tab
   };
   for (const auto& c : cases) {
     card = c.card;

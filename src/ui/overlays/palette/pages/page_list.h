@@ -9,9 +9,12 @@
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/pages/open_with/open_with.h"
+#include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
+#include "ui/overlays/palette/pages/setup/setup.h"
 #include "ui/overlays/palette/pages/shell_extensions/shell_extensions.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
@@ -40,6 +43,6 @@ struct PageTypes<First, Rest...> {
 using SettingsPageTypes =
     PageTypes<pages::Appearance, pages::KeyboardShortcuts, pages::MenuOrder, pages::VimKeys, pages::ViewConfig,
               pages::Columns, pages::QuickBar, pages::Visibility, pages::CustomCommands, pages::OpenWith,
-              pages::ShellExtensions, pages::SchemeEditorPage>;
+              pages::ShellExtensions, pages::PreviewPlugins, pages::Terms, pages::Setup, pages::SchemeEditorPage>;
 
 }  // namespace quorin::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,11 @@ class PageServices {
   // The look pages: every text of the window shaped again after a font or
   // spacing change, scrolled by `factor`, and the other windows asked to follow.
   virtual void relayout_texts(float factor) = 0;
+  // Wake the window from a worker, end the program, open a path outside, open a page at a settings row.
+  virtual std::function<void()> waker() = 0;
+  virtual void request_quit() = 0;
+  virtual void open_externally(const std::string& target) = 0;
+  virtual void open_page_at(SettingsPage page, std::uint8_t row) = 0;
 
  protected:
   ~PageServices() = default;

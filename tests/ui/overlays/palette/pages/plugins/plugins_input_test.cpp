@@ -1,7 +1,7 @@
 // The preview plug-ins page on a window: the state button's menu, its four
 // actions on a plug-in in the data folder, uninstall results, the
 // catalogue's buttons and installing from a file behind a confirmation.
-#include "ui/window/palette/plugins_actions.h"
+#include "ui/overlays/palette/pages/plugins/plugins.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,10 +18,12 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/pages/plugins/plugins_page.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/plugins_actions.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -60,10 +62,9 @@ class PluginsActionsTest : public quorin::testing::HostedWindowTest {
     plugins::reset_catalog_state_for_tests();
     install_fake_plugin(kId);
     plugins::rescan_plugins();
-    register_plugins_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
-    open_plugins_page(ui, fonts);
+    pages::PreviewPlugins::open(page_services);
   }
   ~PluginsActionsTest() override {
     stdfs::remove_all(*plugins::plugins_dir());
@@ -96,6 +97,9 @@ class PluginsActionsTest : public quorin::testing::HostedWindowTest {
                              return {};
                            },
                            std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
+  // Hands the folders the page opens to `opened`.
+  WindowPageServices opening{ui, fonts, ctx, services.open_default_app};
 };
 
 TEST_F(PluginsActionsTest, TheStateButtonOpensTheMenuOnTheCurrentState) {
@@ -104,18 +108,18 @@ TEST_F(PluginsActionsTest, TheStateButtonOpensTheMenuOnTheCurrentState) {
   click(element(EK::PluginStateButton, row));
   ASSERT_TRUE(page().menu);
   EXPECT_EQ(page().menu->highlighted, 0U);
-  EXPECT_TRUE(move_plugin_menu_highlight(ui, -1));
+  EXPECT_TRUE(pages::PreviewPlugins::move_menu_highlight(page_services, -1));
   EXPECT_EQ(page().menu->highlighted, 3U);
   click(element(EK::PluginStateButton, row));
   EXPECT_FALSE(page().menu);
-  EXPECT_FALSE(move_plugin_menu_highlight(ui, 1));
+  EXPECT_FALSE(pages::PreviewPlugins::move_menu_highlight(page_services, 1));
 }
 
 TEST_F(PluginsActionsTest, EnableAndDisableStoreTheFlagAndEnableForgivesCrashes) {
   plugins::record_plugin_failure(kId);
   plugins::record_plugin_failure(kId);
   ASSERT_TRUE(plugins::is_tripped(kId));
-  refresh_plugins_page(ui, fonts);
+  refresh_plugins_page(ui, fonts, ctx);
   EXPECT_NE(page().installed[0].detail.text.find("crashed repeatedly, disabled for this run"), std::string::npos);
   struct Step {
     std::size_t position;
@@ -138,7 +142,7 @@ TEST_F(PluginsActionsTest, EnableAndDisableStoreTheFlagAndEnableForgivesCrashes)
 
 TEST_F(PluginsActionsTest, OpenFileLocationOpensThePluginsFolder) {
   click(element(EK::PluginStateButton, row_of(PluginsRowKind::installed)));
-  run_plugin_menu_action(ui, 2, services);
+  pages::PreviewPlugins::run_menu_action(opening, 2);
   ASSERT_EQ(opened.size(), 1U);
   EXPECT_EQ(stdfs::path(opened[0]).filename(), kId);
 }
@@ -160,7 +164,7 @@ TEST_F(PluginsActionsTest, UninstallResultsDropOrKeepTheEntry) {
   EXPECT_FALSE(plugin_state(kId));
   // The folder went behind the page's back: the rescan finds nothing, and
   // the page rebuilds without the row.
-  refresh_plugins_page(ui, fonts);
+  refresh_plugins_page(ui, fonts, ctx);
   EXPECT_TRUE(page().installed.empty());
 }
 
@@ -171,7 +175,7 @@ TEST_F(PluginsActionsTest, CatalogueInstallNeedsTheTermsAndStartsNothingWhileOne
   entry.version = "1.0.0";
   entry.url = "https://127.0.0.1:9/other.zip";
   plugins::publish_catalog({entry}, plugins::CatalogStatus::Loaded);
-  refresh_plugins_page(ui, fonts);
+  refresh_plugins_page(ui, fonts, ctx);
   const std::size_t row = row_of(PluginsRowKind::catalogue);
 
   click(element(EK::PluginCatalogueAction, row));
@@ -180,7 +184,7 @@ TEST_F(PluginsActionsTest, CatalogueInstallNeedsTheTermsAndStartsNothingWhileOne
   EXPECT_EQ(palette().page<AgreementPage>()->mode, 1);
 
   store::plugin_terms_accepted.set(1);
-  open_plugins_page(ui, fonts);
+  pages::PreviewPlugins::open(page_services);
   ASSERT_TRUE(plugins::try_mark_installing("busy"));
   click(element(EK::PluginCatalogueAction, row));
   EXPECT_EQ(plugins::installing_plugin(), "busy");
@@ -193,7 +197,7 @@ TEST_F(PluginsActionsTest, InstallFromFileAsksFirstAndCancelInstallsNothing) {
   EXPECT_EQ(palette().page<AgreementPage>()->mode, 1);
 
   store::plugin_terms_accepted.set(1);
-  open_plugins_page(ui, fonts);
+  pages::PreviewPlugins::open(page_services);
   click(element(EK::PluginInstallFromFile));
   EXPECT_TRUE(ui.folder_picker.open);
 

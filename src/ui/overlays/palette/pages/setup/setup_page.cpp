@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/setup_page.h"
+#include "ui/overlays/palette/pages/setup/setup_page.h"
 
 #include <algorithm>
 #include <cmath>

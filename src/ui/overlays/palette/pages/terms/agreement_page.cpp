@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/agreement_page.h"
+#include "ui/overlays/palette/pages/terms/agreement_page.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "i18n/language.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/overlays/palette/agreement_documents.h"
+#include "ui/overlays/palette/pages/terms/agreement_documents.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/pages/plugins/plugins_page.h"
 
 #include <algorithm>
 

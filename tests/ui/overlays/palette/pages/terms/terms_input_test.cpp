@@ -1,7 +1,7 @@
 // The terms page's answers on a window: agreeing waits for the end of the
 // texts, is stored and closes the palette; "Quit" asks the window to end;
 // the plug-in terms lead on to the plug-ins settings; keys do nothing.
-#include "ui/window/palette/terms_actions.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@
 #include "support/test_keys.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/terms_geometry.h"
+#include "ui/overlays/palette/pages/terms/terms_geometry.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/palette_openers.h"
-#include "ui/window/palette/settings_page_actions.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/window/palette/terms_actions.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -30,7 +31,6 @@ class TermsActionsTest : public quorin::testing::HostedWindowTest {
  protected:
   TermsActionsTest() {
     store::reset_all_settings_for_tests();
-    register_terms_page();
     open_window(dir.path().string());
   }
   ~TermsActionsTest() override { store::reset_all_settings_for_tests(); }
@@ -40,17 +40,19 @@ class TermsActionsTest : public quorin::testing::HostedWindowTest {
     PaletteClick c{element(kind), false, 0, 0, kTermsW, kTermsH, 0, 0.4, [] {}};
     handle_palette_click(ui, c, services);
   }
-  void frame() { settings_page_frame(ui, fonts, kTermsW, kTermsH, 0.016F); }
+  void frame() { page_step(page_services, {palette_rect(palette(), kTermsW, kTermsH), kTermsW, kTermsH}, 0.016F); }
   void read_to_the_end() {
-    palette().page<AgreementPage>()->scroll = terms_max_scroll(palette(), palette_rect(palette(), kTermsW, kTermsH));
+    AgreementPage& page = *palette().page<AgreementPage>();
+    page.scroll = terms_max_scroll(page, palette_rect(palette(), kTermsW, kTermsH));
     frame();
   }
 
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(TermsActionsTest, AgreeingWaitsForTheEndThenStoresAndCloses) {
-  open_terms_gate(ui, fonts);
+  open_terms_gate(ui, fonts, ctx);
   ASSERT_TRUE(palette().shown);
   frame();
   click(EK::TermsAccept);
@@ -71,7 +73,7 @@ TEST_F(TermsActionsTest, AgreeingWaitsForTheEndThenStoresAndCloses) {
 }
 
 TEST_F(TermsActionsTest, QuitOnTheGateAsksTheWindowToEnd) {
-  open_terms_gate(ui, fonts);
+  open_terms_gate(ui, fonts, ctx);
   click(EK::TermsDecline);
   EXPECT_TRUE(ui.request_quit);
   EXPECT_EQ(store::agreement_accepted(), 0U);
@@ -79,7 +81,7 @@ TEST_F(TermsActionsTest, QuitOnTheGateAsksTheWindowToEnd) {
 
 TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
   open_palette(palette(), fonts);
-  require_plugin_terms(ui, fonts);
+  pages::Terms::require_plugin_terms(page_services);
   ASSERT_EQ(palette().page<AgreementPage>()->mode, AgreementPage::kPlugin);
   read_to_the_end();
   click(EK::TermsAccept);
@@ -90,7 +92,7 @@ TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
 
   // "Not now" leaves them unaccepted and goes back the same way.
   store::reset_all_settings_for_tests();
-  require_plugin_terms(ui, fonts);
+  pages::Terms::require_plugin_terms(page_services);
   click(EK::TermsDecline);
   EXPECT_EQ(store::plugin_terms_accepted(), 0U);
   EXPECT_FALSE(palette().is_open<AgreementPage>());
@@ -99,7 +101,7 @@ TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
 
 TEST_F(TermsActionsTest, TheReadOnlyPageClosesByBack) {
   open_palette(palette(), fonts);
-  ASSERT_TRUE(run_palette_opener(PaletteOpener::terms_page, ui, fonts));
+  ASSERT_TRUE(open_settings_page(SettingsPage::terms, page_services));
   ASSERT_EQ(palette().page<AgreementPage>()->mode, AgreementPage::kRead);
   click(EK::TermsBack);
   EXPECT_FALSE(palette().is_open<AgreementPage>());

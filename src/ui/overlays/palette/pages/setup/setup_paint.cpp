@@ -1,8 +1,7 @@
-#include "ui/overlays/palette/setup_paint.h"
-
 #include <cmath>
 
-#include "ui/overlays/palette/setup_geometry.h"
+#include "ui/overlays/palette/pages/setup/setup.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -17,8 +16,8 @@ bool hovered(const PaletteState& s, EK kind, std::uint64_t index = 0) {
 float pulse(float phase) { return 0.5F + 0.5F * std::sin(phase); }
 
 void draw_buttons(const PaletteState& s, const PalettePainter& p, const PalettePainter& faint, const SetupPage& page,
-                  const Rect& panel) {
-  const Rect primary = setup_primary_rect(page, panel);
+                  const pages::Setup::Layout& layout) {
+  const Rect& primary = layout.primary;
   if (page.busy) {
     p.fill(primary, p.colors.track, 7);
     const float glow = 0.55F + 0.45F * pulse(page.phase);
@@ -35,7 +34,7 @@ void draw_buttons(const PaletteState& s, const PalettePainter& p, const PaletteP
   } else {
     faint.draw_button(primary, page.primary_button, std::nullopt, p.colors.text_muted);
   }
-  if (const auto second = setup_second_rect(page, panel)) {
+  if (const auto& second = layout.second) {
     const bool over = !page.busy && hovered(s, EK::SetupSecondButton);
     faint.draw_button(*second, page.uninstall_button, over ? std::optional(p.colors.hover_fill) : std::nullopt,
                       p.colors.danger);
@@ -43,10 +42,11 @@ void draw_buttons(const PaletteState& s, const PalettePainter& p, const PaletteP
 }
 
 void draw_switch(const PaletteState& s, const PalettePainter& p, const PalettePainter& faint, const SetupPage& page,
-                 std::size_t n, const Rect& panel) {
+                 std::size_t n, const pages::Setup::Layout& layout) {
+  const Rect& panel = layout.panel;
   const float top = panel.y + 250 - 8 + 34 * static_cast<float>(n);
   faint.text(page.switch_labels[n], p.colors.text, panel.x + 22, top + 21.76F);
-  const Rect toggle = setup_switch_rect(n, panel);
+  const Rect& toggle = layout.switches[n];
   if (!page.switch_busy[n]) {
     faint.draw_toggle_switch(toggle, !page.busy && hovered(s, EK::SetupSwitch, n), page.switch_values[n]);
     return;
@@ -59,25 +59,29 @@ void draw_switch(const PaletteState& s, const PalettePainter& p, const PalettePa
 
 }  // namespace
 
-void draw_setup_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t, std::uint32_t) {
-  const SetupPage& page = *s.page<SetupPage>();
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void Setup::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  const Rect& panel = layout.panel;
   const PalettePainter faint{p.list, p.colors, p.metrics, p.ellipsis, p.alpha * (page.busy ? 0.4F : 1.0F)};
-  p.draw_pill_button(setup_back_rect(page, panel), page.back_button, hovered(s, EK::SetupBack));
+  p.draw_pill_button(layout.back, page.back_button, hovered(s, EK::SetupBack));
   const float content = panel.y + kPaletteHeaderHeight + 8 + 46;
   p.text(page.version_line, p.colors.text, panel.x + 22, content + 18);
   const bool latest = page.installed_version && *page.installed_version == page.running_version;
   p.text(page.status_line, latest ? p.colors.accent : p.colors.text_muted, panel.x + 22, content + 40);
-  draw_buttons(s, p, faint, page, panel);
+  draw_buttons(s, p, faint, page, layout);
   p.fill({panel.x + 22, content + 102, panel.width - 44, 1}, p.colors.border, 0);
   faint.text(page.section_title, p.colors.text_muted, panel.x + 22, content + 124);
-  for (std::size_t n = 0; n < 4; ++n) draw_switch(s, p, faint, page, n, panel);
-  if (const auto row = setup_extra_row_rect(page, panel)) {
+  for (std::size_t n = 0; n < 4; ++n) draw_switch(s, p, faint, page, n, layout);
+  if (const auto& row = layout.extra_row) {
     faint.text(page.new_window_label, p.colors.text, row->x + 14, row->y + 0.64F * row->height);
     faint.draw_text_block(page.new_window_hint, p.colors.text_muted, true, row->x + 14, row->y + 47);
-    if (const auto toggle = setup_extra_switch_rect(page, panel)) {
+    if (const auto& toggle = layout.extra_switch) {
       faint.draw_toggle_switch(*toggle, !page.busy && hovered(s, EK::SetupExtraSwitch), page.new_window_value);
     }
   }
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -1,10 +1,11 @@
-#include "ui/overlays/palette/plugins_geometry.h"
+#include "ui/overlays/palette/pages/plugins/plugins_geometry.h"
 
 #include <algorithm>
 
+#include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
 #include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage_menu_paint.h"
 #include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
@@ -61,62 +62,70 @@ Rect plugin_state_button_rect(const PreviewPluginsPage& page, const Rect& row) {
 std::optional<PopupPlacement> plugin_menu_rect(const PreviewPluginsPage& page, const Rect& panel,
                                                std::uint32_t window_height) {
   if (!page.menu || installed_on_row(page, page.menu->row) == nullptr) return std::nullopt;
-  const auto row = plugin_row_on_screen(page, page.menu->row, panel);
-  if (!row) return std::nullopt;
-  return dropdown_rect(plugin_state_button_rect(page, *row), std::max(page.button_width, kPluginMenuMinWidth), kPluginMenuHeight,
-                       static_cast<float>(window_height));
+  return subpage_menu_place(page.list, *page.menu, plugins_room(panel), panel,
+                            {page.button_width, kPluginMenuMinWidth, kPluginMenuHeight}, static_cast<float>(window_height));
 }
 
-SettingsElement plugins_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t window_height,
-                                 float px, float py) {
-  const PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
-  if (const auto menu = plugin_menu_rect(page, panel, window_height)) {
-    const auto item = choice_popup_item_at(kPluginMenuEntries, page.menu->first_visible, px, py, menu->rect);
-    return item ? element(EK::PluginMenuItem, *item) : element(EK::PluginMenuOutside);
-  }
-  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
-  if (in_subpage_header(panel, py)) {
-    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
-    if (point_in_rect(plugins_back_rect(page, panel), px, py)) return element(EK::PluginsBack);
-    if (point_in_rect(plugins_install_rect(page, panel), px, py)) return element(EK::PluginInstallFromFile);
-    if (point_in_rect(plugins_rescan_rect(page, panel), px, py)) return element(EK::PluginRescan);
-    return element(EK::Panel);
-  }
+ChoicePopupPaint plugin_menu_paint(const PreviewPluginsPage& page, const PopupPlacement& placed) {
+  const PluginInstalledRow* plugin = installed_on_row(page, page.menu->row);
+  return subpage_menu_paint(placed, *page.menu, plugin->enabled ? 0 : 1);
+}
+
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+PreviewPlugins::Layout PreviewPlugins::lay_out(const State& page, const PageFrame& frame) {
+  const Rect& panel = frame.panel;
+  Layout layout{panel,
+                plugins_back_rect(page, panel),
+                plugins_install_rect(page, panel),
+                plugins_rescan_rect(page, panel),
+                {},
+                plugin_menu_rect(page, panel, frame.window_height)};
   const std::size_t visible = plugins_visible_rows(page, panel);
   for (std::size_t n = 0; n < visible; ++n) {
     const auto r = subpage_row_rect(page.list, n, panel);
     if (!r) break;
-    if (point_in_rect(*r, px, py)) return plugins_row_hit(page, *r, page.list.first_visible + n, px, py);
+    layout.rows.push_back({page.list.first_visible + n, *r});
+  }
+  return layout;
+}
+
+SettingsElement PreviewPlugins::hit(const State& page, const PaletteState&, const Layout& layout, float px,
+                                    float py) {
+  if (layout.menu) {
+    const auto item = choice_popup_item_at(kPluginMenuEntries, page.menu->first_visible, px, py, layout.menu->rect);
+    return item ? element(EK::PluginMenuItem, *item) : element(EK::PluginMenuOutside);
+  }
+  const Rect& panel = layout.panel;
+  if (!point_in_rect(panel, px, py)) return element(EK::Outside);
+  if (in_subpage_header(panel, py)) {
+    if (in_subpage_close_zone(panel, px, py)) return element(EK::Close);
+    if (point_in_rect(layout.back, px, py)) return element(EK::PluginsBack);
+    if (point_in_rect(layout.install_from_file, px, py)) return element(EK::PluginInstallFromFile);
+    if (point_in_rect(layout.rescan, px, py)) return element(EK::PluginRescan);
+    return element(EK::Panel);
+  }
+  for (const Layout::Row& place : layout.rows) {
+    if (point_in_rect(place.rect, px, py)) return plugins_row_hit(page, place.rect, place.index, px, py);
   }
   return element(EK::Panel);
 }
 
-std::optional<ShownList> plugins_list_info(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.page<PreviewPluginsPage>()) return std::nullopt;
-  const PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
-  return ShownList{page.list.rows.size(), plugins_visible_rows(page, panel), page.list.first_visible};
+std::optional<ShownList> PreviewPlugins::list(const State& page, const PageFrame& frame) {
+  return ShownList{page.list.rows.size(), plugins_visible_rows(page, frame.panel), page.list.first_visible};
 }
 
-void set_plugins_scroll(PaletteState& state, std::size_t first) {
-  if (!state.page<PreviewPluginsPage>()) return;
-  PreviewPluginsPage& page = *state.page<PreviewPluginsPage>();
+// Scrolling closes an open menu.
+void PreviewPlugins::wheel(State& page, const PageFrame&, std::size_t first) {
   const std::size_t clamped = page.list.rows.empty() ? 0 : std::min(first, page.list.rows.size() - 1);
   if (clamped != page.list.first_visible) page.menu.reset();
   page.list.first_visible = clamped;
 }
 
-std::size_t plugins_max_scroll(const PaletteState& state, const Rect& panel, std::uint32_t, std::uint32_t) {
-  if (!state.page<PreviewPluginsPage>()) return 0;
-  return subpage_max_scroll(state.page<PreviewPluginsPage>()->list, plugins_room(panel));
+std::size_t PreviewPlugins::max_first(const State& page, const PageFrame& frame) {
+  return subpage_max_scroll(page.list, plugins_room(frame.panel));
 }
 
-void register_plugins_page_hooks() {
-  register_settings_page(SettingsPage::preview_plugins, SettingsPageHooks{
-                                                            .list_info = plugins_list_info,
-                                                            .set_list_scroll = set_plugins_scroll,
-                                                            .list_max_scroll = plugins_max_scroll,
-                                                            .hit_test = plugins_hit_test,
-                                                        });
-}
-
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

@@ -1,8 +1,9 @@
 // The install and integration page on a window: what it says about the
 // per-user installation, that every install button is refused here and
 // changes nothing, how the switches behave with and without an
-// installation, and that a busy page leaves only Back.
-#include "ui/window/palette/setup_actions.h"
+// installation, that a busy page leaves only Back, and that typing edits
+// the folder it names.
+#include "ui/overlays/palette/pages/setup/setup.h"
 
 #include <chrono>
 #include <string>
@@ -15,8 +16,11 @@
 #include "support/env_guard.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/setup_geometry.h"
+#include "ui/overlays/palette/pages/setup/setup_geometry.h"
+#include "ui/window/input/activity_text_owners.h"
 #include "ui/window/palette/palette_clicks.h"
+#include "ui/window/palette/setup_actions.h"
+#include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
@@ -31,7 +35,6 @@ class SetupActionsTest : public quorin::testing::HostedWindowTest {
     (void)ops::take_setup_outcomes();
     (void)ops::take_integration_outcomes();
     env.set("HOME", home.path().string());
-    register_setup_page();
     open_window(dir.path().string());
     open_palette(palette(), fonts);
   }
@@ -39,6 +42,10 @@ class SetupActionsTest : public quorin::testing::HostedWindowTest {
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
   SetupPage& page() { return *palette().page<SetupPage>(); }
+  void open_setup_page() { pages::Setup::open(page_services); }
+  SettingsElement hit(const Rect& panel, float x, float y) {
+    return pages::Setup::hit(page(), palette(), pages::Setup::lay_out(page(), {panel, 1000, 800}), x, y);
+  }
   void install(std::string_view version) { home.write("Applications/quorin/version.txt", std::string(version) + "\n"); }
   void click(EK kind, std::uint64_t index = 0) {
     PaletteClick c{element(kind, index), false, 0, 0, 1000, 800, 0, 0.4, [] {}};
@@ -46,7 +53,7 @@ class SetupActionsTest : public quorin::testing::HostedWindowTest {
   }
   // The requests answer on threads of their own.
   void wait_for_answers() {
-    for (int i = 0; i < 200 && !take_setup_results(ui, fonts); ++i) {
+    for (int i = 0; i < 200 && !take_setup_results(ui, fonts, ctx); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
@@ -55,6 +62,7 @@ class SetupActionsTest : public quorin::testing::HostedWindowTest {
   quorin::testing::TempDir home;
   quorin::testing::EnvGuard env;
   PaletteServices services{fonts, ctx, nullptr, std::nullopt, std::nullopt};
+  WindowPageServices page_services{ui, fonts, ctx};
 };
 
 TEST_F(SetupActionsTest, TheTextsFollowTheInstalledVersion) {
@@ -72,7 +80,7 @@ TEST_F(SetupActionsTest, TheTextsFollowTheInstalledVersion) {
                              true, true}}) {
     std::filesystem::remove_all(home.path() / "Applications");
     if (c.installed) install(*c.installed);
-    open_setup_page(ui, fonts);
+    open_setup_page();
     SCOPED_TRACE(c.status);
     EXPECT_EQ(page().status_line.text, c.status);
     EXPECT_EQ(page().section_title.text, c.title);
@@ -85,7 +93,7 @@ TEST_F(SetupActionsTest, TheTextsFollowTheInstalledVersion) {
 
 TEST_F(SetupActionsTest, InstallAndUninstallAreRefusedAndChangeNothing) {
   install("0.1.0");
-  open_setup_page(ui, fonts);
+  open_setup_page();
   for (const EK button : {EK::SetupPrimaryButton, EK::SetupSecondButton}) {
     click(button);
     EXPECT_TRUE(page().busy);
@@ -102,13 +110,13 @@ TEST_F(SetupActionsTest, InstallAndUninstallAreRefusedAndChangeNothing) {
 }
 
 TEST_F(SetupActionsTest, SwitchesComeBackOffOverAnInstallationAndWaitWithoutOne) {
-  open_setup_page(ui, fonts);
+  open_setup_page();
   click(EK::SetupSwitch, 1);
   EXPECT_TRUE(page().switch_states[1]);
   EXPECT_FALSE(page().switch_busy[1]);
 
   install("0.1.0");
-  open_setup_page(ui, fonts);
+  open_setup_page();
   click(EK::SetupSwitch, 2);
   EXPECT_TRUE(page().switch_busy[2]);
   click(EK::SetupSwitch, 2);  // a busy switch takes no second flip
@@ -119,20 +127,33 @@ TEST_F(SetupActionsTest, SwitchesComeBackOffOverAnInstallationAndWaitWithoutOne)
 }
 
 TEST_F(SetupActionsTest, ABusyPageLeavesOnlyBack) {
-  open_setup_page(ui, fonts);
+  open_setup_page();
   page().busy = true;
   const Rect panel = palette_rect(palette(), 1000, 800);
   const Rect primary = setup_primary_rect(page(), panel);
   const Rect toggle = setup_switch_rect(0, panel);
   const Rect back = setup_back_rect(page(), panel);
-  EXPECT_EQ(setup_hit_test(palette(), panel, 1000, 800, primary.x + 4, primary.y + 4).kind, EK::Panel);
-  EXPECT_EQ(setup_hit_test(palette(), panel, 1000, 800, toggle.x + 4, toggle.y + 4).kind, EK::Panel);
-  EXPECT_EQ(setup_hit_test(palette(), panel, 1000, 800, back.x + 4, back.y + 4).kind, EK::SetupBack);
+  EXPECT_EQ(hit(panel, primary.x + 4, primary.y + 4).kind, EK::Panel);
+  EXPECT_EQ(hit(panel, toggle.x + 4, toggle.y + 4).kind, EK::Panel);
+  EXPECT_EQ(hit(panel, back.x + 4, back.y + 4).kind, EK::SetupBack);
   page().busy = false;
-  EXPECT_EQ(setup_hit_test(palette(), panel, 1000, 800, toggle.x + 4, toggle.y + 4).kind, EK::SetupSwitch);
+  EXPECT_EQ(hit(panel, toggle.x + 4, toggle.y + 4).kind, EK::SetupSwitch);
   click(EK::SetupBack);
   EXPECT_FALSE(palette().is_open<SetupPage>());
   EXPECT_TRUE(palette().query.text.empty());
+}
+
+// The folder line is the query field: what is typed replaces the folder
+// shown, selected whole, and the buttons act on it.
+TEST_F(SetupActionsTest, TypingEditsTheFolder) {
+  open_setup_page();
+  WindowTextOwners owners(ui, fonts);
+  ASSERT_TRUE(owners.palette_query_input("/opt/q"));
+  EXPECT_EQ(palette().query.text, "/opt/q");
+  EXPECT_TRUE(palette().filter_field.text.empty());
+  click(EK::SetupPrimaryButton);
+  EXPECT_TRUE(page().busy);
+  wait_for_answers();
 }
 
 }  // namespace

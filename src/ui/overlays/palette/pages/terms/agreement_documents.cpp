@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/agreement_documents.h"
+#include "ui/overlays/palette/pages/terms/agreement_documents.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 // The preview plug-ins page's model and geometry: which rows a registry and
 // a catalogue give, what the rows and buttons read, and what the pointer
 // hits.
-#include "ui/overlays/palette/plugins_page.h"
+#include "ui/overlays/palette/pages/plugins/plugins_page.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/plugins_geometry.h"
+#include "ui/overlays/palette/pages/plugins/plugins_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -169,7 +169,6 @@ TEST_F(PluginsPageTest, ALargerFontWidensTheButtonsByTheirLabelsAndChevron) {
 }
 
 TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
-  register_plugins_page_hooks();
   PaletteState state;
   state.shown = true;
   PluginsPageSource source;
@@ -204,7 +203,7 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   EXPECT_EQ(third.index, 2U);
   EXPECT_EQ(hit(centre(plugins_back_rect(page, panel))).kind, EK::PluginMenuOutside);
   // Scrolling closes the menu.
-  set_plugins_scroll(state, 1);
+  set_list_scroll(state, 1);
   EXPECT_FALSE(state.page<PreviewPluginsPage>()->menu);
 }
 

@@ -6,28 +6,26 @@
 
 #include "text/font_context.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/overlays/palette/agreement_page.h"
-#include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/pages/terms/agreement_page.h"
 
 namespace quorin::ui {
 
-// The terms page's rectangles inside the palette panel, shared by painting,
-// hit-testing and scrolling.
+struct PaletteState;
+
+// The terms page's rectangles inside the palette panel, laid out once a
+// frame for painting, hit-testing and scrolling alike.
 
 // Builds the page in `mode` at the opening width and puts it in place of
-// any terms page there was.
+// the open page.
 void open_terms_page(PaletteState& state, std::uint8_t mode, text::FontContext& fonts);
 // The height the texts get: the panel less its header and margin, and less
-// the button row while an answer is required; none when it is not positive
-// or the page is closed.
-std::optional<float> terms_body_height(const PaletteState& state, const Rect& panel);
+// the button row while an answer is required; none when it is not positive.
+std::optional<float> terms_body_height(const AgreementPage& page, const Rect& panel);
 // How many lines, from the first shown one, fit the text area: a text line
 // takes 22 px and a blank one 10.
-std::size_t terms_visible_lines(const PaletteState& state, const Rect& panel);
+std::size_t terms_visible_lines(const AgreementPage& page, const Rect& panel);
 // The largest first line from which the texts fit to their end.
-std::size_t terms_max_scroll(const PaletteState& state, const Rect& panel);
+std::size_t terms_max_scroll(const AgreementPage& page, const Rect& panel);
 // Back only while the page can be closed; the two answer buttons only
 // while an answer is required.
 std::optional<Rect> terms_back_rect(const AgreementPage& page, const Rect& panel);
@@ -42,12 +40,6 @@ bool close_plugin_terms_page(PaletteState& state);
 // Once a frame while the page is open: a panel whose text width changed
 // by more than half a pixel wraps the texts again, and the end counts as
 // reached once the last line has been in view. True when something changed.
-bool follow_terms_panel(PaletteState& state, text::FontContext& fonts, const Rect& panel);
-
-// What the pointer touches on the open page.
-SettingsElement terms_hit_test(const PaletteState& state, const Rect& panel, std::uint32_t window_width,
-                               std::uint32_t window_height, float px, float py);
-// Registers the page's list, scrolling and hit-testing with the palette.
-void register_terms_page_hooks();
+bool follow_terms_panel(AgreementPage& page, text::FontContext& fonts, const Rect& panel);
 
 }  // namespace quorin::ui

@@ -1,7 +1,7 @@
 // The terms page's model and geometry: which documents a language gets,
 // how the light markup turns into lines, what re-wrapping keeps, when the
 // end counts as read, and what the pointer hits in each mode.
-#include "ui/overlays/palette/agreement_page.h"
+#include "ui/overlays/palette/pages/terms/agreement_page.h"
 
 #include <algorithm>
 #include <string>
@@ -15,8 +15,10 @@
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/terms_geometry.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/pages/terms/terms_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -134,9 +136,9 @@ TEST_F(TermsPageTest, RewrappingKeepsTheReadersPlaceAndProgress) {
   const std::size_t narrow_lines = state.page<AgreementPage>()->lines.size();
   // A change under half a pixel wraps nothing again.
   const Rect panel{0, 0, 424 + 56 + 0.4F, 600};
-  follow_terms_panel(state, fonts, panel);
+  follow_terms_panel(*state.page<AgreementPage>(), fonts, panel);
   EXPECT_EQ(state.page<AgreementPage>()->lines.size(), narrow_lines);
-  follow_terms_panel(state, fonts, Rect{0, 0, 760, 600});
+  follow_terms_panel(*state.page<AgreementPage>(), fonts, Rect{0, 0, 760, 600});
   EXPECT_LT(state.page<AgreementPage>()->lines.size(), narrow_lines);
   EXPECT_EQ(state.page<AgreementPage>()->scroll, 12U);
   EXPECT_TRUE(state.page<AgreementPage>()->end_reached);
@@ -149,20 +151,20 @@ TEST_F(TermsPageTest, TheEndCountsAsReadOnceTheLastLineWasInView) {
   PaletteState state;
   open_terms_page(state, AgreementPage::kFull, fonts);
   const Rect panel{0, 0, 480, 600};
-  follow_terms_panel(state, fonts, panel);
+  follow_terms_panel(*state.page<AgreementPage>(), fonts, panel);
   AgreementPage& page = *state.page<AgreementPage>();
   EXPECT_FALSE(page.end_reached);
-  page.scroll = terms_max_scroll(state, panel);
-  follow_terms_panel(state, fonts, panel);
+  page.scroll = terms_max_scroll(page, panel);
+  follow_terms_panel(*state.page<AgreementPage>(), fonts, panel);
   EXPECT_TRUE(page.end_reached);
   page.scroll = 0;  // reading back up keeps it
-  follow_terms_panel(state, fonts, panel);
+  follow_terms_panel(*state.page<AgreementPage>(), fonts, panel);
   EXPECT_TRUE(page.end_reached);
 
   // A page whose lines all fit is read on its first frame.
   PaletteState tall;
   open_terms_page(tall, AgreementPage::kFull, fonts);
-  follow_terms_panel(tall, fonts, Rect{0, 0, 480, 100000});
+  follow_terms_panel(*tall.page<AgreementPage>(), fonts, Rect{0, 0, 480, 100000});
   EXPECT_TRUE(tall.page<AgreementPage>()->end_reached);
 }
 
@@ -172,8 +174,9 @@ TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
   open_terms_page(read, AgreementPage::kRead, fonts);
   PaletteState gate;
   open_terms_page(gate, AgreementPage::kFull, fonts);
-  EXPECT_FLOAT_EQ(*terms_body_height(read, panel) - *terms_body_height(gate, panel), 54.0F);
-  EXPECT_FALSE(terms_body_height(gate, Rect{0, 0, 600, 100}).has_value());
+  EXPECT_FLOAT_EQ(*terms_body_height(*read.page<AgreementPage>(), panel) - *terms_body_height(*gate.page<AgreementPage>(), panel),
+                  54.0F);
+  EXPECT_FALSE(terms_body_height(*gate.page<AgreementPage>(), Rect{0, 0, 600, 100}).has_value());
 
   EXPECT_TRUE(terms_back_rect(*read.page<AgreementPage>(), panel).has_value());
   EXPECT_FALSE(terms_accept_rect(*read.page<AgreementPage>(), panel).has_value());
@@ -197,7 +200,9 @@ TEST_F(TermsPageTest, AnAnswerShortensTheTextAreaAndRemovesBackAndTheOutside) {
                        Case{&gate, accept.x + 4, accept.y + 4, EK::TermsAccept},
                        Case{&gate, decline.x + 4, decline.y + 4, EK::TermsDecline},
                        Case{&read, accept.x + 4, accept.y + 4, EK::Panel}}) {
-    EXPECT_EQ(terms_hit_test(*c.state, panel, 1000, 800, c.x, c.y).kind, c.want) << c.x << "," << c.y;
+    const AgreementPage& page = *c.state->page<AgreementPage>();
+    const pages::Terms::Layout layout = pages::Terms::lay_out(page, {panel, 1000, 800});
+    EXPECT_EQ(pages::Terms::hit(page, *c.state, layout, c.x, c.y).kind, c.want) << c.x << "," << c.y;
   }
 
   EXPECT_FALSE(close_terms_page(gate));

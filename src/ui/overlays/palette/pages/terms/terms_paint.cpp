@@ -1,8 +1,7 @@
-#include "ui/overlays/palette/terms_paint.h"
-
 #include <algorithm>
 
-#include "ui/overlays/palette/terms_geometry.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 
@@ -20,8 +19,10 @@ gpu::Color line_colour(const OverlayColors& colors, AgreementStyle style) {
   return colors.control_text;
 }
 
-void draw_header(const PaletteState& s, const PalettePainter& p, const AgreementPage& page, const Rect& panel) {
-  if (const auto back = terms_back_rect(page, panel)) {
+void draw_header(const PaletteState& s, const PalettePainter& p, const AgreementPage& page,
+                 const pages::Terms::Layout& layout) {
+  const Rect& panel = layout.panel;
+  if (const auto& back = layout.back) {
     p.draw_subpage_header(panel, back, page.back, page.title, s.hovered.kind == EK::TermsBack,
                           s.hovered.kind == EK::Close);
     return;
@@ -31,10 +32,10 @@ void draw_header(const PaletteState& s, const PalettePainter& p, const Agreement
   p.fill({panel.x + 1, panel.y + kPaletteHeaderHeight, panel.width - 2, 1}, p.colors.border, 0);
 }
 
-void draw_lines(const PaletteState& s, const PalettePainter& p, const AgreementPage& page, const Rect& panel) {
-  const std::size_t shown = terms_visible_lines(s, panel);
+void draw_lines(const PalettePainter& p, const AgreementPage& page, const pages::Terms::Layout& layout) {
+  const Rect& panel = layout.panel;
   float top = panel.y + 60;
-  for (std::size_t n = 0; n < shown; ++n) {
+  for (std::size_t n = 0; n < layout.shown; ++n) {
     const AgreementLine& line = page.lines[static_cast<std::size_t>(page.scroll) + n];
     if (!line.text) {
       top += 10;
@@ -45,9 +46,11 @@ void draw_lines(const PaletteState& s, const PalettePainter& p, const AgreementP
   }
 }
 
-void draw_answer_row(const PaletteState& s, const PalettePainter& p, const AgreementPage& page, const Rect& panel) {
-  const auto accept = terms_accept_rect(page, panel);
-  const auto decline = terms_decline_rect(page, panel);
+void draw_answer_row(const PaletteState& s, const PalettePainter& p, const AgreementPage& page,
+                     const pages::Terms::Layout& layout) {
+  const Rect& panel = layout.panel;
+  const auto& accept = layout.accept;
+  const auto& decline = layout.decline;
   if (!accept || !decline) return;
   const float row_top = panel.y + panel.height - 54;
   p.fill({panel.x + 1, row_top, panel.width - 2, 1}, p.colors.border, 0);
@@ -73,11 +76,14 @@ void draw_answer_row(const PaletteState& s, const PalettePainter& p, const Agree
 
 }  // namespace
 
-void draw_terms_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t, std::uint32_t) {
-  const AgreementPage& page = *s.page<AgreementPage>();
-  draw_header(s, p, page, panel);
-  draw_lines(s, p, page, panel);
-  draw_answer_row(s, p, page, panel);
+}  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void Terms::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  draw_header(s, p, page, layout);
+  draw_lines(p, page, layout);
+  draw_answer_row(s, p, page, layout);
 }
 
-}  // namespace quorin::ui
+}  // namespace quorin::ui::pages

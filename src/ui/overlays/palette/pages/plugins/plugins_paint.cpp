@@ -1,9 +1,9 @@
-#include "ui/overlays/palette/plugins_paint.h"
-
 #include <algorithm>
 
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/overlays/palette/plugins_geometry.h"
+#include "ui/overlays/palette/pages/plugins/plugins.h"
+#include "ui/overlays/palette/pages/plugins/plugins_geometry.h"
+#include "ui/overlays/palette/palette_paint.h"
 #include "ui/overlays/palette/subpage_cards.h"
 #include "ui/overlays/palette/subpage_menu_paint.h"
 #include "ui/overlays/palette/subpage_rows.h"
@@ -78,29 +78,27 @@ void draw_plugins_row(const PaletteState& s, const PalettePainter& p, const Prev
 
 }  // namespace
 
-void draw_plugins_page(const PaletteState& s, const PalettePainter& p, const Rect& panel, std::uint32_t,
-                       std::uint32_t) {
-  const PreviewPluginsPage& page = *s.page<PreviewPluginsPage>();
-  p.draw_subpage_header(panel, plugins_back_rect(page, panel), page.back, page.title,
-                        palette_hovered(s, EK::PluginsBack), palette_hovered(s, EK::Close));
-  draw_plugins_header_button(s, p, plugins_install_rect(page, panel), page.install_from_file, EK::PluginInstallFromFile);
-  draw_plugins_header_button(s, p, plugins_rescan_rect(page, panel), page.rescan, EK::PluginRescan);
-  const std::size_t visible = plugins_visible_rows(page, panel);
-  draw_subpage_cards(p, page.list, visible, panel, plugins_row_group);
-  for (std::size_t n = 0; n < visible; ++n) {
-    const auto r = subpage_row_rect(page.list, n, panel);
-    if (!r) break;
-    draw_plugins_row(s, p, page, *r, page.list.first_visible + n);
-  }
-}
-
-std::optional<ChoicePopupPaint> plugin_menu_paint(const PaletteState& s, const Rect& panel, std::uint32_t window_height) {
-  if (!s.page<PreviewPluginsPage>()) return std::nullopt;
-  const PreviewPluginsPage& page = *s.page<PreviewPluginsPage>();
-  const auto placed = plugin_menu_rect(page, panel, window_height);
-  if (!placed) return std::nullopt;
-  const PluginInstalledRow* plugin = installed_on_row(page, page.menu->row);
-  return subpage_menu_paint(*placed, *page.menu, plugin->enabled ? 0 : 1);
-}
-
 }  // namespace quorin::ui
+
+namespace quorin::ui::pages {
+
+void PreviewPlugins::paint(const State& page, const PaletteState& s, const PalettePainter& p, const Layout& layout) {
+  const Rect& panel = layout.panel;
+  p.draw_subpage_header(panel, layout.back, page.back, page.title, palette_hovered(s, EK::PluginsBack),
+                        palette_hovered(s, EK::Close));
+  draw_plugins_header_button(s, p, layout.install_from_file, page.install_from_file, EK::PluginInstallFromFile);
+  draw_plugins_header_button(s, p, layout.rescan, page.rescan, EK::PluginRescan);
+  draw_subpage_cards(p, page.list, layout.rows.size(), panel, plugins_row_group);
+  for (const Layout::Row& place : layout.rows) draw_plugins_row(s, p, page, place.rect, place.index);
+}
+
+// The action menu floats over the settings rows' choice pop-up.
+void PreviewPlugins::paint_popovers(const State& page, const PaletteState&, const PopoverCanvas& canvas,
+                                    PopoverLayer layer) {
+  if (layer != PopoverLayer::over_choice) return;
+  const auto placed = plugin_menu_rect(page, canvas.panel, static_cast<std::uint32_t>(canvas.canvas.height));
+  if (!placed) return;
+  draw_subpage_menu(canvas, page.menu_labels, plugin_menu_paint(page, *placed));
+}
+
+}  // namespace quorin::ui::pages
