@@ -35,13 +35,6 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
   return element(on_thumb ? thumb : track);
 }
 
-// A page that has not registered its own test: its frame only.
-SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
-  if (!point_in_rect(p, px, py)) return element(EK::Outside);
-  if (in_palette_close_zone(p, px, py)) return element(EK::Close);
-  return element(EK::Panel);
-}
-
 SettingsElement slider_hit(const PaletteState& state, std::uint32_t w, std::uint32_t h, ListSlider slider,
                            float px, float py) {
   const auto row = list_slider_row(state, w, h, slider);
@@ -162,13 +155,7 @@ SettingsElement palette_hit_test(const PaletteState& state, std::uint32_t window
     if (const auto hit = scrollbar_hit(bar, px, py, EK::ListThumb, EK::ListTrack)) return *hit;
   }
   const Rect panel = palette_rect(state, window_width, window_height);
-  if (open_page_in_table(state)) return page_hit(state, {panel, window_width, window_height}, px, py);
-  if (const auto page = first_open_settings_page(state)) {
-    if (const auto test = settings_page_hooks(*page).hit_test) {
-      return test(state, panel, window_width, window_height, px, py);
-    }
-    return page_frame_hit(state, panel, px, py);
-  }
+  if (any_sub_page_open(state)) return page_hit(state, {panel, window_width, window_height}, px, py);
   return main_view_hit(state, window_width, window_height, panel, px, py);
 }
 
@@ -185,7 +172,6 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
     changed = true;
   }
   changed |= page_hover(state, hit);
-  }
   const SettingsElement stored = element_shows_hover(hit.kind) ? hit : SettingsElement{};
   if (!settings_element_eq(state.hovered, stored)) {
     state.hovered = stored;

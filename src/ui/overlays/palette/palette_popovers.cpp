@@ -41,13 +41,6 @@ struct PopoverPiece {
   }
 };
 
-// A sub-page's own drop-down (a plug-in row's action menu, a shell
-// entry's mode list), sliding and fading with the palette.
-void draw_page_menu(const PopoverPiece& p, std::span<const text::TextLayout> labels,
-                    std::optional<ChoicePopupPaint> paint) {
-  if (paint) draw_subpage_menu(PopoverCanvas{p.canvas, p.a, p.slide, {}}, labels, *paint);
-}
-
 // Shown while the settings list is up and the icon-size slider is dragged
 // or under the pointer, and its row is on screen.
 void draw_icon_size_popover(const PopoverPiece& p, const PaletteState& state) {
@@ -96,9 +89,6 @@ void draw_palette_popovers(const PaletteState& state, const OverlayCanvas& canva
   p.restart_clip();
   page_paint_popovers(state, page_canvas, PopoverLayer::over_choice);
   p.restart_clip();
-  p.restart_clip();
-    p.restart_clip();
-  }
   draw_icon_size_popover(p, state);
 }
 
