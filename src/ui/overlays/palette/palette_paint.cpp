@@ -18,7 +18,6 @@
 #include "ui/overlays/palette/choice_popup.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/palette/settings_catalogue.h"
@@ -33,11 +32,6 @@ using EK = ElementKind;
 
 constexpr gpu::Color kBackdrop = gpu::Color::from_bytes(0, 0, 0, 0x8C);
 constexpr std::array<float, 6> kPresetScales = {0.75F, 1.0F, 1.25F, 1.5F, 1.75F, 2.0F};
-
-std::array<SubpagePainter, kSettingsPageCount>& subpage_painters() {
-  static std::array<SubpagePainter, kSettingsPageCount> painters{};
-  return painters;
-}
 
 // One frame of painting: the state, the painter and the panel as drawn
 // (moved by the slide).
@@ -427,7 +421,6 @@ void draw_list(const Frame& f) {
 // The view inside the panel; false when it is a page without the panel
 // scrollbar.
 bool draw_view(const Frame& f) {
-  using P = SettingsPage;
   const PaletteState& s = f.state;
   const Rect rest = palette_moved(f.panel, 0);
   if (const std::optional<PageLook> look = page_look(s)) {
@@ -440,29 +433,7 @@ bool draw_view(const Frame& f) {
     draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
     return look->chrome == PageChrome::subpage;
   }
-  static constexpr std::array kPageOrder = {P::keyboard_shortcuts, P::context_menu_order,
-                                            P::vim_keys,    P::view_configuration, P::columns,
-                                            P::quick_bar,   P::visibility,         P::custom_commands,
-                                            P::open_with,   P::shell_extensions,   P::preview_plugins,
-                                            P::terms};
-  for (const P page : kPageOrder) {
-    if (!settings_page_open(s, page)) continue;
-    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
-      painter(s, f.p, rest, f.width, f.height);
-    } else {
-      f.p.draw_close_button(palette_hovered(s, EK::Close), rest.x, rest.y, rest.width);
-    }
-    draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
-    return true;
-  }
   draw_root_header(f);
-  for (const P page : {P::setup}) {
-    if (!settings_page_open(s, page)) continue;
-    if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
-      painter(s, f.p, rest, f.width, f.height);
-    }
-    return false;
-  }
   if (s.initialised && rail_shown(s)) draw_palette_rail(f);
   draw_list(f);
   return true;
@@ -477,11 +448,6 @@ std::pair<bool, bool> ui_scale_buttons_enabled(float stored_scale) {
 
 std::uint64_t palette_switch_key(SettingsKey key) {
   return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(key.id) << 8) | key.extra;
-}
-
-void register_subpage_painter(SettingsPage page, SubpagePainter painter) {
-  const auto index = static_cast<std::size_t>(page);
-  if (index < kSettingsPageCount) subpage_painters()[index] = painter;
 }
 
 void draw_palette(const PaletteState& state, gpu::DrawList& list, std::uint32_t window_width,

@@ -12,7 +12,10 @@
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/pages/settings_page_id.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/settings_element.h"
 #include "ui/overlays/palette/palette_paint_colors.h"
 #include "ui/overlays/palette/peer_chips.h"
 #include "ui/overlays/palette/palette_state.h"
@@ -141,10 +144,5 @@ std::uint64_t palette_switch_key(SettingsKey key);
 // fading with it; nothing while none is open.
 void draw_palette_choice_popup(const PaletteState& state, gpu::DrawList& list, std::uint32_t window_width,
                                std::uint32_t window_height, std::uint16_t pixel_size);
-
-// A settings sub-page's own painter, registered when the page's code joins.
-using SubpagePainter = void (*)(const PaletteState& state, const PalettePainter& painter, const Rect& panel,
-                                std::uint32_t window_width, std::uint32_t window_height);
-void register_subpage_painter(SettingsPage page, SubpagePainter painter);
 
 }  // namespace quorin::ui

@@ -9,31 +9,16 @@
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popup_placement.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
-// The pop-up lists of the palette: 32-px rows with a 4-px margin above and
-// below, placed under (or above) the row or button they belong to.
-
-inline constexpr float kPopupRowHeight = 32;
-inline constexpr float kPopupMargin = 4;
-
-struct PopupPlacement {
-  Rect rect;
-  bool upward = false;
-};
-
-// Right-aligned 14 px inside the anchor; below it when the list fits there,
-// else on the roomier side, cut to whole rows.
-PopupPlacement dropdown_rect(const Rect& anchor, float width, float height, float window_height);
 // The choice pop-up of a kind under its owning row.
 PopupPlacement choice_popup_rect(const PaletteState& state, std::uint8_t kind, std::uint32_t window_width,
                                  std::uint32_t window_height, const Rect& panel);
 
-// Rows a list rectangle has room for (at least 1).
-std::size_t popup_rows_fit(float list_height);
 // The options the open pop-up shows; 0 when none is open.
 std::size_t choice_popup_visible(const PaletteState& state, std::uint32_t window_width, std::uint32_t window_height);
 std::size_t choice_popup_max_scroll(const PaletteState& state, std::uint32_t window_width,

@@ -1,4 +1,4 @@
-#include "ui/overlays/palette/row_page_hooks.h"
+#include "ui/overlays/palette/right_aligned_chips.h"
 
 namespace quorin::ui {
 
