@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "text/shape_text.h"
-#include "ui/overlays/palette/available_version.h"
+#include "ui/overlays/palette/update/available_version.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 namespace quorin::ui {
 

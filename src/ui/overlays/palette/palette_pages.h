@@ -26,7 +26,7 @@
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_page.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys_page.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 namespace quorin::ui {

@@ -13,9 +13,9 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/settings_action.h"
-#include "ui/overlays/palette/settings_switches.h"
-#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/palette/catalogue/settings_action.h"
+#include "ui/overlays/palette/catalogue/settings_switches.h"
+#include "ui/overlays/palette/update/update_hint.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

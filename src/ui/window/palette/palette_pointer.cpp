@@ -7,7 +7,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/window/hover/hover_refresh.h"

@@ -7,7 +7,7 @@
 
 #include "ui/overlays/palette/pages/page_list.h"
 #include "ui/overlays/palette/pages/page_services.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {

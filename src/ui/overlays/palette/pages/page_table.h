@@ -10,7 +10,7 @@
 #include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/palette/settings_element.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/overlays/palette/pages/appearance/appearance_page.h"
 #include "ui/overlays/palette/pages/appearance/appearance_sliders.h"
 #include "ui/overlays/palette/pages/page_contract.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -8,7 +8,7 @@
 
 #include "ui/overlays/palette/pages/columns/columns_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -8,8 +8,8 @@
 
 #include "ui/overlays/palette/pages/custom_commands/commands_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
-#include "ui/overlays/palette/subpage_rows.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

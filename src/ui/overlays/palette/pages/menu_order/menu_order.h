@@ -9,7 +9,7 @@
 #include "ui/overlays/palette/pages/menu_order/menu_order_geometry.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

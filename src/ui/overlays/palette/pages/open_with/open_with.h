@@ -9,7 +9,7 @@
 
 #include "ui/overlays/palette/pages/open_with/open_with_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

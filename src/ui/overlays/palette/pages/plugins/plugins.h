@@ -8,8 +8,8 @@
 
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/plugins/plugins_page.h"
-#include "ui/overlays/palette/popup_placement.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/popovers/popup_placement.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -7,7 +7,7 @@
 
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -8,7 +8,7 @@
 #include "ops/jobs/setup_notices.h"
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/setup/setup_page.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -8,9 +8,9 @@
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 #include "ui/overlays/palette/pages/view_config/view_config_page.h"
-#include "ui/overlays/palette/reset_header.h"
-#include "ui/overlays/palette/row_list.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/subpage/reset_header.h"
+#include "ui/overlays/palette/subpage/row_list.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

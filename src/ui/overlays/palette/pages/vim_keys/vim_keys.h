@@ -10,7 +10,7 @@
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_geometry.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys_page.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

@@ -8,8 +8,8 @@
 
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
-#include "ui/overlays/palette/row_list.h"
-#include "ui/overlays/palette/settings_tag.h"
+#include "ui/overlays/palette/subpage/row_list.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 

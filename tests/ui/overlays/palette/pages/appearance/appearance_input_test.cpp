@@ -9,7 +9,7 @@
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/pages/page_table.h"
-#include "ui/overlays/palette/palette_commands.h"
+#include "ui/overlays/palette/catalogue/palette_commands.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/palette/window_page_services.h"
