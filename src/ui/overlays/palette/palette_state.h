@@ -59,13 +59,6 @@ struct PaletteScrollbarDrag {
   float grab_offset = 0;
 };
 
-// The sub-pages the palette hosts over its list, none while the list shows:
-// the states of the page table's types, in its order (the table checks).
-using OpenPage = std::variant<std::monostate, AppearancePage, KeyboardShortcutsPage, MenuOrderPage, VimKeysPage,
-                              ViewConfigPage, ColumnsPage, QuickBarPage, VisibilityPage, CustomCommandsPage,
-                              OpenWithPage, ShellExtensionsPage, PreviewPluginsPage, AgreementPage, SetupPage,
-                              SchemeEditor>;
-
 // The settings overlay of one window: the settings view, its search, path
 // mode and the sub-pages it hosts.
 struct PaletteState {
