@@ -34,6 +34,8 @@ std::optional<NamedTarget> named(const std::string& target) {
 
 void record(store::ActivityKind kind, std::uint64_t count, const std::string& name) {
   ops::ActivityPayload payload;
+  // The detail is the name the toast and the activity panel say.
+  payload.detail = name;
   payload.names = {name};
   ops::record_activity(kind, count, 0, std::move(payload));
 }

@@ -69,6 +69,11 @@ TEST_F(HideRuleActions, TheUndoSlotHoldsTheRulesFromBeforeTheLastChange) {
   ASSERT_TRUE(run_hide_rule_action("unhide", {"/d/a.log"}));
   ASSERT_TRUE(store::restore_visibility_snapshot());
   EXPECT_EQ(store::hide_rules(), one);
+
+  // Their toasts name the item.
+  std::vector<std::optional<std::string>> named;
+  for (const ops::ActivityNotice& notice : ops::take_activity_notices()) named.push_back(notice.detail);
+  EXPECT_EQ(named, (std::vector<std::optional<std::string>>{"a.log", "a.log"}));
 }
 
 }  // namespace
