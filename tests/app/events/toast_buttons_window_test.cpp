@@ -1,6 +1,7 @@
 // GoogleTest first: Xlib's macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+// Xlib: the window's pixels are read through it (and the file compiles on its own).
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -11,20 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "support/files_window.h"
 #include "support/png_file.h"
-#include "support/run_program.h"
-#include "support/temp_dir.h"
 #include "support/wait_until.h"
-#include "support/x11_pixels.h"
-#include "support/x11_window_close.h"
-#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
 using quorin::testing::click_at;
+using quorin::testing::FilesWindow;
 using quorin::testing::pixel_row;
 using quorin::testing::read_file;
+using quorin::testing::run_files_window;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
 using quorin::testing::within;
@@ -53,8 +52,9 @@ void write_big_png(const std::filesystem::path& path, std::uint8_t shade) {
 // Just inside its top edge its fill runs unbroken between its side stripe
 // and its right edge, around the window's middle; the right end of that run
 // is where its rightmost button ends. None while no toast shows there.
-std::optional<int> toast_right_edge(Display* display, ::Window window, int width, int height) {
-  const std::vector<unsigned long> row = pixel_row(display, window, height - 28 - 34 + 3, 0, width);
+std::optional<int> toast_right_edge(const FilesWindow& w) {
+  const std::vector<unsigned long> row = pixel_row(w.display, w.window, w.height - 28 - 34 + 3, 0, w.width);
+  const int width = w.width;
   const int middle = width / 2;
   if (row.size() != static_cast<std::size_t>(width)) return std::nullopt;
   int left = middle;
@@ -68,19 +68,19 @@ std::optional<int> toast_right_edge(Display* display, ::Window window, int width
 
 // Presses the rightmost button of the toast that shows; false when none
 // showed within a few seconds.
-bool press_toast_button(Display* display, ::Window window, const std::string& window_id, int width, int height) {
+bool press_toast_button(const FilesWindow& w) {
   std::optional<int> right;
   if (!within(std::chrono::seconds(8), [&] {
         // It slides in: its edge is taken once it holds still.
-        const std::optional<int> seen = toast_right_edge(display, window, width, height);
+        const std::optional<int> seen = toast_right_edge(w);
         const bool still = seen && seen == right;
         right = seen;
         return still;
       })) {
     return false;
   }
-  click_at(window_id, *right - 12, height - 28 - 17);
-  return within(std::chrono::seconds(5), [&] { return !toast_right_edge(display, window, width, height); });
+  click_at(w.id, *right - 12, w.height - 28 - 17);
+  return within(std::chrono::seconds(5), [&] { return !toast_right_edge(w); });
 }
 
 // Each toast's button does what it says, in one window: the deleted tag,
@@ -97,63 +97,51 @@ TEST(ToastButtonsWindow, EachButtonDoesWhatItsToastSays) {
   home.write("cfg/quorin/config.ini", "language = en\nquickbar_layout = off\ntoast_ttl = 3\nshow_memory = true\n"
                                       "preview_cache_level = 3\npreview_gpu_custom_mb = 32\nbookmark = " +
                                           folder + "\n");
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  const auto id = static_cast<::Window>(std::stoul(window));
-  XWindowAttributes attributes;
-  ASSERT_NE(XGetWindowAttributes(display, id, &attributes), 0);
-  ASSERT_FALSE(quorin::testing::settled(display, id).empty());
-  xdotool({"windowfocus", "--sync", window});
-
-  struct Case {
-    const char* toast;
-    std::function<void()> act;
-  };
-  const Case cases[] = {
-      {"tag deleted",
-       [&] {
-         xdotool({"mousemove", "--window", window, "66", std::to_string(kRedTagRowY), "click", "3"});
-         xdotool({"key", "d"});  // "Delete Tag"
-       }},
-      {"bookmark removed",
-       [&] {
-         xdotool({"mousemove", "--window", window, "100", std::to_string(kBookmarkRowY)});
-         click_at(window, kBookmarkRemoveX, kBookmarkRowY);
-       }},
-      {"file hidden",
-       [&] {
-         // The menu opens at the pointer; "Hide" is its fourth item, and
-         // its submenu's first item "This item only" lies beside it.
-         xdotool({"mousemove", "--window", window, std::to_string(kRowX), std::to_string(kRowY[2]), "click", "3"});
-         const std::string hide_y = std::to_string(kRowY[2] + 147);
-         xdotool({"mousemove", "--window", window, std::to_string(kRowX + 58), hide_y, "sleep", "0.5"});
-         xdotool({"mousemove", "--window", window, std::to_string(kRowX + 249), hide_y, "click", "1"});
-       }},
-      {"texture cache nearly full",
-       [&] {
-         // The preview panel shows both pictures one after the other.
-         click_at(window, kRowX, kRowY[0]);
-         xdotool({"key", "F3"});
-         (void)quorin::testing::settled(display, id);
-         xdotool({"key", "Down"});
-       }},
-  };
-  for (const Case& c : cases) {
-    xdotool({"mousemove", "--window", window, "600", "300"});
-    c.act();
-    EXPECT_TRUE(press_toast_button(display, id, window, attributes.width, attributes.height)) << c.toast;
-  }
-  // The settings opened at "Preview cache": its pop-up picks "Performance".
-  xdotool({"key", "--delay", "300", "Return", "Up", "Return"});
-  (void)quorin::testing::settled(display, id);
-
-  XCloseDisplay(display);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
+  run_files_window(QUORIN_BINARY, home, [](const FilesWindow& w) {
+    const std::string& window = w.id;
+    xdotool({"windowfocus", "--sync", window});
+    struct Case {
+      const char* toast;
+      std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"tag deleted",
+         [&] {
+           xdotool({"mousemove", "--window", window, "66", std::to_string(kRedTagRowY), "click", "3"});
+           xdotool({"key", "d"});  // "Delete Tag"
+         }},
+        {"bookmark removed",
+         [&] {
+           xdotool({"mousemove", "--window", window, "100", std::to_string(kBookmarkRowY)});
+           click_at(window, kBookmarkRemoveX, kBookmarkRowY);
+         }},
+        {"file hidden",
+         [&] {
+           // The menu opens at the pointer; "Hide" is its fourth item, and
+           // its submenu's first item "This item only" lies beside it.
+           xdotool({"mousemove", "--window", window, std::to_string(kRowX), std::to_string(kRowY[2]), "click", "3"});
+           const std::string hide_y = std::to_string(kRowY[2] + 147);
+           xdotool({"mousemove", "--window", window, std::to_string(kRowX + 58), hide_y, "sleep", "0.5"});
+           xdotool({"mousemove", "--window", window, std::to_string(kRowX + 249), hide_y, "click", "1"});
+         }},
+        {"texture cache nearly full",
+         [&] {
+           // The preview panel shows both pictures one after the other.
+           click_at(window, kRowX, kRowY[0]);
+           xdotool({"key", "F3"});
+           (void)quorin::testing::settled(w.display, w.window);
+           xdotool({"key", "Down"});
+         }},
+    };
+    for (const Case& c : cases) {
+      xdotool({"mousemove", "--window", window, "600", "300"});
+      c.act();
+      EXPECT_TRUE(press_toast_button(w)) << c.toast;
+    }
+    // The settings opened at "Preview cache": its pop-up picks "Performance".
+    xdotool({"key", "--delay", "300", "Return", "Up", "Return"});
+    (void)quorin::testing::settled(w.display, w.window);
+  });
   const std::string activity = read_file(home.path() / "cfg/quorin/activity.ini");
   for (const char* kind : {"tag_del", "bm_del", "rule_hide", "mem_gpu"}) {
     EXPECT_NE(activity.find(std::string("k = ") + kind + "\n"), std::string::npos) << kind << "\n" << activity;

@@ -1,23 +1,22 @@
 // GoogleTest first: Xlib's macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+// Xlib: the window's pixels are read through it (and the file compiles on its own).
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "support/run_program.h"
-#include "support/temp_dir.h"
+#include "support/files_window.h"
 #include "support/wait_until.h"
-#include "support/x11_pixels.h"
-#include "support/x11_window_close.h"
-#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
+using quorin::testing::FilesWindow;
 using quorin::testing::pixel_row;
+using quorin::testing::run_files_window;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
 using quorin::testing::within;
@@ -39,33 +38,20 @@ TEST(MemoryOverlayWindow, TheFiguresShowWhileSwitchedOn) {
   TempDir home;
   home.write("files/a.txt", "x");
   home.write("cfg/quorin/config.ini", "language = en\nquickbar_layout = off\nshow_memory = true\n");
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  const auto id = static_cast<::Window>(std::stoul(window));
-  XWindowAttributes attributes;
-  ASSERT_NE(XGetWindowAttributes(display, id, &attributes), 0);
-  ASSERT_FALSE(quorin::testing::settled(display, id).empty());
-  // Through the first line, "Preview VRAM 0/160 MB", which stays as it is.
-  const int first_line = attributes.height - 40 - 61 + 12;
-  const auto strip = [&] { return pixel_row(display, id, first_line, 12, 160); };
-  const std::vector<unsigned long> shown = strip();
-  ASSERT_FALSE(shown.empty());
+  run_files_window(QUORIN_BINARY, home, [](const FilesWindow& w) {
+    // Through the first line, "Preview VRAM 0/160 MB", which stays as it is.
+    const int first_line = w.height - 40 - 61 + 12;
+    const auto strip = [&] { return pixel_row(w.display, w.window, first_line, 12, 160); };
+    const std::vector<unsigned long> shown = strip();
+    ASSERT_FALSE(shown.empty());
 
-  // Compared once the settings have faded out.
-  toggle_show_memory(window);
-  (void)quorin::testing::settled(display, id);
-  EXPECT_NE(strip(), shown) << "the box went";
-  toggle_show_memory(window);
-  EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return strip() == shown; })) << "the box is back";
-
-  XCloseDisplay(display);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
+    // Compared once the settings have faded out.
+    toggle_show_memory(w.id);
+    (void)quorin::testing::settled(w.display, w.window);
+    EXPECT_NE(strip(), shown) << "the box went";
+    toggle_show_memory(w.id);
+    EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return strip() == shown; })) << "the box is back";
+  });
 }
 
 }  // namespace
