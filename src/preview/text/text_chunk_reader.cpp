@@ -29,6 +29,14 @@ TextPreviewResult failed(const TextDecodeJob& job) {
   return result;
 }
 
+// An empty file is a text with no lines: its preview shows as such rather
+// than waiting for text that never comes.
+TextPreviewResult empty_text(const TextDecodeJob& job) {
+  TextPreviewResult result = failed(job);
+  result.status = kTextComplete;
+  return result;
+}
+
 std::size_t nth_newline_end(std::string_view bytes, std::size_t n) {
   std::size_t at = 0;
   for (std::size_t seen = 0; seen < n; ++seen) at = bytes.find('\n', at) + 1;
@@ -57,7 +65,8 @@ TextPreviewResult read_chunk(const TextDecodeJob& job, const ReadSome& read_some
     }
     first_read = false;
   }
-  if (buffer.empty()) return failed(job);
+  // A continuation that finds nothing more just ends loading.
+  if (buffer.empty()) return job.start_offset == 0 ? empty_text(job) : failed(job);
 
   std::uint64_t status = kTextComplete;
   std::size_t cut = buffer.size();
