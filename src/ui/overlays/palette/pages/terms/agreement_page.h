@@ -20,6 +20,11 @@ struct AgreementLine {
   AgreementStyle style = AgreementStyle::body;
 };
 
+// Where agreeing to the plug-in terms leads: back to the plug-ins page, or
+// on from there to choosing a package to install, when "Install from file…"
+// was what asked for them.
+enum class AfterPluginTerms : std::uint8_t { plugins_page = 0, choose_package = 1 };
+
 // The terms page: the built-in legal texts wrapped to the panel and, while
 // an answer is required, the buttons that give it.
 struct AgreementPage {
@@ -41,6 +46,7 @@ struct AgreementPage {
   // The last line has been in view; accepting waits for it.
   bool end_reached = false;
   std::uint8_t mode = kRead;
+  AfterPluginTerms after = AfterPluginTerms::plugins_page;  // in plug-in mode
 };
 
 // The width the page's texts are laid out at: the panel less its margins,

@@ -53,11 +53,16 @@ struct Terms {
   // The page in `mode` (AgreementPage::kFull, kPlugin or kRead) in place of
   // the open one.
   static void open_in_mode(PageServices& services, std::uint8_t mode);
+  // Whether the plug-in terms are agreed: on their own, or with the full
+  // terms at the first start, which hold them.
+  static bool plugin_terms_agreed();
   // Before a plug-in is installed without agreed plug-in terms: the
-  // plug-ins page gives way to the plug-in terms.
-  static void require_plugin_terms(PageServices& services);
-  // "Agree & Continue": the plug-in terms lead on to the plug-ins page; the
-  // full terms are stored as agreed and the palette closes.
+  // plug-ins page gives way to the plug-in terms, and agreeing leads on as
+  // `after` says.
+  static void require_plugin_terms(PageServices& services, AfterPluginTerms after);
+  // "Agree & Continue": the plug-in terms lead on to the plug-ins page (and
+  // from there to the package chooser when that asked for them); the full
+  // terms are stored as agreed and the palette closes.
   static void accept(PageServices& services);
   // Whether the open page waits for an answer: the palette neither closes
   // nor takes keys meanwhile.
