@@ -91,15 +91,15 @@ TEST(TextChunkReader, FailuresGiveNoContent) {
             kTextComplete);
 }
 
-// An empty file is an empty text, complete at once, so its preview shows
-// rather than waits; an archive item of no bytes too.
-TEST(TextChunkReader, AnEmptyFileIsACompleteTextOfNoLines) {
+// An empty file is an empty text (one empty line), complete at once, so
+// its preview shows rather than waits; an archive item of no bytes too.
+TEST(TextChunkReader, AnEmptyFileIsACompleteTextOfOneEmptyLine) {
   quorin::testing::TempDir dir;
   for (const TextPreviewResult& empty :
        {read_file(dir, "empty.txt", ""), read_text_chunk_from_bytes(TextDecodeJob{.path = "a.zip/e.txt"}, "")}) {
     EXPECT_EQ(empty.status, kTextComplete);
-    EXPECT_TRUE(empty.lines.empty());
-    EXPECT_TRUE(empty.spans.empty());
+    EXPECT_EQ(empty.lines, std::vector<std::string>{""});
+    EXPECT_EQ(empty.spans.size(), 1U);
   }
 }
 

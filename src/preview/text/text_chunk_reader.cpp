@@ -29,11 +29,14 @@ TextPreviewResult failed(const TextDecodeJob& job) {
   return result;
 }
 
-// An empty file is a text with no lines: its preview shows as such rather
-// than waiting for text that never comes.
+// An empty file is a text of one empty line, as a file's last newline
+// opens one: its preview shows that line rather than waiting for text that
+// never comes.
 TextPreviewResult empty_text(const TextDecodeJob& job) {
   TextPreviewResult result = failed(job);
   result.status = kTextComplete;
+  result.lines.emplace_back();
+  result.spans.emplace_back();
   return result;
 }
 
