@@ -188,7 +188,7 @@ TEST(ColumnsPressWindow, APressInAGroupedColumnActsOnTheItemItShows) {
                 constexpr int kCodeRowY = 153;  // under the first group's item and the second header
                 click_at(window, 80, kCodeRowY);
                 wait();
-                xdotool({"key", "--window", window, "Delete"});
+                xdotool({"key", "Delete"});
                 trashed = quorin::testing::left_within(files / "code.py", std::chrono::seconds(10));
               });
   EXPECT_TRUE(trashed) << "code.py went to the Trash";

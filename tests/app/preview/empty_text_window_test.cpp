@@ -44,7 +44,7 @@ TEST(EmptyTextWindow, AnEmptyTextFileShowsAsAnEmptyTextInThePanelAndAPreviewTab)
           "\nL 0 1\nT list name asc foldersfirst @Preview\n",
       [&](const quorin::testing::SessionWindow& w) {
         quorin::testing::click_at(w.id, kEmptyFileRowX, kEmptyFileRowY);
-        quorin::testing::xdotool({"key", "--window", w.id, "F3"});
+        quorin::testing::xdotool({"key", "F3"});
         EXPECT_TRUE(quorin::testing::eventually(
             [&] { return shows_empty_text(w, kTabNumberX0, kTabNumberX1, kTabIconY, kTabIconX0, kTabIconX1); },
             std::chrono::seconds(10)))

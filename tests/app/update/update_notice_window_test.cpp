@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "i18n/language.h"
 #include "net/update_manifest.h"
@@ -38,12 +39,16 @@ struct LaidOutToast {
   ui::ToastList list;
   ui::ToastArea area;
 };
-std::optional<LaidOutToast> lay_out_toast(int width, int height, const std::string& message) {
+std::optional<LaidOutToast> lay_out_toast(int width, int height, const std::string& message, bool button = true) {
   auto fonts = text::FontContext::create();
   if (!fonts) return std::nullopt;
   LaidOutToast out{.list = {},
                    .area = ui::toast_area(ui::TransferPill{}, static_cast<float>(width), static_cast<float>(height))};
-  ui::push_toast(out.list, ui::ToastKind::Neutral, message, ui::ToastButton{16, "Download"});
+  if (button) {
+    ui::push_toast(out.list, ui::ToastKind::Neutral, message, ui::ToastButton{16, "Download"});
+  } else {
+    ui::push_toast(out.list, ui::ToastKind::Error, message);
+  }
   ui::shape_toasts(out.list, *fonts);
   return out;
 }
@@ -57,10 +62,10 @@ std::optional<std::pair<int, int>> download_button_centre(int width, int height)
   return std::pair{static_cast<int>(b1->x + b1->width / 2), static_cast<int>(b1->y + b1->height / 2)};
 }
 
-// Where the toasts of a window of that size with `message` and one button
-// lie, as the window lays them out.
-std::optional<ui::Rect> toast_rect_for(int width, int height, const std::string& message) {
-  const auto toast = lay_out_toast(width, height, message);
+// Where the toast of a window of that size with `message` (and the one
+// button, unless not) lies, as the window lays it out.
+std::optional<ui::Rect> toast_rect_for(int width, int height, const std::string& message, bool button = true) {
+  const auto toast = lay_out_toast(width, height, message, button);
   if (!toast) return std::nullopt;
   return ui::toast_rect(toast->list, 0, toast->area.width, toast->area.height);
 }
@@ -163,21 +168,23 @@ TEST(UpdateNoticeWindow, DownloadWithoutAnOpenerSaysSo) {
   ASSERT_TRUE(size);
   const auto button = download_button_centre(size->first, size->second);
   const auto notice = toast_rect_for(size->first, size->second, "New version v0.25.0 available");
-  const auto told = toast_rect_for(size->first, size->second, "Can't open files: xdg-open is missing or could not start");
+  const auto told =
+      toast_rect_for(size->first, size->second, "Can't open files: xdg-open is missing or could not start", false);
   ASSERT_TRUE(button && notice && told);
-  ASSERT_LE(told->x + 40, notice->x) << "the error toast is the wider one";
+  ASSERT_LE(told->x + 20, notice->x) << "the error toast is the wider one";
   quorin::testing::WindowPicture picture(window);
-  // A row through the toasts' middle, from left of the wider one into it.
+  // A row through the toasts' middle: from left of the announcement into
+  // it, and the stretch only the wider error toast covers.
   const int y = static_cast<int>(notice->y + notice->height / 2);
-  const auto marked_from = [&](const ui::Rect& r) {
-    const int x = static_cast<int>(r.x);
-    return !quorin::testing::all_one_colour(picture.row(y, x - 30, x + 12));
-  };
-  ASSERT_TRUE(quorin::testing::eventually([&] { return marked_from(*notice); }, std::chrono::seconds(15)))
+  const int x = static_cast<int>(notice->x);
+  ASSERT_TRUE(quorin::testing::eventually(
+      [&] { return !quorin::testing::all_one_colour(picture.row(y, x - 30, x + 12)); }, std::chrono::seconds(15)))
       << "the announcement shows";
+  const auto error_stretch = [&] { return picture.row(y, static_cast<int>(told->x) + 2, x - 4); };
+  const std::vector<unsigned long> without_error = error_stretch();
   quorin::testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
                                       std::to_string(button->second), "click", "1"});
-  EXPECT_TRUE(quorin::testing::eventually([&] { return marked_from(*told); }, std::chrono::seconds(10)))
+  EXPECT_TRUE(quorin::testing::eventually([&] { return error_stretch() != without_error; }, std::chrono::seconds(10)))
       << "the missing opener is told";
   const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
