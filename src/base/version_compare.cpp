@@ -7,9 +7,14 @@
 
 namespace quorin::base {
 
-VersionTriple parse_version(std::string_view text) {
+std::string_view bare_version(std::string_view text) {
   text = trim(text);
   if (text.starts_with('v')) text.remove_prefix(1);
+  return text;
+}
+
+VersionTriple parse_version(std::string_view text) {
+  text = bare_version(text);
   text = text.substr(0, text.find_first_of("-+"));
   std::array<std::uint64_t, 3> parts{};
   for (std::uint64_t& part : parts) {

@@ -177,12 +177,14 @@ std::string msg_footer_filter(std::uint64_t total, bool plus, std::uint64_t chec
                              {{"checked", std::to_string(checked)}, {"filter", filter}});
 }
 
-std::string_view tag_color_name(std::uint8_t index) {
+TextId tag_color_text(std::uint8_t index) {
   static constexpr std::array<TextId, 7> kColors = {TextId::tag_red,   TextId::tag_orange, TextId::tag_yellow,
                                                     TextId::tag_green, TextId::tag_blue,   TextId::tag_purple,
                                                     TextId::tag_gray};
-  return tr(index < kColors.size() ? kColors[index] : TextId::tag_untitled);
+  return index < kColors.size() ? kColors[index] : TextId::tag_untitled;
 }
+
+std::string_view tag_color_name(std::uint8_t index) { return tr(tag_color_text(index)); }
 
 std::string_view drag_action_text(std::uint8_t action) {
   switch (action) {

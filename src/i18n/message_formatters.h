@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/text_id.h"
+
 namespace quorin::i18n {
 
 // Finished UI sentences in the current language, one formatter per message
@@ -83,7 +85,11 @@ std::string msg_toast_usercmd_exit_failed(std::string_view name, std::uint64_t p
 // checked count above 0 prefixes it with the number of checked items.
 std::string msg_footer_filter(std::uint64_t total, bool plus, std::uint64_t checked);
 
-// The name of a tag colour (0-6); any other index gives the untitled tag text.
+// The text of a tag colour's name (0-6); any other index gives the untitled
+// tag text.
+TextId tag_color_text(std::uint8_t index);
+// The name of a tag colour (0-6) in the UI language; any other index gives
+// the untitled tag text.
 std::string_view tag_color_name(std::uint8_t index);
 // The name of a drop action: 0 copy, 1 move, 2 ask.
 std::string_view drag_action_text(std::uint8_t action);

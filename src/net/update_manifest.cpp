@@ -3,14 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "base/display_text.h"
+#include "base/version_compare.h"
 #include "net/json_fields.h"
 
 namespace quorin::net {
 
 namespace {
 
+// The texts put "v" before the version themselves: a manifest that writes
+// "v0.25.0" shows as "v0.25.0", not "vv0.25.0".
 std::string shown_version(std::string_view version) {
-  return base::cleaned_display_text(version, kMaxUpdateVersionChars);
+  return base::cleaned_display_text(base::bare_version(version), kMaxUpdateVersionChars);
 }
 
 }  // namespace

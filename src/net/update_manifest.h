@@ -27,7 +27,8 @@ std::string update_manifest_url(std::string_view endpoint);
 // top-level one) and its "sha256"; an entry without "url", or no entry at
 // all, gives the top-level version with the product website as address and
 // no checksum. None for bad JSON or a manifest without a text "version".
-// The version is cut to kMaxUpdateVersionChars.
+// The version is kept bare (without a leading "v", which the texts add) and
+// cut to kMaxUpdateVersionChars.
 std::optional<UpdateRecord> read_update_manifest(std::string_view body, std::string_view product_website);
 
 }  // namespace quorin::net

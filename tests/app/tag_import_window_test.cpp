@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "support/program_window.h"
@@ -19,13 +21,10 @@ using quorin::testing::read_file;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
 
-// The palette's row finds a file tagged through the desktop's attribute
-// under home, records the import, and the tag is saved with the file.
-TEST(TagImportWindow, ThePaletteRowImportsTagsLeftOnFiles) {
-  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
-  TempDir home;
-  const std::string file = home.write("files/report.txt", "x").string();
-  if (::setxattr(file.c_str(), "user.xdg.tags", "Quarterly", 9, 0) != 0) GTEST_SKIP() << "no user attributes";
+// Runs the palette's import row in a window on home/files (UI in English)
+// and gives tags.ini as the program saved it at exit; none when the import
+// was never recorded.
+std::optional<std::string> import_from_the_palette(const TempDir& home) {
   home.write("cfg/quorin/config.ini", "language = en\n");
   const std::filesystem::path activity = home.path() / "cfg/quorin/activity.ini";
   const auto imported = [&] {
@@ -38,11 +37,44 @@ TEST(TagImportWindow, ThePaletteRowImportsTagsLeftOnFiles) {
         on_window(w, {"key", "Return"});
         for (int i = 0; i < 100 && !imported(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       });
-  ASSERT_TRUE(session);
-  EXPECT_TRUE(imported());
-  const std::string tags = read_file(home.path() / "cfg/quorin/tags.ini");
+  if (!session || !imported()) return std::nullopt;
+  return read_file(home.path() / "cfg/quorin/tags.ini");
+}
+
+bool set_xdg_tags(const std::string& file, std::string_view tags) {
+  return ::setxattr(file.c_str(), "user.xdg.tags", tags.data(), tags.size(), 0) == 0;
+}
+
+// The palette's row finds a file tagged through the desktop's attribute
+// under home, records the import, and the tag is saved with the file.
+TEST(TagImportWindow, ThePaletteRowImportsTagsLeftOnFiles) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const std::string file = home.write("files/report.txt", "x").string();
+  if (!set_xdg_tags(file, "Quarterly")) GTEST_SKIP() << "no user attributes";
+  const std::optional<std::string> saved = import_from_the_palette(home);
+  ASSERT_TRUE(saved);
+  const std::string& tags = *saved;
   EXPECT_NE(tags.find("Quarterly"), std::string::npos) << tags;
   EXPECT_NE(tags.find("report.txt"), std::string::npos) << tags;
+}
+
+// The attribute holds names only: "red" (any case) and the German "Rot",
+// with the UI in English, are the red colour tag (id 1), so its dot shows;
+// no colourless tag of that name is made beside it. "work" is a new tag.
+TEST(TagImportWindow, ColourNamesLandOnTheColourTags) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  const std::string a = home.write("files/a.txt", "x").string();
+  const std::string b = home.write("files/b.txt", "x").string();
+  if (!set_xdg_tags(a, "red,work") || !set_xdg_tags(b, "ROT")) GTEST_SKIP() << "no user attributes";
+  const std::optional<std::string> saved = import_from_the_palette(home);
+  ASSERT_TRUE(saved);
+  const std::string& tags = *saved;
+  EXPECT_NE(tags.find("tag = 8 7 7 work\n"), std::string::npos) << tags;
+  EXPECT_EQ(tags.find("tag = 9"), std::string::npos) << "one tag made: " << tags;
+  EXPECT_NE(tags.find("f = 1,8 " + a + "\n"), std::string::npos) << tags;
+  EXPECT_NE(tags.find("f = 1 " + b + "\n"), std::string::npos) << tags;
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ TEST(UpdateManifest, TheVersionIsCutToFitTheToastLine) {
             long_version.substr(0, kMaxUpdateVersionChars));
   EXPECT_EQ(version_of(R"({"version":"0.25.0\n\u202eb"})"), "0.25.0b");
   EXPECT_EQ(version_of(R"({"version":"0.25.0-beta.12+20240611.abcdef12"})"), "0.25.0-beta.12+20240611.abcdef12");
+  // The texts write the "v" themselves ("New version v{version} available").
+  EXPECT_EQ(version_of(R"({"version":"v0.25.0"})"), "0.25.0");
+  EXPECT_EQ(version_of(R"({"version":"0.25.0","platforms":[{"asset":"linux-x86_64","url":"https://x","version":" v0.25.1"}]})"),
+            "0.25.1");
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ TEST(TextChunkReader, ContinuationsReadTheRestWithoutGapsOrDoubles) {
 TEST(TextChunkReader, FailuresGiveNoContent) {
   quorin::testing::TempDir dir;
   EXPECT_EQ(read_text_chunk(TextDecodeJob{.path = (dir.path() / "missing.txt").string()}).status, kTextFailed);
-  EXPECT_EQ(read_file(dir, "empty.txt", "").status, kTextFailed);
   EXPECT_EQ(read_file(dir, "bom-only.txt", "\xEF\xBB\xBF").status, kTextFailed);
   EXPECT_EQ(read_file(dir, "binary.txt", std::string("ab\0cd\n", 6)).status, kTextFailed);
   // A zero byte past the first 8 KiB, or after a byte-order mark, is text.
@@ -90,6 +89,18 @@ TEST(TextChunkReader, FailuresGiveNoContent) {
                                   6))
                 .status,
             kTextComplete);
+}
+
+// An empty file is an empty text (one empty line), complete at once, so
+// its preview shows rather than waits; an archive item of no bytes too.
+TEST(TextChunkReader, AnEmptyFileIsACompleteTextOfOneEmptyLine) {
+  quorin::testing::TempDir dir;
+  for (const TextPreviewResult& empty :
+       {read_file(dir, "empty.txt", ""), read_text_chunk_from_bytes(TextDecodeJob{.path = "a.zip/e.txt"}, "")}) {
+    EXPECT_EQ(empty.status, kTextComplete);
+    EXPECT_EQ(empty.lines, std::vector<std::string>{""});
+    EXPECT_EQ(empty.spans.size(), 1U);
+  }
 }
 
 TEST(TextChunkReader, EncodingsAreDetectedAndDecoded) {

@@ -29,6 +29,17 @@ TextPreviewResult failed(const TextDecodeJob& job) {
   return result;
 }
 
+// An empty file is a text of one empty line, as a file's last newline
+// opens one: its preview shows that line rather than waiting for text that
+// never comes.
+TextPreviewResult empty_text(const TextDecodeJob& job) {
+  TextPreviewResult result = failed(job);
+  result.status = kTextComplete;
+  result.lines.emplace_back();
+  result.spans.emplace_back();
+  return result;
+}
+
 std::size_t nth_newline_end(std::string_view bytes, std::size_t n) {
   std::size_t at = 0;
   for (std::size_t seen = 0; seen < n; ++seen) at = bytes.find('\n', at) + 1;
@@ -57,7 +68,8 @@ TextPreviewResult read_chunk(const TextDecodeJob& job, const ReadSome& read_some
     }
     first_read = false;
   }
-  if (buffer.empty()) return failed(job);
+  // A continuation that finds nothing more just ends loading.
+  if (buffer.empty()) return job.start_offset == 0 ? empty_text(job) : failed(job);
 
   std::uint64_t status = kTextComplete;
   std::size_t cut = buffer.size();

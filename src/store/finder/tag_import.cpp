@@ -21,7 +21,8 @@ std::optional<std::uint8_t> palette_index_of(const Tag& tag) {
 
 class ImportTargets {
  public:
-  ImportTargets(const TagStore& store, std::span<const std::string> favourites) : favourites_(favourites) {
+  ImportTargets(const TagStore& store, std::span<const std::string> favourites, const ColourOfName& colour_of_name)
+      : favourites_(favourites), colour_of_name_(colour_of_name) {
     for (const TagTreeRow& row : tag_tree_rows(store)) {
       const std::optional<std::uint8_t> index = palette_index_of(row.tag);
       if (!row.tag.name.empty()) {
@@ -37,21 +38,31 @@ class ImportTargets {
 
   // The tag an imported one lands on, created when there is none.
   std::uint32_t target(TagStore& store, const FinderTag& tag, TagImportCounts& counts) {
-    const std::optional<std::uint8_t> index = imported_tag_palette_index(tag.finder_color);
-    const bool standard = index && *index < favourites_.size() && tag.name == favourites_[*index];
-    if (standard && unnamed_of_colour_[*index]) return *unnamed_of_colour_[*index];
+    const std::optional<std::uint8_t> standard = standard_colour(tag);
+    if (standard && unnamed_of_colour_[*standard]) return *unnamed_of_colour_[*standard];
     if (const auto named = by_name_.find(tag.name); named != by_name_.end()) return named->second;
+    const std::optional<std::uint8_t> index = standard ? standard : imported_tag_palette_index(tag.finder_color);
     const TagColor colour =
         index ? TagColor{.kind = TagColor::Kind::palette, .payload = {*index, 0, 0}} : TagColor{};
     const std::uint32_t id = create_tag(store, standard ? std::string_view() : std::string_view(tag.name), colour);
     by_name_.insert_or_assign(tag.name, id);
-    if (standard) unnamed_of_colour_[*index] = id;
+    if (standard) unnamed_of_colour_[*standard] = id;
     ++counts.tags_created;
     return id;
   }
 
  private:
+  // The colour whose standard tag an imported one is, if any.
+  std::optional<std::uint8_t> standard_colour(const FinderTag& tag) const {
+    const std::optional<std::uint8_t> own = imported_tag_palette_index(tag.finder_color);
+    if (own && *own < favourites_.size() && tag.name == favourites_[*own]) return own;
+    const std::optional<std::uint8_t> named = colour_of_name_(tag.name);
+    if (!named || *named >= unnamed_of_colour_.size() || (own && *own != *named)) return std::nullopt;
+    return named;
+  }
+
   std::span<const std::string> favourites_;
+  const ColourOfName& colour_of_name_;
   std::unordered_map<std::string, std::uint32_t> by_name_;
   std::array<std::optional<std::uint32_t>, 7> unnamed_of_colour_{};
 };
@@ -74,9 +85,9 @@ std::optional<std::uint8_t> imported_tag_palette_index(std::uint8_t finder_color
 }
 
 TagImportCounts merge_imported_tags(TagStore& store, const std::vector<TaggedFile>& files,
-                                    std::span<const std::string> favourites) {
+                                    std::span<const std::string> favourites, const ColourOfName& colour_of_name) {
   TagImportCounts counts;
-  ImportTargets targets(store, favourites);
+  ImportTargets targets(store, favourites, colour_of_name);
   for (const auto& [path, tags] : files) {
     bool touched = false;
     for (const FinderTag& tag : tags) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,13 +29,21 @@ struct TagImportCounts {
 // 0 none, 1 gray, 2 green, 3 purple, 4 blue, 5 yellow, 6 red, 7 orange.
 std::optional<std::uint8_t> imported_tag_palette_index(std::uint8_t finder_color);
 
-// Attaches every imported tag to its file. A tag named exactly like the
-// standard tag of its colour (`favourites[k]` for palette index k) goes to
-// the first unnamed tag of that colour; any other tag to the first tag shown
+// The palette index a tag's name stands for as a colour: the name of a
+// colour tag in any language the program speaks, in any letter case
+// ("red", "RED", "Rot"); none for other names.
+using ColourOfName = std::function<std::optional<std::uint8_t>(std::string_view name)>;
+
+// Attaches every imported tag to its file. A standard tag goes to the first
+// unnamed tag of its colour k: one named exactly like `favourites[k]` in
+// colour k, and one whose name `colour_of_name` gives k when it has no
+// colour of its own or that one (the desktop's attribute holds names only,
+// so "red" there is the red tag). Any other tag goes to the first tag shown
 // under its name (its own, or the favourite name of its colour when it has
-// none); tags found nowhere are created, once per name.
+// none); tags found nowhere are created, once per name, a standard one
+// unnamed in its colour.
 TagImportCounts merge_imported_tags(TagStore& store, const std::vector<TaggedFile>& files,
-                                    std::span<const std::string> favourites);
+                                    std::span<const std::string> favourites, const ColourOfName& colour_of_name);
 
 // The store as it was before the last import that changed something, kept
 // for its undo until taken or replaced.

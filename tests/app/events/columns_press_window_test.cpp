@@ -23,6 +23,7 @@
 #include "support/run_program.h"
 #include "support/session_window.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
@@ -169,6 +170,30 @@ TEST(ColumnsPressWindow, TheGroupHeadersCheckBoxSelectsItsItems) {
                 const RowLook after = look_of(row_at(kColumnSecondRowY + 8, 40, kColumnEnd));
                 EXPECT_NE(after.common, before.common) << "the item's row is filled as selected";
               });
+}
+
+// Grouped by extension the column lists "jpg" (photo.jpg), "py" (code.py)
+// and "txt" (notes.txt), each under its header, while the folder's own
+// order is by name. A press on code.py's row, the column's fourth, makes
+// code.py the item: Delete then moves code.py to the Trash and nothing
+// else.
+TEST(ColumnsPressWindow, APressInAGroupedColumnActsOnTheItemItShows) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  for (const char* name : {"files/code.py", "files/notes.txt", "files/photo.jpg"}) home.write(name, "x");
+  const std::filesystem::path files = home.path() / "files";
+  bool trashed = false;
+  run_columns(home, files.string(), true,
+              [&](const std::string& window, const RowReader&, const std::function<void()>& wait) {
+                constexpr int kCodeRowY = 153;  // under the first group's item and the second header
+                click_at(window, 80, kCodeRowY);
+                wait();
+                xdotool({"key", "Delete"});
+                trashed = quorin::testing::left_within(files / "code.py", std::chrono::seconds(10));
+              });
+  EXPECT_TRUE(trashed) << "code.py went to the Trash";
+  EXPECT_TRUE(std::filesystem::exists(files / "notes.txt"));
+  EXPECT_TRUE(std::filesystem::exists(files / "photo.jpg"));
 }
 
 // A plain press on a folder in the first column opens it as the next

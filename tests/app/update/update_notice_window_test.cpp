@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "i18n/language.h"
 #include "net/update_manifest.h"
@@ -38,12 +39,16 @@ struct LaidOutToast {
   ui::ToastList list;
   ui::ToastArea area;
 };
-std::optional<LaidOutToast> lay_out_toast(int width, int height, const std::string& message) {
+std::optional<LaidOutToast> lay_out_toast(int width, int height, const std::string& message, bool button = true) {
   auto fonts = text::FontContext::create();
   if (!fonts) return std::nullopt;
   LaidOutToast out{.list = {},
                    .area = ui::toast_area(ui::TransferPill{}, static_cast<float>(width), static_cast<float>(height))};
-  ui::push_toast(out.list, ui::ToastKind::Neutral, message, ui::ToastButton{16, "Download"});
+  if (button) {
+    ui::push_toast(out.list, ui::ToastKind::Neutral, message, ui::ToastButton{16, "Download"});
+  } else {
+    ui::push_toast(out.list, ui::ToastKind::Error, message);
+  }
   ui::shape_toasts(out.list, *fonts);
   return out;
 }
@@ -57,11 +62,19 @@ std::optional<std::pair<int, int>> download_button_centre(int width, int height)
   return std::pair{static_cast<int>(b1->x + b1->width / 2), static_cast<int>(b1->y + b1->height / 2)};
 }
 
+// Where the toast of a window of that size with `message` (and the one
+// button, unless not) lies, as the window lays it out.
+std::optional<ui::Rect> toast_rect_for(int width, int height, const std::string& message, bool button = true) {
+  const auto toast = lay_out_toast(width, height, message, button);
+  if (!toast) return std::nullopt;
+  return ui::toast_rect(toast->list, 0, toast->area.width, toast->area.height);
+}
+
 // The program started on an empty folder with `manifest` served as the
 // update endpoint's manifest (a loopback HTTPS server) and `bin` first on
-// PATH.
+// PATH (alone on it without `system_path`).
 quorin::testing::RunningProgram start_with_manifest(quorin::testing::HttpsTestServer& server, const TempDir& home,
-                                                     const std::string& manifest) {
+                                                     const std::string& manifest, bool system_path = true) {
   server.serve("/quorin/latest.json", quorin::testing::ServedFile(manifest));
   home.mkdir("files");
   home.mkdir("bin");
@@ -69,7 +82,7 @@ quorin::testing::RunningProgram start_with_manifest(quorin::testing::HttpsTestSe
                                       "update_endpoint = " + server.url("") + "\n");
   std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   env.push_back("SSL_CERT_FILE=" + server.ca_file().string());
-  env.push_back("PATH=" + (home.path() / "bin").string() + ":" + std::getenv("PATH"));
+  env.push_back("PATH=" + (home.path() / "bin").string() + (system_path ? ":" + std::string(std::getenv("PATH")) : ""));
   env.push_back("LANG=en_US.UTF-8");
   return quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
 }
@@ -109,6 +122,72 @@ TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   EXPECT_TRUE(ended) << result.err;
   ASSERT_TRUE(std::filesystem::exists(opened)) << result.err;
   EXPECT_EQ(quorin::testing::read_file(opened), "https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst\n");
+}
+
+// A manifest that writes its version "v0.25.0" is announced as
+// "New version v0.25.0 available": the toast's left edge lies where that
+// text puts it, not a letter further out as "vv0.25.0" would.
+TEST(UpdateNoticeWindow, AVersionWrittenWithItsVIsShownWithOne) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  quorin::testing::HttpsTestServer server;
+  TempDir home;
+  auto running = start_with_manifest(server, home, R"({"version":"v0.25.0"})");
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty());
+  const auto size = quorin::testing::window_size(window);
+  ASSERT_TRUE(size);
+  const auto one = toast_rect_for(size->first, size->second, "New version v0.25.0 available");
+  const auto two = toast_rect_for(size->first, size->second, "New version vv0.25.0 available");
+  ASSERT_TRUE(one && two);
+  ASSERT_LE(two->x + 3, one->x) << "the doubled letter moves the edge out";
+  const int y = static_cast<int>(one->y + one->height / 2);
+  const int edge = static_cast<int>(one->x);
+  quorin::testing::WindowPicture picture(window);
+  EXPECT_TRUE(quorin::testing::eventually(
+      [&] { return !quorin::testing::all_one_colour(picture.row(y, edge - 30, edge + 12)); }, std::chrono::seconds(15)))
+      << "the announcement shows";
+  EXPECT_TRUE(quorin::testing::all_one_colour(picture.row(y, edge - 30, edge - 2))) << "and starts at its edge";
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+// With no desktop opener installed, "Download" says so as every opener of
+// the window does (an error toast), where it used to pass in silence.
+TEST(UpdateNoticeWindow, DownloadWithoutAnOpenerSaysSo) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  quorin::testing::HttpsTestServer server;
+  TempDir home;
+  auto running = start_with_manifest(
+      server, home,
+      R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
+      R"("url":"https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst"}]})",
+      false);
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty());
+  const auto size = quorin::testing::window_size(window);
+  ASSERT_TRUE(size);
+  const auto button = download_button_centre(size->first, size->second);
+  const auto notice = toast_rect_for(size->first, size->second, "New version v0.25.0 available");
+  const auto told =
+      toast_rect_for(size->first, size->second, "Can't open files: xdg-open is missing or could not start", false);
+  ASSERT_TRUE(button && notice && told);
+  ASSERT_LE(told->x + 20, notice->x) << "the error toast is the wider one";
+  quorin::testing::WindowPicture picture(window);
+  // A row through the toasts' middle: from left of the announcement into
+  // it, and the stretch only the wider error toast covers.
+  const int y = static_cast<int>(notice->y + notice->height / 2);
+  const int x = static_cast<int>(notice->x);
+  ASSERT_TRUE(quorin::testing::eventually(
+      [&] { return !quorin::testing::all_one_colour(picture.row(y, x - 30, x + 12)); }, std::chrono::seconds(15)))
+      << "the announcement shows";
+  const auto error_stretch = [&] { return picture.row(y, static_cast<int>(told->x) + 2, x - 4); };
+  const std::vector<unsigned long> without_error = error_stretch();
+  quorin::testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
+                                      std::to_string(button->second), "click", "1"});
+  EXPECT_TRUE(quorin::testing::eventually([&] { return error_stretch() != without_error; }, std::chrono::seconds(10)))
+      << "the missing opener is told";
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  EXPECT_TRUE(ended) << result.err;
 }
 
 // A manifest whose version runs to 3,000 characters is announced on one

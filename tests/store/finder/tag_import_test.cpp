@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "store/finder/tag_import_walk.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"
@@ -15,6 +16,18 @@ namespace quorin::store {
 namespace {
 
 const std::array<std::string, 7> kFavourites{"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Gray"};
+
+// The colour names of the tests, letter case aside (ASCII is enough here).
+std::optional<std::uint8_t> colour_named(std::string_view name) {
+  for (std::uint8_t k = 0; k < kFavourites.size(); ++k) {
+    if (base::ascii_lower(name) == base::ascii_lower(kFavourites[k])) return k;
+  }
+  return std::nullopt;
+}
+
+TagImportCounts merge(TagStore& store, const std::vector<TaggedFile>& files) {
+  return merge_imported_tags(store, files, kFavourites, colour_named);
+}
 
 std::vector<std::uint32_t> tags_on(const TagStore& store, const std::string& path) {
   const auto found = store.path_tags.find(normal_tag_path(path));
@@ -34,23 +47,29 @@ TEST(TagImport, ImportedTagsLandOnTheMatchingTagOrANewOne) {
       {"\"Blue\" in orange is no standard tag but matches by name", {{"/f/a", {{"Blue", 7}}}}, 0, {5}},
       {"a new name is created once for two files",
        {{"/f/a", {{"Work", 4}}}, {"/f/b", {{"Work", 4}}}}, 1, {8}},
+      // The desktop's attribute holds bare names: a colour's name in any
+      // letter case is that colour's tag.
+      {"a colourless \"red\" is the red tag", {{"/f/a", {{"red", 0}}}}, 0, {1}},
+      {"so is \"GRAY\"", {{"/f/a", {{"GRAY", 0}}}}, 0, {7}},
+      {"\"red\" in blue is a name of its own", {{"/f/a", {{"red", 4}}}}, 1, {8}},
   };
   for (const Case& c : cases) {
     TagStore store = default_tag_store();
-    const TagImportCounts counts = merge_imported_tags(store, c.files, kFavourites);
+    const TagImportCounts counts = merge(store, c.files);
     EXPECT_EQ(counts.tags_created, c.created) << c.what;
     EXPECT_EQ(counts.files_touched, c.files.size()) << c.what;
     EXPECT_EQ(tags_on(store, "/f/a"), c.on_a) << c.what;
     // A second run finds everything in place.
-    EXPECT_FALSE(merge_imported_tags(store, c.files, kFavourites).changed()) << c.what;
+    EXPECT_FALSE(merge(store, c.files).changed()) << c.what;
   }
 }
 
 TEST(TagImport, AMissingUnnamedColourTagIsCreatedOnceAndKeepsItsColour) {
   TagStore store = default_tag_store();
   ASSERT_TRUE(set_tag_name(store, 1, "Urgent"));  // no unnamed red tag any more
-  const std::vector<TaggedFile> files{{"/f/a", {{"Red", 6}}}, {"/f/b", {{"Red", 6}}}};
-  const TagImportCounts counts = merge_imported_tags(store, files, kFavourites);
+  // The second file names the colour only, as the desktop's attribute does.
+  const std::vector<TaggedFile> files{{"/f/a", {{"Red", 6}}}, {"/f/b", {{"red", 0}}}};
+  const TagImportCounts counts = merge(store, files);
   EXPECT_EQ(counts.tags_created, 1u);
   EXPECT_EQ(counts.attachments_added, 2u);
   const Tag& made = store.tags.back();
@@ -64,7 +83,7 @@ TEST(TagImport, UndoPutsTheParkedStoreBackOnce) {
   reset_tag_store_for_tests();
   const TagStore before = read_tags([](const TagStore& s) { return s; });
   park_tag_import_snapshot(before);
-  change_tags([](TagStore& s) { merge_imported_tags(s, {{"/f/a", {{"Work", 0}}}}, kFavourites); });
+  change_tags([](TagStore& s) { merge(s, {{"/f/a", {{"Work", 0}}}}); });
   ASSERT_TRUE(undo_tag_import());
   const TagStore after = read_tags([](const TagStore& s) { return s; });
   EXPECT_EQ(after.tags, before.tags);

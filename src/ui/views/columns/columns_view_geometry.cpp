@@ -141,10 +141,15 @@ ColumnsRowHit columns_view_row_at(const Tab& tab, float x, float y, const Column
   switch (hit.kind) {
     case ui::ListHit::Kind::Header:
       return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Header, .column = *column, .index = hit.index, .entry = {}};
-    case ui::ListHit::Kind::Row:
+    case ui::ListHit::Kind::Row: {
       if (hit.index >= list.row_count) break;
+      // A row is a position in the column's own order (grouped, sorted,
+      // filtered): the entry is the one that position holds.
+      const std::vector<std::uint32_t> entries = fs::column_entries(tab, *column);
+      if (hit.index >= entries.size()) break;
       return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Entry, .column = *column, .index = hit.index,
-                           .entry = hit.index};
+                           .entry = entries[hit.index]};
+    }
     case ui::ListHit::Kind::Nothing: break;
   }
   return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Nothing, .column = *column, .index = 0, .entry = {}};

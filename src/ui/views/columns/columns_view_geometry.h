@@ -68,7 +68,7 @@ struct ColumnsRowHit {
   Kind kind = Kind::Nothing;
   std::size_t column = 0;
   std::size_t index = 0;  // the group for a header, the row for an entry
-  std::optional<std::size_t> entry;
+  std::optional<std::size_t> entry;  // the tab's entry that row shows
   bool operator==(const ColumnsRowHit&) const = default;
 };
 ColumnsRowHit columns_view_row_at(const Tab& tab, float x, float y, const ColumnsBand& band,

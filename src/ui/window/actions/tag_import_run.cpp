@@ -10,6 +10,7 @@
 #include "store/finder/tag_import_walk.h"
 #include "store/tags/shared_tags.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/colour_tag_names.h"
 
 namespace quorin::ui {
 namespace {
@@ -44,12 +45,16 @@ bool start_tag_import(UiState& ui, std::string home) {
 store::TagImportCounts apply_imported_tags(UiState& ui, const std::vector<store::TaggedFile>& files,
                                            const TabContext& ctx) {
   const std::array<std::string, 7> favourites = favourite_tag_names();
+  const ColourTagNames colour_names;
+  const store::ColourOfName colour_of_name = [&colour_names](std::string_view name) {
+    return colour_names.colour_of(name);
+  };
   std::optional<store::TagStore> before;
   const store::TagImportCounts counts = store::change_tags([&](store::TagStore& tags) {
     // Taken in the same hold as the merge, so an undo gives back exactly
     // what the import met, changes made while the files were read included.
     store::TagStore snapshot = tags;
-    const store::TagImportCounts merged = store::merge_imported_tags(tags, files, favourites);
+    const store::TagImportCounts merged = store::merge_imported_tags(tags, files, favourites, colour_of_name);
     if (merged.changed()) before = std::move(snapshot);
     return merged;
   });

@@ -73,6 +73,7 @@
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
+#include "ui/window/palette/update_notice_click.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/pane_geometry.h"
@@ -119,7 +120,7 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
   } else if (action == toast_action::kRelaunch) {
     ui.request_relaunch = true;
   } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
-    open_update_or_site(ui.request_relaunch, ui.toasts);
+    run_update_notice_click(ui, default_palette_services(w.fonts, w.tabs));
   } else if (action == toast_action::kUndoPreviewTab) {
     clear_stored_tab_mark(ui.pane_root, w.host.tab_marks());
   } else if (action == toast_action::kGoToPasted) {

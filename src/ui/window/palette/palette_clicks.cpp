@@ -16,6 +16,7 @@
 #include "ui/overlays/palette/catalogue/settings_action.h"
 #include "ui/overlays/palette/catalogue/settings_switches.h"
 #include "ui/overlays/palette/update/update_hint.h"
+#include "ui/window/palette/update_notice_click.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -145,11 +146,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       break;
     case EK::HeaderBack: header_back(state); break;
     case EK::CategoryRow: open_palette_section(state, static_cast<std::size_t>(e.index)); break;
-    case EK::UpdateLink:
-      open_update_or_site(ui.request_relaunch, ui.toasts, [&services](const std::string& address) {
-        if (services.open_default_app) (void)services.open_default_app(address);
-      });
-      break;
+    case EK::UpdateLink: run_update_notice_click(ui, services); break;
     case EK::Panel: return cancel_shortcut_capture(state);
     case EK::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
     case EK::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;

@@ -27,7 +27,9 @@ WindowColumnSets WindowPageServices::column_sets() { return WindowColumnSets{ui_
 
 void WindowPageServices::open_page(SettingsPage page) { open_palette_page(ui_, fonts_, tabs_, page); }
 
-void WindowPageServices::require_plugin_terms() { pages::Terms::require_plugin_terms(*this); }
+void WindowPageServices::require_plugin_terms(AfterPluginTerms after) {
+  pages::Terms::require_plugin_terms(*this, after);
+}
 
 void WindowPageServices::pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) {
   open_folder_picker(ui_, fonts_, tabs_, purpose, std::move(start));

@@ -92,11 +92,14 @@ TEST(ColumnsViewGeometry, PointsFindTheirColumnAfterTheScroll) {
 TEST(ColumnsViewGeometry, RowsAreFoundInTheBandAtTheColumnsOwnScroll) {
   Tab tab = columns_tab(2);
   tab.column_scrolls = {30.0F, 500.0F};
+  // The columns' own orders (as grouping or sorting makes them): a row
+  // shows the entry its column lists there, not the entry of that number.
+  tab.column_rows = {{19, 18, 17, 16, 15, 14, 13, 12, 11, 10}, {4, 2}};
   const ColumnsBand band{.width = 800.0F, .height = 140.0F, .bottom = 20.0F, .top = 20.0F};  // 100 px of lists
   using Kind = ColumnsRowHit::Kind;
-  EXPECT_EQ(columns_view_row_at(tab, 10.0F, 20.0F, band, ten_rows), (ColumnsRowHit{Kind::Entry, 0, 1, 1}));
+  EXPECT_EQ(columns_view_row_at(tab, 10.0F, 20.0F, band, ten_rows), (ColumnsRowHit{Kind::Entry, 0, 1, 18}));
   // Column 1 cannot scroll: its stored 500 reads as 0 and below its rows is nothing.
-  EXPECT_EQ(columns_view_row_at(tab, 230.0F, 25.0F, band, ten_rows), (ColumnsRowHit{Kind::Entry, 1, 0, 0}));
+  EXPECT_EQ(columns_view_row_at(tab, 230.0F, 25.0F, band, ten_rows), (ColumnsRowHit{Kind::Entry, 1, 0, 4}));
   EXPECT_EQ(columns_view_row_at(tab, 230.0F, 90.0F, band, ten_rows).kind, Kind::Nothing);
   EXPECT_EQ(columns_view_row_at(tab, 10.0F, 121.0F, band, ten_rows).kind, Kind::Nothing);  // below the band
   EXPECT_EQ(columns_view_row_at(tab, 10.0F, 19.0F, band, ten_rows).kind, Kind::Nothing);

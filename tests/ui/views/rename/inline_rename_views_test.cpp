@@ -160,7 +160,7 @@ TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
         const ColumnsBand band{.width = p.width, .height = p.height, .bottom = 0.0F, .top = top};
         const ColumnsRowHit hit = columns_view_row_at(tab(), cx, cy, band);
         EXPECT_EQ(hit.column, 1U);
-        EXPECT_EQ(hit.entry, row("b.txt"));
+        EXPECT_EQ(hit.entry, tab().rows[row("b.txt")].entry);
         EXPECT_FALSE(columns_view_icon_hit(tab(), 1, box->x, p.width));  // the name, after the icon
         break;
       }

@@ -10,6 +10,7 @@
 #include "ops/commands/command_context.h"
 #include "store/menus/menu_kind.h"
 #include "text/font_context.h"
+#include "ui/overlays/palette/pages/plugin_terms.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
 #include "ui/overlays/toasts/toast.h"
@@ -40,8 +41,8 @@ class PageServices {
   virtual WindowColumnSets column_sets() = 0;
   // Opens another page in place of the open one.
   virtual void open_page(SettingsPage page) = 0;
-  // Opens the plug-in terms in place of the open page; agreeing returns to the plug-ins.
-  virtual void require_plugin_terms() = 0;
+  // Opens the plug-in terms in place of the open page; agreeing leads on to `after`.
+  virtual void require_plugin_terms(AfterPluginTerms after) = 0;
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
   // The key pages: the context menu the window shows while it still reads its entries (none otherwise).

@@ -9,7 +9,6 @@
 #include "base/exit_log.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
-#include "platform/desktop/open_with_default_app.h"
 #include "store/settings/text_settings.h"
 #include "text/shape_text.h"
 #include "ui/overlays/palette/palette_state.h"
@@ -95,11 +94,6 @@ UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts,
   actions.show_progress = [&toasts](std::string message) { upsert_sticky_toast(toasts, std::move(message)); };
   if (std::string site = store::product_website(); !site.empty()) actions.product_page = std::move(site);
   return open_update_or_site(process_update_slots(), actions);
-}
-
-UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts) {
-  return open_update_or_site(request_relaunch, toasts,
-                             [](const std::string& address) { platform::open_with_default_app(address); });
 }
 
 void show_update_installed_toast(ToastList& toasts, const UpdateSlots& slots) {

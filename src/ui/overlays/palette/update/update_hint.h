@@ -59,8 +59,6 @@ UpdateClick open_update_or_site(UpdateSlots& slots, const UpdateClickActions& ac
 // toasts, on the process's slots.
 UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts,
                                 std::function<void(const std::string& address)> open_address);
-// The same with the desktop's opener.
-UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts);
 
 // The action byte of the toast button that restarts into a staged update.
 inline constexpr std::uint8_t kRelaunchToastAction = 18;

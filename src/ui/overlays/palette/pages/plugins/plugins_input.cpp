@@ -15,6 +15,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/overlays/palette/pages/page_services.h"
+#include "ui/overlays/palette/pages/plugin_terms.h"
 #include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
@@ -30,8 +31,6 @@ namespace {
 using EK = ElementKind;
 
 PreviewPluginsPage* plugins_page_of(PageServices& services) { return services.palette().page<PreviewPluginsPage>(); }
-
-bool plugin_terms_accepted() { return store::plugin_terms_accepted() != 0; }
 
 // Stores the enabled flag; Enable also forgives the plug-in's crashes.
 void set_plugin_enabled(const std::string& id, bool enabled) {
@@ -79,10 +78,11 @@ void start_catalogue_install(PageServices& services, std::size_t row) {
   PreviewPlugins::refresh(services);
 }
 
-// Nothing is installed before the plug-in terms are agreed.
+// Nothing is installed before the plug-in terms are agreed; agreeing them
+// goes on to the chooser.
 void install_from_file(PageServices& services) {
-  if (!plugin_terms_accepted()) {
-    services.require_plugin_terms();
+  if (!plugin_terms_agreed()) {
+    services.require_plugin_terms(AfterPluginTerms::choose_package);
     return;
   }
   services.pick_folder(FolderPickerPurpose::plugin_zip, std::nullopt);
@@ -122,8 +122,8 @@ std::optional<bool> PreviewPlugins::press(PageServices& services, const PaletteC
     case EK::PluginInstallFromFile: install_from_file(services); return true;
     case EK::PluginRescan: rescan(services); return true;
     case EK::PluginCatalogueAction:
-      if (!plugin_terms_accepted()) {
-        services.require_plugin_terms();
+      if (!plugin_terms_agreed()) {
+        services.require_plugin_terms(AfterPluginTerms::plugins_page);
       } else {
         start_catalogue_install(services, row);
       }

@@ -132,6 +132,7 @@ void rewrap_agreement_page(AgreementPage& page, text::FontContext& fonts, float 
   AgreementPage rebuilt = build_agreement_page(fonts, page.mode, wrap_width);
   rebuilt.scroll = rebuilt.lines.empty() ? 0 : std::min<std::uint64_t>(page.scroll, rebuilt.lines.size() - 1);
   rebuilt.end_reached = page.end_reached;
+  rebuilt.after = page.after;
   page = std::move(rebuilt);
 }
 

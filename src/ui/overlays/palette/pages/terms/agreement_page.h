@@ -8,6 +8,7 @@
 
 #include "text/font_context.h"
 #include "text/text_layout.h"
+#include "ui/overlays/palette/pages/plugin_terms.h"
 
 namespace quorin::ui {
 
@@ -19,6 +20,7 @@ struct AgreementLine {
   std::optional<text::TextLayout> text;
   AgreementStyle style = AgreementStyle::body;
 };
+
 
 // The terms page: the built-in legal texts wrapped to the panel and, while
 // an answer is required, the buttons that give it.
@@ -41,6 +43,7 @@ struct AgreementPage {
   // The last line has been in view; accepting waits for it.
   bool end_reached = false;
   std::uint8_t mode = kRead;
+  AfterPluginTerms after = AfterPluginTerms::plugins_page;  // in plug-in mode
 };
 
 // The width the page's texts are laid out at: the panel less its margins,

@@ -36,10 +36,12 @@ struct Terms {
   // the open one.
   static void open_in_mode(PageServices& services, std::uint8_t mode);
   // Before a plug-in is installed without agreed plug-in terms: the
-  // plug-ins page gives way to the plug-in terms.
-  static void require_plugin_terms(PageServices& services);
-  // "Agree & Continue": the plug-in terms lead on to the plug-ins page; the
-  // full terms are stored as agreed and the palette closes.
+  // plug-ins page gives way to the plug-in terms, and agreeing leads on as
+  // `after` says.
+  static void require_plugin_terms(PageServices& services, AfterPluginTerms after);
+  // "Agree & Continue": the plug-in terms lead on to the plug-ins page (and
+  // from there to the package chooser when that asked for them); the full
+  // terms are stored as agreed and the palette closes.
   static void accept(PageServices& services);
   // Whether the open page waits for an answer: the palette neither closes
   // nor takes keys meanwhile.

@@ -5,6 +5,7 @@
 #include "ui/overlays/palette/pages/terms/terms_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui::pages {
 
@@ -85,15 +86,21 @@ void Terms::open_in_mode(PageServices& services, std::uint8_t mode) {
   open_terms_page(services.palette(), mode, services.fonts());
 }
 
-void Terms::require_plugin_terms(PageServices& services) { open_in_mode(services, AgreementPage::kPlugin); }
+void Terms::require_plugin_terms(PageServices& services, AfterPluginTerms after) {
+  open_in_mode(services, AgreementPage::kPlugin);
+  if (AgreementPage* page = services.palette().page<AgreementPage>()) page->after = after;
+}
 
 void Terms::accept(PageServices& services) {
   PaletteState& s = services.palette();
   AgreementPage* page = s.page<AgreementPage>();
   if (page != nullptr && page->mode == AgreementPage::kPlugin) {
+    const AfterPluginTerms after = page->after;
     if (store::plugin_terms_accepted.set(1)) store::mark_settings_changed();
     close_plugin_terms_page(s);
     open_plugins_settings(services);
+    // Agreeing was the one step between the press and the chooser.
+    if (after == AfterPluginTerms::choose_package) services.pick_folder(FolderPickerPurpose::plugin_zip, std::nullopt);
     return;
   }
   if (store::agreement_accepted.set(kAgreed)) store::mark_settings_changed();

@@ -81,7 +81,7 @@ TEST_F(TermsActionsTest, QuitOnTheGateAsksTheWindowToEnd) {
 
 TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
   open_palette(palette(), fonts);
-  pages::Terms::require_plugin_terms(page_services);
+  pages::Terms::require_plugin_terms(page_services, AfterPluginTerms::plugins_page);
   ASSERT_EQ(palette().page<AgreementPage>()->mode, AgreementPage::kPlugin);
   read_to_the_end();
   click(EK::TermsAccept);
@@ -92,11 +92,32 @@ TEST_F(TermsActionsTest, PluginTermsLeadOnToThePluginSettings) {
 
   // "Not now" leaves them unaccepted and goes back the same way.
   store::reset_all_settings_for_tests();
-  pages::Terms::require_plugin_terms(page_services);
+  pages::Terms::require_plugin_terms(page_services, AfterPluginTerms::plugins_page);
   click(EK::TermsDecline);
   EXPECT_EQ(store::plugin_terms_accepted(), 0U);
   EXPECT_FALSE(palette().is_open<AgreementPage>());
   EXPECT_FALSE(ui.request_quit);
+}
+
+// The full terms hold the plug-in terms: agreed at the first start, they
+// are not asked again. Asked for by "Install from file…", agreeing goes on
+// to the package chooser in the same press.
+TEST_F(TermsActionsTest, AgreedPluginTermsAreNotAskedAgainAndAgreeingGoesOnToTheChooser) {
+  EXPECT_FALSE(plugin_terms_agreed());
+  open_terms_gate(ui, fonts, ctx);
+  read_to_the_end();
+  click(EK::TermsAccept);
+  EXPECT_TRUE(plugin_terms_agreed());
+
+  store::reset_all_settings_for_tests();
+  open_palette(palette(), fonts);
+  pages::Terms::require_plugin_terms(page_services, AfterPluginTerms::choose_package);
+  read_to_the_end();
+  click(EK::TermsAccept);
+  EXPECT_TRUE(plugin_terms_agreed());
+  EXPECT_FALSE(palette().is_open<AgreementPage>());
+  EXPECT_TRUE(ui.folder_picker.open);
+  EXPECT_EQ(ui.folder_picker.purpose, FolderPickerPurpose::plugin_zip);
 }
 
 TEST_F(TermsActionsTest, TheReadOnlyPageClosesByBack) {
