@@ -59,10 +59,10 @@ class SideDragGhostTest : public ::testing::Test {
   SideDragGhostTest() { tab.view_mode = fs::ViewMode::Gallery; }
   std::optional<Rect> ghost(ChooserDragKind kind, std::uint8_t side) {
     tab.chooser_drag = ChooserDrag{.kind = kind, .target = side};
-    return side_drag_ghost(tab, side, kArea, kBottom);
+    return side_drag_ghost(tab, side, kArea, kReserve);
   }
   static constexpr Rect kArea{10, 40, 900, 700};
-  static constexpr float kBottom = 30.0F;
+  static constexpr float kReserve = 30.0F;
   Tab tab;
 };
 
