@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/settings/column_kind.h"
+#include "ui/kit/input/chooser_drag.h"
 
 namespace quorin::ui {
 
@@ -140,9 +141,17 @@ struct QuickBarItemDrag {
   float press_x = 0, press_y = 0, grab_x = 0, grab_y = 0;
   bool started = false;
 };
+// A gallery side chooser's button: released where it was pressed it is a
+// click on the button; moved far enough it drags the region to a side.
+struct GallerySideChooser {
+  std::uint32_t pane_id = 0;
+  ChooserDragKind chooser = ChooserDragKind::Strip;
+  float press_x = 0, press_y = 0;  // pane-relative
+  bool started = false;
+};
 }  // namespace capture
 
-// The kinds in their numbered order (0..25); the empty state is kind -1.
+// The kinds in their numbered order (0..26); the empty state is kind -1.
 using DragCapture =
     std::variant<std::monostate, capture::DividerDrag, capture::TabMove, capture::ColumnMove, capture::ColumnResize,
                  capture::ViewScrollbar, capture::TextScrollbar, capture::TerminalScrollbar,
@@ -151,7 +160,7 @@ using DragCapture =
                  capture::PreviewPan, capture::GalleryStrip, capture::GalleryPanelSize, capture::GalleryStripSize,
                  capture::GalleryScrollbar, capture::ColumnsPreviewWidth, capture::ColumnsColumnWidth,
                  capture::PreviewSplitSize, capture::InfoPanelHeight, capture::RubberBand, capture::FileDrag,
-                 capture::QuickBarItemDrag>;
+                 capture::QuickBarItemDrag, capture::GallerySideChooser>;
 
 // -1 without a capture, else the kind's number.
 inline std::int32_t capture_kind(const DragCapture& c) { return static_cast<std::int32_t>(c.index()) - 1; }

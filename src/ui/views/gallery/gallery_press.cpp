@@ -1,7 +1,9 @@
 #include "ui/views/gallery/gallery_press.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
@@ -11,6 +13,7 @@
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -58,23 +61,22 @@ std::optional<bool> press_on_choosers(const GalleryPress& g) {
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return std::nullopt;
   Tab& tab = g.tab;
   const StageButtons buttons = stage_side_buttons(stage);
-  const std::uint8_t strip_side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, g.x, g.y);
-  if (strip_side != kNoSide) {
-    const bool changed = strip_side != tab.gallery_strip_side;
-    tab.gallery_strip_side = strip_side;
-    if (changed) ui::sync_gallery_to_cursor(tab);
-    return true;
+  const std::array<std::pair<ChooserDragKind, Rect>, 2> choosers{
+      std::pair{ChooserDragKind::Strip, buttons.upper}, std::pair{ChooserDragKind::Details, buttons.lower}};
+  for (const auto& [chooser, button] : choosers) {
+    const std::uint8_t side = gallery_side_fan_hit(button, chooser_fan(tab, chooser), g.x, g.y);
+    if (side != kNoSide) {
+      set_region_side(tab, chooser, side);
+      return true;
+    }
   }
-  // The strip chooser's own face docks or floats the strip.
-  if (point_in_rect_slop(buttons.upper, g.x, g.y)) {
-    tab.gallery_strip_sliding = !tab.gallery_strip_sliding;
-    tab.gallery_strip_reveal = tab.gallery_strip_sliding ? 1.0F : 0.0F;
-    return true;
-  }
-  // The details chooser's face shows or hides the details panel (its fan
-  // keeps no progress of its own, so it never opens).
-  if (point_in_rect_slop(buttons.lower, g.x, g.y)) {
-    tab.gallery_details_hidden = !tab.gallery_details_hidden;
+  // A chooser's own button is held: released in place it is a click (the
+  // strip's floats or docks the strip, the details one shows or hides the
+  // panel); dragged, it moves its region to another side.
+  for (const auto& [chooser, button] : choosers) {
+    if (!point_in_rect_slop(button, g.x, g.y)) continue;
+    g.window.capture =
+        capture::GallerySideChooser{.pane_id = g.pane.id, .chooser = chooser, .press_x = g.x, .press_y = g.y};
     return true;
   }
   return std::nullopt;

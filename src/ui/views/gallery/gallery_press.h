@@ -13,12 +13,14 @@
 namespace quorin::ui {
 
 // A press on the gallery's own controls, in this order: the stage's side
-// choosers, the details panel's scrollbars and edge, the strip's scrub
-// line (its scrollbar), its edge and its thumbnails (the check box
-// toggles the item's selection; elsewhere the thumbnail becomes the
-// current item), then, with the batch-rename bar open on the pane, the
-// stage item's name (handed to the bar). Drags start a capture; jumps and
-// toggles happen at once.
+// choosers (an open fan's option places its region at once; a chooser's
+// button is held, to be clicked or dragged), the details panel's
+// scrollbars and edge, the strip's scrub line (its scrollbar), its edge
+// and its thumbnails (the check box toggles the item's selection;
+// elsewhere the thumbnail becomes the current item), then, with the
+// batch-rename bar open on the pane, the stage item's name (handed to the
+// bar). Drags and held buttons start a capture; jumps and toggles happen
+// at once.
 // None when the press is on none of them.
 //
 // What the press reads and changes of its window besides the pane: the

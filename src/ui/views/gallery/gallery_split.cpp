@@ -31,11 +31,6 @@ Rect slid_strip(Rect strip, std::uint8_t side, float reveal) {
   return strip;
 }
 
-StripPlacement strip_of(const Tab& tab) {
-  return StripPlacement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
-                        .reveal = tab.gallery_strip_reveal};
-}
-
 GallerySplit split_with(const StripPlacement& strip, const Rect& area, float bottom, float top_offset, float thumb,
                         float font_size, bool info_hidden, std::uint8_t info_side, float info_size) {
   const GalleryAreas areas = gallery_areas(strip.side, area, bottom, thumb, top_offset, font_size);
@@ -130,10 +125,21 @@ StageSplit gallery_stage_split(bool info_hidden, std::uint8_t info_side, float i
   return split_stage_info(stage, info_side, info_size);
 }
 
+RegionPlacement region_placement(const Tab& tab) {
+  return RegionPlacement{.strip = StripPlacement{.side = tab.gallery_strip_side,
+                                                 .floating = tab.gallery_strip_sliding,
+                                                 .reveal = tab.gallery_strip_reveal},
+                         .details_side = tab.gallery_details_side,
+                         .details_hidden = tab.gallery_details_hidden};
+}
+
 GallerySplit gallery_split(const Tab& tab, const Rect& area, float bottom) {
-  return split_with(strip_of(tab), area, bottom, tab.gallery_top_offset, gallery_thumbnail_size(tab),
-                    store::font_size(), tab.gallery_details_hidden, tab.gallery_details_side,
-                    tab.gallery_panel_width);
+  return gallery_split_placed(tab, region_placement(tab), area, bottom);
+}
+
+GallerySplit gallery_split_placed(const Tab& tab, const RegionPlacement& placement, const Rect& area, float bottom) {
+  return split_with(placement.strip, area, bottom, tab.gallery_top_offset, gallery_thumbnail_size(tab),
+                    store::font_size(), placement.details_hidden, placement.details_side, tab.gallery_panel_width);
 }
 
 GallerySplit gallery_split_with(const StripPlacement& strip, const Rect& area, float bottom, float top_offset,

@@ -56,8 +56,20 @@ GalleryAreas gallery_areas(std::uint8_t side, const Rect& area, float bottom, fl
 StageSplit split_stage_info(const Rect& stage, std::uint8_t info_side, float info_size);
 StageSplit gallery_stage_split(bool info_hidden, std::uint8_t info_side, float info_size, const Rect& stage);
 
+// Where a gallery's two regions go: the strip, and the details panel's
+// side and whether it shows.
+struct RegionPlacement {
+  StripPlacement strip;
+  std::uint8_t details_side = 3;
+  bool details_hidden = false;
+};
+RegionPlacement region_placement(const Tab& tab);
+
 // The split by the tab's own gallery settings and the UI font size.
 GallerySplit gallery_split(const Tab& tab, const Rect& area, float bottom);
+// The same with the regions placed as given instead of as the tab has
+// them (sizes, zoom and offsets stay the tab's).
+GallerySplit gallery_split_placed(const Tab& tab, const RegionPlacement& placement, const Rect& area, float bottom);
 // The split for a given strip, without an info panel.
 GallerySplit gallery_split_with(const StripPlacement& strip, const Rect& area, float bottom, float top_offset,
                                 float thumb, float font_size);

@@ -32,6 +32,7 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls_paint.h"
+#include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/gallery/strip_separators.h"
 #include "ui/views/icons/item_picture.h"
@@ -511,21 +512,33 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
 
 // ---- The side choosers ----
 
+// While a side chooser is dragged, where its region would go.
+void draw_drag_ghost(const GalleryPaint& g, const Rect& area, float bottom) {
+  if (const auto ghost = side_drag_ghost(g.tab, g.tab.chooser_drag.target, area, bottom)) {
+    draw_side_drag_ghost(g.list(), *ghost);
+  }
+}
+
 void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryControlHover& hover) {
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return;
   const Tab& tab = g.tab;
   const StageButtons buttons = stage_side_buttons(stage);
-  const auto hovered_side = [&](StageControlHover fan) { return hover.kind == fan ? hover.side : kNoSide; };
+  // A dragged chooser marks the side it would move its region to; else the
+  // fan marks the side under the pointer.
+  const auto marked_side = [&](ChooserDragKind chooser, StageControlHover fan) {
+    if (tab.chooser_drag.kind == chooser) return tab.chooser_drag.target;
+    return hover.kind == fan ? hover.side : kNoSide;
+  };
   const bool upper_active = hover.kind == StageControlHover::UpperButton ||
                             hover.kind == StageControlHover::UpperFan || tab.gallery_side_fan > 0.5F;
-  draw_gallery_side_fan(g.list(), buttons.upper, tab.gallery_strip_side, hovered_side(StageControlHover::UpperFan),
-                        tab.gallery_side_fan);
+  draw_gallery_side_fan(g.list(), buttons.upper, tab.gallery_strip_side,
+                        marked_side(ChooserDragKind::Strip, StageControlHover::UpperFan), tab.gallery_side_fan);
   draw_gallery_side_button(g.list(), buttons.upper, upper_active);
   draw_strip_side_glyph(g.list(), buttons.upper, tab.gallery_strip_side, tab.gallery_strip_sliding);
-  // The details chooser keeps no fan progress of its own: its fan stays
-  // closed.
-  const bool lower_active =
-      hover.kind == StageControlHover::LowerButton || hover.kind == StageControlHover::LowerFan;
+  const bool lower_active = hover.kind == StageControlHover::LowerButton ||
+                            hover.kind == StageControlHover::LowerFan || tab.gallery_details_fan > 0.5F;
+  draw_gallery_side_fan(g.list(), buttons.lower, tab.gallery_details_side,
+                        marked_side(ChooserDragKind::Details, StageControlHover::LowerFan), tab.gallery_details_fan);
   draw_gallery_side_button(g.list(), buttons.lower, lower_active);
   draw_details_side_glyph(g.list(), buttons.lower, tab.gallery_details_hidden);
 }
@@ -564,6 +577,7 @@ void draw_gallery_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   draw_stage(g, split.image);
   if (split.info) draw_details_panel(g, *split.info);
   draw_strip(g, split, store::font_size());
+  draw_drag_ghost(g, area, local.bottom);
   draw_side_choosers(g, split.image, hover);
 }
 

@@ -15,6 +15,8 @@ namespace {
 using PaletteRole = store::PaletteEntry;
 
 constexpr std::size_t kFileText = 6;  // the palette's file-name entry
+constexpr std::size_t kGhostOutline = 43;
+constexpr std::size_t kGhostFill = 44;
 
 void push_box(gpu::DrawList& list, gpu::Color c, float x, float y, float w, float h, float radius) {
   list.rects.push_back(gpu::rect_instance(c, x, y, w, h, radius));
@@ -89,6 +91,15 @@ void draw_strip_side_glyph(gpu::DrawList& list, const Rect& button, std::uint8_t
     const float line_x = side == 2 ? in.x : in.x + in.width - 1.5F;
     push_box(list, gpu::scale_alpha(c, 0.6F), line_x, in.y, 1.5F, in.height, 0.75F);
   }
+}
+
+void draw_side_drag_ghost(gpu::DrawList& list, const Rect& ghost) {
+  constexpr float kRadius = 6.0F;
+  constexpr float kOutline = 1.5F;
+  constexpr float kFillAlpha = 0.6F;
+  const store::ThemePalette& p = store::theme_palette();
+  push_box(list, gpu::scale_alpha(p[kGhostFill], kFillAlpha), ghost.x, ghost.y, ghost.width, ghost.height, kRadius);
+  gpu::outline_into(p[kGhostOutline], list.rects, ghost.x, ghost.y, ghost.width, ghost.height, kOutline, kRadius);
 }
 
 void draw_details_side_glyph(gpu::DrawList& list, const Rect& button, bool hidden) {

@@ -19,6 +19,10 @@ void draw_gallery_side_button(gpu::DrawList& list, const Rect& button, bool acti
 // The strip chooser's glyph: three thumbnail marks along the strip's side
 // (further in, with a line along the edge, while the strip floats).
 void draw_strip_side_glyph(gpu::DrawList& list, const Rect& button, std::uint8_t side, bool floating);
+// Where a dragged side chooser's region would go: a wash of the accent at
+// 60 % with a 1.5-px accent outline, radius 6.
+void draw_side_drag_ghost(gpu::DrawList& list, const Rect& ghost);
+
 // The details chooser's glyph: a framed block of three text lines, the
 // lines left out while the details are hidden.
 void draw_details_side_glyph(gpu::DrawList& list, const Rect& button, bool hidden);

@@ -15,6 +15,7 @@
 #include "fs/listing/icon_key.h"
 #include "fs/tabs/file_tab.h"
 #include "text/editing/text_field.h"
+#include "ui/kit/input/chooser_drag.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ui/views/columns/column_widths.h"
 #include "ui/views/layouts/arrangement_cache.h"
@@ -147,12 +148,16 @@ struct Tab : fs::FileTab {
   bool gallery_target_pinned = false;
   // How far a sliding gallery strip has come out (0 hidden, 1 out), the
   // gallery area's extra top offset, the info panel's scroll offsets and
-  // how far the strip's side chooser has fanned out.
+  // how far the strip's and the details panel's side choosers have fanned
+  // out (each opens while it is dragged).
   float gallery_strip_reveal = 1.0F;
   float gallery_top_offset = 0.0F;
   float gallery_info_scroll_x = 0.0F;
   float gallery_info_scroll_y = 0.0F;
   float gallery_side_fan = 0.0F;
+  float gallery_details_fan = 0.0F;
+  // The side chooser being dragged, and where its region would go.
+  ChooserDrag chooser_drag;
 
   // What the preview stage shows of the current item: its zoom and pan,
   // rotation and page, and the zoom and rotation each item was last shown

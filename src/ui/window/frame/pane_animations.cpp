@@ -10,6 +10,7 @@
 #include "ui/kit/paint/animation.h"
 #include "ui/views/details/column_motion.h"
 #include "ui/views/gallery/gallery_position.h"
+#include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
@@ -82,6 +83,7 @@ bool animate_one_pane_state(Pane& pane, float step) {
   moving |= ease_progress(pane.group_change.progress, transition_k);
   moving |= ease_progress(pane.variant_change.progress, transition_k);
   moving |= ui::step_gallery_frame(active_tab(pane), step);
+  moving |= step_chooser_fans(active_tab(pane), popup_k);
   return moving;
 }
 

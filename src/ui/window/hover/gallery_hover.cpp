@@ -81,17 +81,15 @@ GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   const std::optional<StageButtons> stage_buttons = buttons_of(shown->split.image);
   if (!stage_buttons) return out;
   const StageButtons& buttons = *stage_buttons;
-  // The details chooser keeps no fan progress of its own: it never fans out.
-  constexpr float kInfoFan = 0.0F;
   out.strip_button = gallery_side_button_hover(buttons.upper, tab.gallery_side_fan, p.x, p.y);
-  out.info_button = gallery_side_button_hover(buttons.lower, kInfoFan, p.x, p.y);
+  out.info_button = gallery_side_button_hover(buttons.lower, tab.gallery_details_fan, p.x, p.y);
   using ui::SideChooserHover;
   if (const std::uint8_t side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, p.x, p.y); side != kNoSide) {
     out.chooser = SideChooserHover::StripSide;
     out.side = side;
   } else if (point_in_rect_slop(buttons.upper, p.x, p.y)) {
     out.chooser = SideChooserHover::StripButton;
-  } else if (const std::uint8_t info_side = gallery_side_fan_hit(buttons.lower, kInfoFan, p.x, p.y);
+  } else if (const std::uint8_t info_side = gallery_side_fan_hit(buttons.lower, tab.gallery_details_fan, p.x, p.y);
              info_side != kNoSide) {
     out.chooser = SideChooserHover::InfoSide;
     out.side = info_side;

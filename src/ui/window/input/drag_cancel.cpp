@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/views/gallery/side_chooser_drag.h"
+
 namespace quorin::ui {
 
 namespace {
@@ -13,6 +15,12 @@ void restore_band_selection(UiState& ui, const capture::RubberBand& band) {
   Tab& tab = active_tab(*pane);
   tab.selection.clear();
   for (const std::string& path : ui.pointer.companions.band_base_selection) tab.selection.insert(path);
+}
+
+// A chooser drag ends with its region where it was.
+void end_chooser_press(UiState& ui, const capture::GallerySideChooser& press) {
+  Pane* pane = find_pane_cached(ui, press.pane_id);
+  if (pane != nullptr && !pane->tabs.empty()) end_chooser_drag(active_tab(*pane));
 }
 
 }  // namespace
@@ -44,6 +52,8 @@ bool cancel_drag(UiState& ui) {
     p.companions.sidebar_pin_drop = PinDropMark{};
     p.companions.quick_bar_pin_drop = PinDropMark{};
     take_drag_label(ui);
+  } else if (const auto* chooser = std::get_if<capture::GallerySideChooser>(&taken)) {
+    end_chooser_press(ui, *chooser);
   }
   // A started column move keeps the order reached so far, and a quick-bar
   // item glides back to its slot; both are finished by their own drag code.

@@ -9,7 +9,8 @@ namespace quorin::ui {
 // Ends the window's drag capture early (Escape, a press that arrives while a
 // release was lost, the window losing focus): a started rubber band gives
 // the tab back the selection it replaced, a file drag drops what it
-// carries. The pending release actions are emptied either way. True when a
+// carries, a dragged side chooser leaves its region where it was. The
+// pending release actions are emptied either way. True when a
 // capture was active.
 bool cancel_drag(UiState& ui);
 

@@ -9,6 +9,7 @@
 #include "ui/window/actions/selection_edits.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/column_move_drag.h"
+#include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/window/input/columns_rows_press.h"
 #include "ui/window/input/tab_move_finish.h"
 #include "ui/chrome/panes/pane_view_changes.h"
@@ -59,6 +60,11 @@ bool finish_rubber_band(UiState& ui, const ui::TabContext& ctx, const capture::R
   Tab& tab = active_tab(*pane);
   const bool had_anchor = tab.range_anchor.has_value();
   return clear_selection(tab, ctx) || had_anchor;
+}
+
+bool finish_chooser_press(UiState& ui, const capture::GallerySideChooser& press) {
+  Pane* pane = find_pane_cached(ui, press.pane_id);
+  return pane != nullptr && !pane->tabs.empty() && finish_side_chooser(active_tab(*pane), press);
 }
 
 bool run_pending_single_click_open(UiState& ui, const ui::TabContext& ctx, std::optional<PendingSingleClickOpen> open) {
@@ -125,6 +131,8 @@ bool drag_finish(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, c
     changed = finish_rubber_band(ui, ctx, *band);
   } else if (const auto* item = std::get_if<capture::QuickBarItemDrag>(&taken)) {
     changed = finish_quick_bar_item_drag(ui, *item, services.quick_bar);
+  } else if (const auto* chooser = std::get_if<capture::GallerySideChooser>(&taken)) {
+    changed = finish_chooser_press(ui, *chooser);
   } else if (const auto* drag = std::get_if<capture::FileDrag>(&taken)) {
     changed = finish_file_drag(ui, ctx, *drag, area, services.start_drop_paste, services.keep_drop_refresh);
   } else {

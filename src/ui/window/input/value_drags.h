@@ -27,7 +27,8 @@ struct DragPane {
 std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_t pane_id);
 
 // The gallery's value drags: the details panel's size and scrollbars, the
-// strip's thickness and its scrub line. None for other captures.
+// strip's thickness and its scrub line, and the side a held side chooser
+// is dragged to. None for other captures.
 std::optional<bool> drag_gallery_value(UiState& ui, const Rect& content);
 
 // The pointer moving a value held by the capture: a view's scrollbar

@@ -9,6 +9,7 @@
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/window/input/value_drags.h"
 
@@ -118,7 +119,7 @@ bool drag_details_scrollbar(const UiState& ui, const GalleryAt& g, const capture
 }  // namespace
 
 std::optional<bool> drag_gallery_value(UiState& ui, const Rect& content) {
-  const DragCapture& c = ui.pointer.capture;
+  DragCapture& c = ui.pointer.capture;
   const auto in_gallery = [&](std::uint32_t id, auto&& drag) -> bool {
     const std::optional<GalleryAt> g = gallery_at(ui, content, id);
     return g && drag(*g);
@@ -134,6 +135,10 @@ std::optional<bool> drag_gallery_value(UiState& ui, const Rect& content) {
   }
   if (const auto* bar = std::get_if<capture::GalleryScrollbar>(&c)) {
     return in_gallery(bar->pane_id, [&](const GalleryAt& g) { return drag_details_scrollbar(ui, g, *bar); });
+  }
+  if (auto* chooser = std::get_if<capture::GallerySideChooser>(&c)) {
+    return in_gallery(chooser->pane_id,
+                      [&](const GalleryAt& g) { return drag_side_chooser(g.tab, *chooser, g.split.image, g.x, g.y); });
   }
   return std::nullopt;
 }

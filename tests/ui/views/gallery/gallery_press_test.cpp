@@ -9,6 +9,9 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls.h"
+#include "ui/views/gallery/side_chooser_drag.h"
+#include "ui/window/input/drag_cancel.h"
+#include "ui/window/input/drag_motion.h"
 #include "ui/window/input/pointer_press.h"
 
 namespace quorin::ui {
@@ -41,6 +44,19 @@ class GalleryPressTest : public quorin::testing::UiWindowTest {
     handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, false, 0}, hooks);
   }
   std::string path_of(std::size_t row) { return *fs::entry_path_at_row(tab(), row); }
+
+  // The button held, moved to pane points one after another, not let go.
+  void hold_and_move(const Rect& button, std::initializer_list<std::pair<float, float>> points) {
+    ui.pointer_x = rect().x + button.x + 11.0F;
+    ui.pointer_y = rect().y + button.y + 11.0F;
+    handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
+    for (const auto& [x, y] : points) {
+      ui.pointer_x = rect().x + x;
+      ui.pointer_y = rect().y + y;
+      drag_update(ui, area);
+    }
+  }
+  void release() { handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, false, 0}, hooks); }
 
   base::FakeClock clock;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
@@ -98,6 +114,55 @@ TEST_F(GalleryPressTest, TheStripChooserFloatsTheStripAndItsOpenFanPicksASide) {
 
   press_on(stage_side_buttons(split().image).lower);
   EXPECT_FALSE(tab().gallery_details_hidden);
+}
+
+TEST_F(GalleryPressTest, DraggingAChooserMovesItsRegionToTheSideItIsReleasedOver) {
+  const Rect stage = split().image;
+  const StageButtons buttons = stage_side_buttons(stage);
+  const float mid_y = stage.y + stage.height / 2.0F;
+  // Five pixels is still a press on the button: no drag yet.
+  hold_and_move(buttons.upper, {{buttons.upper.x + 6.0F, buttons.upper.y + 11.0F}});
+  EXPECT_EQ(tab().chooser_drag.kind, ChooserDragKind::None);
+  ui.pointer_x = rect().x + stage.x + 4.0F;
+  ui.pointer_y = rect().y + mid_y;
+  EXPECT_TRUE(drag_update(ui, area));
+  EXPECT_EQ(tab().chooser_drag, (ChooserDrag{.kind = ChooserDragKind::Strip, .target = 2}));
+  EXPECT_EQ(tab().gallery_strip_side, 0) << "nothing moves before the release";
+  release();
+  EXPECT_EQ(tab().gallery_strip_side, 2);
+  EXPECT_FALSE(tab().gallery_strip_sliding) << "a drag is no click on the button";
+  EXPECT_EQ(tab().chooser_drag.kind, ChooserDragKind::None);
+
+  // The details chooser, dragged to the top edge.
+  const Rect lower = stage_side_buttons(split().image).lower;
+  hold_and_move(lower, {{lower.x - 40.0F, split().image.y + 3.0F}});
+  EXPECT_EQ(tab().chooser_drag, (ChooserDrag{.kind = ChooserDragKind::Details, .target = 1}));
+  release();
+  EXPECT_EQ(tab().gallery_details_side, 1);
+  EXPECT_TRUE(tab().gallery_details_hidden) << "it stays hidden: only its side changed";
+}
+
+TEST_F(GalleryPressTest, CancellingAChooserDragLeavesTheRegionWhereItWas) {
+  const Rect stage = split().image;
+  hold_and_move(stage_side_buttons(stage).upper, {{stage.x + 4.0F, stage.y + stage.height / 2.0F}});
+  ASSERT_EQ(tab().chooser_drag.kind, ChooserDragKind::Strip);
+  EXPECT_TRUE(cancel_drag(ui));
+  EXPECT_EQ(tab().chooser_drag.kind, ChooserDragKind::None);
+  release();
+  EXPECT_EQ(tab().gallery_strip_side, 0);
+  EXPECT_FALSE(tab().gallery_strip_sliding) << "the lost release clicks nothing";
+}
+
+TEST_F(GalleryPressTest, TheDraggedChoosersFanOpensAndClosesAfterwards) {
+  tab().chooser_drag = ChooserDrag{.kind = ChooserDragKind::Details, .target = 3};
+  for (int i = 0; i < 200 && step_chooser_fans(tab(), 0.2F); ++i) {
+  }
+  EXPECT_FLOAT_EQ(tab().gallery_details_fan, 1.0F);
+  EXPECT_FLOAT_EQ(tab().gallery_side_fan, 0.0F);
+  end_chooser_drag(tab());
+  for (int i = 0; i < 200 && step_chooser_fans(tab(), 0.2F); ++i) {
+  }
+  EXPECT_FLOAT_EQ(tab().gallery_details_fan, 0.0F);
 }
 
 }  // namespace
