@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -7,5 +8,12 @@ namespace quorin::ui {
 // A file system was mounted or unmounted: the next frame builds the
 // Storage rows from the mount table as it is now.
 void follow_volume_changes(UiState& ui);
+
+// When the volumes generation or the device revision differs from what
+// the window last saw, every pane whose active tab shows This PC or a
+// device folder is listed again; a tab whose listing is on its way already
+// is left to it. True when anything was listed.
+bool reload_storage_locations(UiState& ui, const TabContext& ctx, std::uint64_t volumes_generation,
+                              std::uint64_t devices_revision);
 
 }  // namespace quorin::ui
