@@ -2,14 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <memory>
 #include <mutex>
 
-#include "base/dir_closer.h"
+#include "fs/listing/folder_stream.h"
 
 namespace quorin::fs {
 namespace {
@@ -35,31 +32,17 @@ DeviceItem item_of(int folder_fd, const dirent& d) {
 }  // namespace
 
 std::expected<std::vector<DeviceItem>, IoError> read_device_items(const std::string& folder) {
-  if (folder.find('\0') != std::string::npos) {
-    return std::unexpected(IoError{.kind = IoErrorKind::InvalidInput, .os_error = std::nullopt});
-  }
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(io_error_from_errno(errno));
-  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
-  if (!dir) {
-    const int error = errno;
-    ::close(fd);
-    return std::unexpected(io_error_from_errno(error));
-  }
+  auto dir = open_folder_stream(folder);
+  if (!dir) return std::unexpected(dir.error());
   std::vector<DeviceItem> items;
   for (;;) {
-    errno = 0;
-    const dirent* d = ::readdir(dir.get());
-    if (d == nullptr) {
-      // A device unplugged halfway: part of a folder would pass for all of it.
-      if (errno != 0) return std::unexpected(io_error_from_errno(errno));
-      break;
-    }
-    const std::string_view name(d->d_name);
-    if (name == "." || name == "..") continue;
-    items.push_back(item_of(::dirfd(dir.get()), *d));
+    // A device unplugged halfway fails the read: part of a folder would
+    // pass for all of it.
+    const auto next = next_folder_item(dir->get());
+    if (!next) return std::unexpected(next.error());
+    if (*next == nullptr) return items;
+    items.push_back(item_of(::dirfd(dir->get()), **next));
   }
-  return items;
 }
 
 std::optional<std::vector<DeviceItem>> DeviceFolderTable::find(std::string_view id, std::string_view inner) const {
