@@ -34,7 +34,8 @@ std::string uri_list_on_clipboard() {
 // A phone the desktop's volume monitor shows (a test monitor standing for
 // the desktop's, its files in a plain folder) is a row of This PC, the
 // first by its name; opened, it lists its files, and a file copied from it
-// is offered to other programs by the path the desktop serves it under.
+// is offered to other programs by the path the desktop serves it under. A
+// file added on the phone shows once the folder is refreshed.
 TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
   if (!have_tools()) GTEST_SKIP() << "no display, xclip or xdotool";
   TempDir home;
@@ -61,7 +62,18 @@ TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
     offered = uri_list_on_clipboard();
     if (offered != wanted) std::this_thread::sleep_for(200ms);
   }
-  EXPECT_EQ(offered, wanted);
+  ASSERT_EQ(offered, wanted);
+
+  // What was read of the phone is kept; the refresh reads it again.
+  const std::filesystem::path later = home.write("phone/z.txt", "z");
+  const std::string wanted_later = "file://" + later.string() + "\r\n";
+  for (int i = 0; i < 25 && offered != wanted_later; ++i) {
+    xdotool({"windowfocus", "--sync", window});
+    xdotool({"key", "--delay", "100", "ctrl+r", "End", "ctrl+c"});
+    offered = uri_list_on_clipboard();
+    if (offered != wanted_later) std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_EQ(offered, wanted_later);
 
   const auto closed = quorin::testing::close_program_window(running);
   EXPECT_TRUE(closed.ended) << closed.result.err;

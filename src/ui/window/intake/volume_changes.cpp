@@ -8,7 +8,12 @@
 
 namespace quorin::ui {
 
-void follow_volume_changes(UiState& ui) { ui.sidebar->seen.storage_pending = true; }
+void follow_volume_changes(UiState& ui) {
+  ui.sidebar->seen.storage_pending = true;
+  // A recent folder on a phone is named after the phone while it is
+  // connected, and by its address otherwise.
+  ui.sidebar->seen.recents_generation.reset();
+}
 
 bool reload_storage_locations(UiState& ui, const TabContext& ctx, std::uint64_t volumes_generation,
                               std::uint64_t devices_revision) {

@@ -5,8 +5,9 @@
 
 namespace quorin::ui {
 
-// A file system was mounted or unmounted: the next frame builds the
-// Storage rows from the mount table as it is now.
+// A file system was mounted or unmounted, or a device came or went: the
+// next frame builds the Storage rows from the mount table and the devices
+// as they are now, and the Recents rows with the devices' names.
 void follow_volume_changes(UiState& ui);
 
 // When the volumes generation or the device revision differs from what
