@@ -18,6 +18,7 @@
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
+#include "platform/files/desktop_mounts.h"
 #include "platform/files/mount_watch.h"
 #include "platform/window/event_loop.h"
 #include "app/startup_trace.h"
@@ -80,6 +81,9 @@ struct App {
   // Posts VolumesChanged when a file system is mounted or unmounted, so
   // that idle windows show their Storage rows anew.
   std::unique_ptr<platform::MountWatch> mount_watch{};
+  // Takes the phones and cameras the desktop mounts and posts
+  // VolumesChanged when they come or go.
+  std::unique_ptr<platform::DesktopMountWatch> desktop_mount_watch{};
   // The user's icon theme, read from the start on a thread of its own.
   IconThemeLoad icon_theme{};
 };

@@ -6,6 +6,8 @@
 
 #include "base/named_thread.h"
 #include "base/startup_stage.h"
+#include "fs/devices/device_listing.h"
+#include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
 
 namespace quorin::fs {
@@ -57,8 +59,18 @@ void note_listing_at_startup(std::string_view location) {
   }
 }
 
+namespace {
+
+// A folder on a network volume, or one on a device not read yet: reading
+// it can take seconds, which the window does not wait for.
+bool listed_in_background(std::string_view location) {
+  return is_network_path(location) || (is_device_location(location) && !device_folder_known(location));
+}
+
+}  // namespace
+
 NewTabListing list_for_new_tab(std::string_view location) {
-  if (is_network_path(location)) return NewTabListing{.listing = {}, .in_background = true};
+  if (listed_in_background(location)) return NewTabListing{.listing = {}, .in_background = true};
   note_listing_at_startup(location);
   return NewTabListing{.listing = load_dir_listing(location), .in_background = false};
 }

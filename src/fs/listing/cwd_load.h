@@ -47,8 +47,9 @@ using ThreadSpawner = std::function<bool(std::string name, std::function<void()>
 bool start_cwd_load(CwdLoadJob job, const ThreadSpawner& spawn = {});
 
 // How a tab built from a stored snapshot or layout gets its first listing:
-// a network path is left to a background listing (empty, status 0, in the
-// background); anything else is listed now.
+// a network path, or a device folder not read yet, is left to a background
+// listing (empty, status 0, in the background); anything else is listed
+// now.
 struct NewTabListing {
   DirListing listing;
   bool in_background = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/exit_log.h"
+#include "fs/devices/device_listing.h"
 #include "fs/locations/location.h"
 #include "fs/places/archive_folder.h"
 #include "fs/places/merged_trash.h"
@@ -36,8 +37,7 @@ std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view loc
       return list_tag_location(*id, services);
     }
     case LocationKind::Device:
-      // No portable devices are known on this platform.
-      return std::vector<DirEntry>{};
+      return list_device_location(location, services);
     case LocationKind::Archive:
       return list_archive_location(location, services.archive_members ? services.archive_members : archive_listing_ok,
                                    services);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "base/dir_closer.h"
 #include "base/named_thread.h"
 #include "base/pool_assist.h"
 #include "base/pool_stream.h"
 #include "base/utf8.h"
 #include "base/worker_pool.h"
+#include "fs/listing/folder_stream.h"
 #include "fs/listing/icon_key_set.h"
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
@@ -190,24 +189,14 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
                                                                      std::size_t parallel_from,
                                                                      ListingNames* names) {
   if (extra) extra->rule_mask = rules.rule_mask;
-  // A NUL would cut the path short and list some other folder.
-  if (folder.find('\0') != std::string_view::npos) {
-    return std::unexpected(IoError{.kind = IoErrorKind::InvalidInput, .os_error = std::nullopt});
-  }
-  const std::string folder_c(folder);
-  const int fd = ::open(folder_c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(io_error_from_errno(errno));
-  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
-  if (!dir) {
-    const int error = errno;
-    ::close(fd);
-    return std::unexpected(io_error_from_errno(error));
-  }
+  auto opened = open_folder_stream(folder);
+  if (!opened) return std::unexpected(opened.error());
+  const FolderStream dir = std::move(*opened);
 
   // A name is converted only when it is not valid UTF-8 already.
   std::vector<ReadItem> read_items;
   std::string file_names;
-  reserve_for_folder(fd, read_items, file_names);
+  reserve_for_folder(::dirfd(dir.get()), read_items, file_names);
   const int folder_fd = ::dirfd(dir.get());
   const auto file_name_of = [&](const ReadItem& item) {
     return std::string_view(file_names).substr(item.name_at, item.name_size);
@@ -267,17 +256,11 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   std::optional<base::PoolStream> stream;
   std::string converted;
   for (;;) {
-    errno = 0;
-    const dirent* d = ::readdir(dir.get());
-    if (d == nullptr) {
-      // A read error midway (a failing disk, a dropped network mount) is
-      // the listing's error: part of a folder shown as all of it, or none
-      // of it shown as an empty folder, would mislead.
-      if (errno != 0) return std::unexpected(io_error_from_errno(errno));
-      break;
-    }
+    const auto next = next_folder_item(dir.get());
+    if (!next) return std::unexpected(next.error());
+    const dirent* d = *next;
+    if (d == nullptr) break;
     const std::string_view file_name(d->d_name);
-    if (file_name == "." || file_name == "..") continue;
     std::string_view name = file_name;
     const bool utf8 = base::is_valid_utf8(file_name);
     if (!utf8) {

@@ -90,7 +90,8 @@ std::optional<std::uint16_t> intern_icon_path(std::string_view path) { return pa
 IconKey file_icon_key(std::string_view path, bool is_folder, std::span<const std::string> volume_roots,
                       PathIconTable& paths, const FileIconTable& files) {
   if (is_folder) {
-    const bool root = path == "/" || std::find(volume_roots.begin(), volume_roots.end(), path) != volume_roots.end();
+    const bool root = path == "/" || is_device_root_location(path) ||
+                      std::find(volume_roots.begin(), volume_roots.end(), path) != volume_roots.end();
     if (root) {
       if (const auto id = paths.intern(path)) return IconKey::with_id(IconKey::Kind::Path, *id);
     }

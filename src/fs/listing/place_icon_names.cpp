@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "fs/locations/location.h"
 #include "platform/desktop/user_dirs.h"
 #include "platform/files/trash.h"
 
@@ -58,7 +59,10 @@ std::vector<std::string> place_icon_names(std::string_view path, const KnownPlac
                                           const std::vector<std::string>& volume_roots) {
   std::vector<std::string> names;
   const std::string_view trash = without_trailing_slash(places.trash);
-  if (same(path, trash) || (!trash.empty() && same(path, std::string(trash) + "/files"))) {
+  if (const auto device = parse_device_location(path); device && device->inner.empty()) {
+    // Cameras are reached over PTP, everything else (phones, players) over MTP.
+    names.emplace_back(device->device_id.starts_with("gphoto2:") ? "camera-photo" : "phone");
+  } else if (same(path, trash) || (!trash.empty() && same(path, std::string(trash) + "/files"))) {
     names.emplace_back("user-trash");
   } else if (same(path, places.home)) {
     names.emplace_back("user-home");

@@ -24,10 +24,11 @@ struct KnownPlaces {
 // home Trash.
 KnownPlaces known_places();
 
-// The theme's icon names for a folder shown as a place, best first: the
-// Trash's, the home's or a user folder's own icon, a drive for a volume
-// root (one of `volume_roots`; removable media under /media or /run/media),
-// and always the plain folder last. Paths compare without trailing slashes.
+// The theme's icon names for a folder shown as a place, best first: a
+// phone or a camera for a device's root, the Trash's, the home's or a user
+// folder's own icon, a drive for a volume root (one of `volume_roots`;
+// removable media under /media or /run/media), and always the plain folder
+// last. Paths compare without trailing slashes.
 std::vector<std::string> place_icon_names(std::string_view path, const KnownPlaces& places,
                                           const std::vector<std::string>& volume_roots);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/utf8.h"
+#include "fs/devices/portable_devices.h"
 
 namespace quorin::fs {
 namespace {
@@ -244,6 +245,7 @@ std::optional<std::string> device_location_title(std::string_view location) {
   const auto parts = parse_device_location(location);
   if (!parts) return std::nullopt;
   if (!parts->inner.empty()) return std::string(last_part(parts->inner));
+  if (auto name = device_display_name(parts->device_id)) return name;
   return parts->device_id;
 }
 

@@ -130,8 +130,8 @@ inline std::optional<std::string> outermost_archive_path(std::string_view locati
   return archive_file_path(location);
 }
 std::optional<std::string> archive_location_title(std::string_view location);
-// No portable devices are known on this platform, so a device root is
-// titled by its id.
+// A device root is titled by the device's name while it is connected, else
+// by its id.
 std::optional<std::string> device_location_title(std::string_view location);
 
 // The last component of a path as text (invalid UTF-8 replaced), or the

@@ -1,6 +1,7 @@
 #include "fs/places/this_pc.h"
 
 #include "base/text.h"
+#include "fs/devices/portable_devices.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
 #include "fs/locations/volume_roots.h"
@@ -22,6 +23,14 @@ std::string drive_text(std::uint8_t drive_class) {
     case kNetworkDrive: return std::string(i18n::tr(TextId::file_type_drive_network));
     default: return std::string(i18n::tr(TextId::file_type_drive));
   }
+}
+
+// A root the user hid from Storage counts in the listing's extra record,
+// under the name it shows.
+void count_hidden(ListingExtra* extra, std::string name) {
+  if (extra == nullptr) return;
+  ++extra->hidden_count;
+  if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.push_back(std::move(name));
 }
 
 }  // namespace
@@ -56,10 +65,7 @@ std::vector<DirEntry> list_this_pc(const ThisPcSources& sources, ListingExtra* e
   std::vector<DirEntry> entries;
   for (const std::string& root : sources.roots) {
     if (store::hides_storage(root)) {
-      if (extra != nullptr) {
-        ++extra->hidden_count;
-        if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.push_back(file_name_of(root));
-      }
+      count_hidden(extra, file_name_of(root));
       continue;
     }
     const auto found = table.find(root);
@@ -77,8 +83,23 @@ std::vector<DirEntry> list_this_pc(const ThisPcSources& sources, ListingExtra* e
     entries.push_back(std::move(entry));
   }
   sort_folders_first(entries, services);
-  // No portable devices are known on this platform: nothing follows the
-  // volumes.
+  std::vector<DirEntry> devices;
+  for (const PortableDevice& device : sources.devices) {
+    Location root = device_location(device.id, "");
+    if (store::hides_storage(root)) {
+      count_hidden(extra, device.display_name);
+      continue;
+    }
+    DirEntry entry;
+    entry.name = device.display_name;
+    entry.path = std::move(root);
+    entry.kind_text = std::string(i18n::tr(TextId::file_type_portable_device));
+    entry.count_state = kNothingToCount;
+    entry.is_folder = true;
+    devices.push_back(std::move(entry));
+  }
+  sort_folders_first(devices, services);
+  entries.insert(entries.end(), std::make_move_iterator(devices.begin()), std::make_move_iterator(devices.end()));
   return entries;
 }
 
@@ -86,7 +107,8 @@ std::vector<DirEntry> list_this_pc(ListingExtra* extra, const ListingServices& s
   const auto mounts = platform::current_mount_table();
   ThisPcSources sources{.roots = list_volume_roots(),
                         .mounts = mounts ? *mounts : std::vector<platform::MountEntry>{},
-                        .removable = is_removable_block_device};
+                        .removable = is_removable_block_device,
+                        .devices = portable_devices()};
   return list_this_pc(sources, extra, services);
 }
 

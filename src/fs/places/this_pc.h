@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/devices/portable_devices.h"
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/folder_listing.h"
 #include "fs/listing/listing_services.h"
@@ -48,11 +49,14 @@ struct ThisPcSources {
   std::vector<std::string> roots;
   std::vector<platform::MountEntry> mounts;
   RemovableProbe removable;
+  std::vector<PortableDevice> devices;
 };
 
 // One folder entry per volume root the user did not hide, sorted, with its
-// label, drive text and the space figures measured so far (0 until then).
-// `extra` receives the count and first names of the hidden roots.
+// label, drive text and the space figures measured so far (0 until then);
+// then one per portable device the user did not hide, sorted, at the
+// device's root. `extra` receives the count and first names of the hidden
+// roots, volumes first.
 std::vector<DirEntry> list_this_pc(const ThisPcSources& sources, ListingExtra* extra,
                                    const ListingServices& services);
 // The same from this system's volumes.

@@ -46,6 +46,16 @@ RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text) {
     out.extra = std::string(kDash);
     return out;
   }
+  if (is_device_root_location(entry.path)) {
+    // A device root sits among the volumes but has no file system or space
+    // to tell.
+    out.cells[2] = std::string(type_text);
+    out.cells[1] = std::string(kDash);
+    out.cells[4] = std::string(kDash);
+    out.cells[5] = std::string(kDash);
+    out.extra = std::string(kDash);
+    return out;
+  }
   out.cells[2] = format_timestamp(entry.modified);
   auto stats = stat_cell_texts(entry);
   for (std::size_t i = 0; i < stats.size(); ++i) out.cells[4 + i] = std::move(stats[i]);

@@ -15,7 +15,8 @@ namespace quorin::fs {
 // 3 detail text, 4 and 5 the folder and file counts below a folder, 6 its
 // size. A volume row has its drive text in 2 (This PC's "Type" column), its
 // file-system label in 1, free and total space in 4 and 5, and an extra
-// dash. Formatting only: nothing is read from disk.
+// dash; a device's root has its drive text in 2 and dashes for the rest.
+// Formatting only: nothing is read from disk.
 struct RowCellTexts {
   std::array<std::string, 7> cells;
   std::optional<std::string> extra;

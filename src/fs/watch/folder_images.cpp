@@ -3,13 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
-#include "base/dir_closer.h"
+#include "fs/listing/folder_stream.h"
 
 
 namespace quorin::fs {
@@ -51,18 +49,14 @@ void merge_thumb_request(ThumbRequest& into, ThumbRequest newer) {
 
 std::vector<FolderImage> scan_folder_images(const std::string& folder) {
   std::vector<FolderImage> images;
-  if (folder.find('\0') != std::string::npos) return images;
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return images;
-  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
-  if (!dir) {
-    ::close(fd);
-    return images;
-  }
-  const int dfd = ::dirfd(dir.get());
-  while (const dirent* d = ::readdir(dir.get())) {
+  const auto opened = open_folder_stream(folder);
+  if (!opened) return images;
+  DIR* dir = opened->get();
+  const int dfd = ::dirfd(dir);
+  // A read that fails midway keeps the pictures found so far.
+  for (auto next = next_folder_item(dir); next && *next != nullptr; next = next_folder_item(dir)) {
+    const dirent* d = *next;
     const std::string_view name(d->d_name);
-    if (name == "." || name == "..") continue;
     if (d->d_type == DT_DIR) continue;
     struct stat st {};
     if (d->d_type == DT_UNKNOWN) {

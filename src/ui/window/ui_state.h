@@ -228,6 +228,10 @@ struct UiState {
   // the archive unlocks its archive tabs were last listed at.
   std::uint64_t seen_trash_generation = 0;
   std::uint64_t seen_archive_unlocks = 0;
+  // The volumes generation and the device revision this window's This PC
+  // and device tabs were last listed at.
+  std::uint64_t seen_volumes_generation = 0;
+  std::uint64_t seen_devices_revision = 0;
   // The folders whose pictures a preview shows (rebuilt by every frame)
   // and the last image list found in each.
   std::vector<std::string> previewed_folders{};

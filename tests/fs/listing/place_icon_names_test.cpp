@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/locations/location.h"
+
 namespace quorin::fs {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(PlaceIconNames, EachPlaceGetsItsOwnIconAndEveryOtherFolderTheFolder) {
                            .trash = "/home/ann/.local/share/Trash"};
   const std::vector<std::string> roots{"/", "/run/media/ann/STICK", "/data"};
   struct Case {
-    const char* path;
+    std::string path;
     std::vector<std::string> names;
   };
   const std::vector<Case> cases{
@@ -31,6 +33,9 @@ TEST(PlaceIconNames, EachPlaceGetsItsOwnIconAndEveryOtherFolderTheFolder) {
       {"/run/media/ann/STICK", {"drive-removable-media", "drive-harddisk", "folder"}},
       {"/home/ann/Projects", {"folder"}},
       {"/data/photos", {"folder"}},
+      {device_location("mtp://Pixel/", ""), {"phone", "folder"}},
+      {device_location("gphoto2://EOS/", ""), {"camera-photo", "folder"}},
+      {device_location("mtp://Pixel/", "DCIM"), {"folder"}},
   };
   for (const Case& c : cases) EXPECT_EQ(place_icon_names(c.path, places, roots), c.names) << c.path;
 }

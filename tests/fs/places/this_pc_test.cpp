@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/locations/location.h"
 #include "fs/locations/volume_usage.h"
 #include "fs/places/places_services.h"
 #include "store/config/path_lists.h"
@@ -29,11 +30,12 @@ class ThisPcTest : public ::testing::Test {
     store::visibility_mode.set(saved_mode_);
   }
 
-  std::vector<DirEntry> list(ListingExtra* extra = nullptr) const {
+  std::vector<DirEntry> list(ListingExtra* extra = nullptr, std::vector<PortableDevice> devices = {}) const {
     const ThisPcSources sources{
         .roots = {"/", "/media/u/STICK", "/media/u/CARD", "/mnt/nas", "/mnt/box", "/mnt/data", "/mnt/gone"},
         .mounts = platform::parse_mountinfo(kMountinfo),
         .removable = [](std::string_view device) { return device == "8:17"; },
+        .devices = std::move(devices),
     };
     return list_this_pc(sources, extra, places_test_services());
   }
@@ -102,6 +104,28 @@ TEST_F(ThisPcTest, HiddenVolumesAreCountedUnlessEverythingIsShown) {
   entries = list(&shown);
   EXPECT_NE(find(entries, "/mnt/nas"), nullptr);
   EXPECT_EQ(shown.hidden_count, 0u);
+}
+
+// Phones and cameras come after every volume, sorted by name among
+// themselves; one the user hid is counted under the name it shows.
+TEST_F(ThisPcTest, DevicesFollowTheVolumesUnlessHidden) {
+  store::visibility_mode.set(0);
+  store::set_hidden_storage({device_location("mtp://Player/", "")});
+  ListingExtra extra;
+  const auto entries = list(&extra, {{"mtp://Phone/", "Zeta phone"}, {"gphoto2://Camera/", "Alpha camera"},
+                                     {"mtp://Player/", "Walkman"}});
+  ASSERT_EQ(entries.size(), 9u);
+  EXPECT_TRUE(entries[6].volume.has_value());
+  const DirEntry& camera = entries[7];
+  EXPECT_EQ(camera.name, "Alpha camera");
+  EXPECT_EQ(camera.path, device_location("gphoto2://Camera/", ""));
+  EXPECT_EQ(camera.kind_text, "Portable Device");
+  EXPECT_FALSE(camera.volume.has_value());
+  EXPECT_TRUE(camera.is_folder);
+  EXPECT_EQ(camera.count_state, kNothingToCount);
+  EXPECT_EQ(entries[8].name, "Zeta phone");
+  EXPECT_EQ(extra.hidden_count, 1u);
+  EXPECT_EQ(extra.hidden_names, (std::vector<std::string>{"Walkman"}));
 }
 
 }  // namespace

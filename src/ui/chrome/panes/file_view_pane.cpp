@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "fs/archives/archive_browsable.h"
+#include "fs/devices/device_listing.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
@@ -175,8 +176,11 @@ const text::TextLayout* empty_state_message(const SharedLabels& labels, const Ta
   if (tab.entries.empty()) {
     // An archive that cannot be listed without its password says so.
     if (fs::archive_waiting_for_password(tab.location)) return &labels.archive_password_prompt;
-    // The Trash-access and device messages need the Trash and device
-    // tables; every other empty location says the folder is empty.
+    if (fs::is_device_location(tab.location)) {
+      return fs::device_folder_known(tab.location) ? &labels.device_empty : &labels.device_loading;
+    }
+    // The Trash-access message needs the Trash table; every other empty
+    // location says the folder is empty.
     return &labels.empty_folder;
   }
   if (!tab.filter_text.empty() && tab.rows.empty() && tab.view_mode != fs::ViewMode::Columns) {

@@ -10,10 +10,11 @@
 namespace quorin::ui {
 
 // What the Storage rows were built from: a window rebuilds them when the
-// stamp it kept differs from the current one (volumes mounted or gone, new
-// usage figures, the hidden list edited).
+// stamp it kept differs from the current one (volumes mounted or gone,
+// devices connected or gone, new usage figures, the hidden list edited).
 struct StorageRowsStamp {
   std::uint64_t volumes = 0;
+  std::uint64_t devices = 0;
   std::uint64_t usage = 0;
   std::uint64_t hidden = 0;
   bool operator==(const StorageRowsStamp&) const = default;

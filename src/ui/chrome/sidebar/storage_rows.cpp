@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "base/startup_stage.h"
+#include "fs/devices/device_listing.h"
+#include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/rows/size_texts.h"
 #include "fs/volumes/volumes_generation.h"
@@ -63,6 +65,7 @@ StorageSources real_storage_sources() {
       .usage = [](std::string_view root) { return fs::cached_volume_usage(root); },
       .probe = [](const std::vector<std::string>& roots) { ops::start_volume_usage_probe(roots); },
       .icon = [](std::string_view root) { return fs::path_icon_key(root); },
+      .devices = [] { return fs::portable_devices(); },
   };
 }
 
@@ -80,14 +83,20 @@ std::vector<SidebarRow> build_storage_rows(text::FontContext& fonts, float ui_fo
     if (const auto usage = sources.usage(root)) row.usage = shape_storage_usage(fonts, *usage, ui_font_size);
     rows.push_back(std::move(row));
   }
-  // Portable devices come next on systems that list them apart; here they
-  // are mounted volumes like any other, and the list is empty.
   base::set_startup_activity("侧栏：列便携设备");
+  for (const fs::PortableDevice& device : sources.devices()) {
+    fs::Location root = fs::device_location(device.id, "");
+    if (sources.hidden(root)) continue;
+    SidebarRow row{.label = text::shape_ui_label(fonts, device.display_name), .path = std::move(root)};
+    row.icon = sources.icon(row.path);
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 
 StorageRowsStamp current_storage_rows_stamp() {
   return StorageRowsStamp{.volumes = fs::volumes_generation(),
+                          .devices = fs::portable_devices_revision(),
                           .usage = fs::volume_usage_generation(),
                           .hidden = store::hidden_storage_revision()};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/devices/portable_devices.h"
 #include "fs/listing/icon_key.h"
 #include "fs/locations/volume_usage.h"
 #include "text/font_context.h"
@@ -46,13 +47,15 @@ struct StorageSources {
   // Given every listed root (hidden ones too); probes those never measured.
   std::function<void(const std::vector<std::string>& roots)> probe;
   std::function<std::optional<fs::IconKey>(std::string_view root)> icon;
+  // The phones and cameras connected now.
+  std::function<std::vector<fs::PortableDevice>()> devices;
 };
 StorageSources real_storage_sources();
 
 // One Storage row per volume root the user did not hide, in root order,
 // each with its usage line once the root was measured; not yet part of the
-// folder tree. Portable devices and other systems' file trees give no rows
-// here.
+// folder tree. Then one row per portable device the user did not hide, at
+// the device's root location.
 std::vector<SidebarRow> build_storage_rows(text::FontContext& fonts, float ui_font_size,
                                            const StorageSources& sources);
 

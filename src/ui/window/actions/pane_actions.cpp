@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/devices/device_listing.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
@@ -53,6 +54,16 @@ void toggle_hidden_items(UiState& ui, const ui::TabContext& ctx) {
   });
 }
 
+// The focused folder as it is now. A device folder is kept after its first
+// read; the refresh drops it, so that it is read from the device again.
+void refresh_focused_location(UiState& ui, const ui::TabContext& ctx) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (!pane.tabs.empty() && fs::is_device_location(active_tab(pane).location)) {
+    fs::forget_device_folder(active_tab(pane).location);
+  }
+  reload_focused_pane(window_panes(ui), ctx);
+}
+
 }  // namespace
 
 ActionEffect run_pane_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
@@ -80,7 +91,7 @@ ActionEffect run_pane_action(UiState& ui, const ui::TabContext& ctx, store::Acti
     case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry, start));
     case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry, start));
     case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry, start));
-    case Action::Refresh: reload_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;
+    case Action::Refresh: refresh_focused_location(ui, ctx); return ActionEffect::Repaint;
     case Action::ToggleHidden: toggle_hidden_items(ui, ctx); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }

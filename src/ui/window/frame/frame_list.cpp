@@ -42,6 +42,7 @@ constexpr auto make_frame_list() {
     {Sidebar, LayOut, sidebar_take_search_results},
     {BookmarkOverlays, LayOut, bookmark_overlays_lay_out},
     {Sidebar, LayOut, sidebar_lay_out},
+    {Window, LayOut, window_reload_storage_locations},
     {FolderPicker, LayOut, folder_picker_lay_out},
     {Panes, LayOut, panes_lay_out},
     {TabStrips, LayOut, tab_strips_lay_out},

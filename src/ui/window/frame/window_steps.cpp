@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "file_clipboard/file_clipboard.h"
+#include "fs/devices/device_listing.h"
+#include "fs/volumes/volumes_generation.h"
 #include "gpu/icon_atlas.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
@@ -26,6 +28,7 @@
 #include "ui/window/frame/tab_strip_phase.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/window/input/wheel_routing.h"
+#include "ui/window/intake/volume_changes.h"
 
 namespace quorin::ui {
 
@@ -83,6 +86,10 @@ void window_close_hidden_section_tabs(FrameRun& run) {
 
 void window_advance_quick_look_hint(FrameRun& run) {
   advance_quick_look_hint_time(quick_look_hint_time(), run.step.dt, quick_look_hint_condition());
+}
+
+void window_reload_storage_locations(FrameRun& run) {
+  reload_storage_locations(run.ui, run.tab_context, fs::volumes_generation(), fs::portable_devices_revision());
 }
 
 void window_start_loads(FrameRun& run) { start_tab_loads(run.ui, run.starters); }

@@ -29,6 +29,9 @@ void window_take_content_area(FrameRun& run);
 void window_close_hidden_section_tabs(FrameRun& run);
 // The preview hints count while shown.
 void window_advance_quick_look_hint(FrameRun& run);
+// Tabs on This PC and on devices are listed again when volumes or devices
+// came or went.
+void window_reload_storage_locations(FrameRun& run);
 // The loads the steps asked for start.
 void window_start_loads(FrameRun& run);
 // The renderer for the window's surface; the frame stops without one.

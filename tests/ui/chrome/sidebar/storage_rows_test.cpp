@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/locations/location.h"
 #include "text/pinned_fonts.h"
 
 namespace quorin::ui {
@@ -69,6 +70,7 @@ TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
           },
       .probe = [&](const std::vector<std::string>& roots) { probed = roots; },
       .icon = [](std::string_view) { return std::nullopt; },
+      .devices = [] { return std::vector<fs::PortableDevice>{}; },
   };
   const auto rows = build_storage_rows(fonts, 14, sources);
   EXPECT_EQ(probed, (std::vector<std::string>{"/", odd, "/media/u/Hidden", "/media/u/Failing"}));
@@ -84,6 +86,34 @@ TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
   EXPECT_EQ(rows[1].usage->percent.text, "100%");
   EXPECT_EQ(rows[2].path, "/media/u/Failing");
   EXPECT_FALSE(rows[2].usage);  // a failed probe shows no usage line
+}
+
+// Phones and cameras follow the volumes, at their root locations, in the
+// order the desktop lists them; one the user hid has no row.
+TEST(StorageRows, DevicesFollowTheVolumesUnlessHidden) {
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  const fs::Location hidden = fs::device_location("gphoto2://Camera/", "");
+  const StorageSources sources{
+      .roots = [] { return std::vector<std::string>{"/"}; },
+      .hidden = [&](std::string_view root) { return root == hidden; },
+      .usage = [](std::string_view) { return std::nullopt; },
+      .probe = [](const std::vector<std::string>&) {},
+      .icon = [](std::string_view) { return std::nullopt; },
+      .devices =
+          [] {
+            return std::vector<fs::PortableDevice>{{"mtp://Phone/", "Pixel 7"}, {"gphoto2://Camera/", "EOS"},
+                                                   {"mtp://Player/", "Walkman"}};
+          },
+  };
+  const auto rows = build_storage_rows(fonts, 14, sources);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].path, "/");
+  EXPECT_EQ(rows[1].label.text, "Pixel 7");
+  EXPECT_EQ(rows[1].path, fs::device_location("mtp://Phone/", ""));
+  EXPECT_FALSE(rows[1].usage);
+  EXPECT_EQ(rows[2].label.text, "Walkman");
+  EXPECT_EQ(rows[2].path, fs::device_location("mtp://Player/", ""));
 }
 
 TEST(StorageRows, RelayoutFollowsTheLanguageAndTheFontSize) {

@@ -235,6 +235,20 @@ TEST(VolumeRowCells, EachVolumeTextSitsUnderItsThisPcColumn) {
   EXPECT_EQ(measured.cells[5], fs::format_byte_size(4096));
 }
 
+// A phone among the volumes shows its drive text under "Type" and dashes
+// where a volume shows its file system and space.
+TEST(VolumeRowCells, ADeviceRootHasOnlyItsDriveText) {
+  fs::DirEntry phone;
+  phone.name = "Pixel 7";
+  phone.path = fs::device_location("mtp://Pixel/", "");
+  phone.is_folder = true;
+  phone.count_state = fs::kNothingToCount;
+  const fs::RowCellTexts texts = fs::row_cell_texts(phone, "Portable Device");
+  EXPECT_EQ(texts.cells[2], "Portable Device");
+  for (const std::size_t dashed : {1, 4, 5}) EXPECT_EQ(texts.cells[dashed], "\u2014") << dashed;
+  EXPECT_EQ(texts.extra, "\u2014");
+}
+
 // The row draws the name with its controls made visible; the entry keeps
 // the real name for file operations.
 TEST(NameCell, ShowsControlsInTheNameAsMarks) {

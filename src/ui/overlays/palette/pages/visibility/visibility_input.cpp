@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "fs/devices/device_listing.h"
 #include "fs/locations/location.h"
 #include "fs/volumes/volumes_generation.h"
 #include "i18n/text_lookup.h"
@@ -295,14 +296,16 @@ void Visibility::query_edited(State& page, PaletteState& palette, text::FontCont
   page.list.first_visible = 0;
 }
 
-// Follows the panel's width and the mounted volumes; eases the switches.
+// Follows the panel's width, the mounted volumes and the connected
+// devices; eases the switches.
 bool Visibility::step(PageServices& services, const PageFrame& frame, float dt) {
   PaletteState& s = services.palette();
   VisibilityPage* page = s.page<VisibilityPage>();
   if (page == nullptr) return false;
   const float width = frame.panel.width - 28;
   if (std::abs(width - page->width) >= 0.5F) rewrap_visibility_page(*page, services.fonts(), s.filter_field.text, width);
-  if (page->volumes_generation != fs::volumes_generation()) {
+  if (page->volumes_generation != fs::volumes_generation() ||
+      page->devices_revision != fs::portable_devices_revision()) {
     refresh_visibility_page(page, services.fonts(), s.filter_field.text);
   }
   const float step = store::animations() ? dt : 1.0F;

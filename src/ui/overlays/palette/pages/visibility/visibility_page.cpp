@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/utf8.h"
+#include "fs/devices/device_listing.h"
+#include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/rows/fuzzy_matcher.h"
 #include "fs/volumes/volumes_generation.h"
@@ -143,6 +145,9 @@ std::string rule_scope_text(const store::HideRule& rule) {
 std::vector<StorageItem> list_storage_items() {
   std::vector<StorageItem> items;
   for (const std::string& root : fs::list_volume_roots()) items.push_back({root, fs::volume_display_name(root)});
+  for (const fs::PortableDevice& device : fs::portable_devices()) {
+    items.push_back({fs::device_location(device.id, ""), device.display_name});
+  }
   return items;
 }
 
@@ -158,6 +163,7 @@ VisibilityPage build_visibility_page(text::FontContext& fonts, std::string_view 
   page.mode = store::visibility_mode();
   page.system_noise = store::hide_system_noise();
   page.volumes_generation = fs::volumes_generation();
+  page.devices_revision = fs::portable_devices_revision();
   page.line_height = 1.35F * subpage_hint_size();
   page.list.input_strip = kSubpageFilterStrip;
   shape_fixed_texts(page, fonts);

@@ -65,13 +65,15 @@ struct VisibilityPage {
   std::uint8_t mode = 0;                 // the hidden-items mode the page was built under
   bool system_noise = false;             // the preset as the page was built
   std::uint64_t volumes_generation = 0;
+  std::uint64_t devices_revision = 0;
   float width = 0;  // what the wrapped texts were wrapped for; 0 shapes them unbounded
   float line_height = 0;  // of the small texts
 };
 
 // "In every folder", "Only in {path}", "In {path} and its subfolders".
 std::string rule_scope_text(const store::HideRule& rule);
-// The storage items: every volume root, by its display name.
+// The storage items: every volume root, then every connected device, by
+// their display names.
 std::vector<StorageItem> list_storage_items();
 // The mode row's description naming the chord that toggles hidden items
 // now ("Unbound" when none).
