@@ -80,8 +80,8 @@ namespace {
 
 constexpr double kPointerAway = -100000.0;
 
-// What a toast's button does. The buttons of other undo kinds do nothing
-// until their features come.
+// What a toast's button does; a button of a kind with no branch here does
+// nothing.
 void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
   UiState& ui = w.ui;
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
@@ -149,9 +149,8 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
   sync_ime_area(w);
 }
 
-// The batch-rename bar is not in this window yet: its presses are taken and
-// do nothing. A preview's follow button leaves its request for the
-// application, which alone sees the groups of every window.
+// A preview's follow button leaves its request for the application, which
+// alone sees the groups of every window.
 PanePressServices pane_press_services(const WindowContext& w) {
   PanePressServices services;
   services.request_preview_follow = [w](std::uint32_t pane_id) { w.ui.follow_menu_request = pane_id; };
@@ -445,8 +444,12 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
   }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const PaneArea area = window_pane_area(w);
-    if (batch_rename_bar_press(w.ui, layout_panes(w.ui, area.content), px, py, w.tabs, w.fonts)) {
-      sync_ime_allowed(w);
+    if (const auto part = batch_rename_bar_press(w.ui, layout_panes(w.ui, area.content), px, py, w.tabs, w.fonts)) {
+      // A press on a field puts its caret at the pointer.
+      if (*part == RenameBarElement::Pattern || *part == RenameBarElement::Replacement) {
+        dialog_field_click(w, TextFocusKind::BatchRenameField, px, py);
+      }
+      sync_ime_area(w);
       w.host.repaint();
       return;
     }
@@ -496,8 +499,15 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       .sidebar =
           [&] {
             const PaneArea area = window_pane_area(w);
-            return press_sidebar(w.ui, w.tabs, w.fonts, static_cast<float>(area.window_width),
-                                 static_cast<float>(area.window_height), px, py);
+            const auto width = static_cast<float>(area.window_width);
+            const auto height = static_cast<float>(area.window_height);
+            const std::optional<bool> taken = press_sidebar(w.ui, w.tabs, w.fonts, width, height, px, py);
+            // A press on one of its text inputs puts the caret at the pointer.
+            if (const auto kind = taken ? sidebar_text_input_at(w.ui, width, height, px, py) : std::nullopt) {
+              dialog_field_click(w, *kind, px, py);
+              sync_ime_area(w);
+            }
+            return taken;
           },
       .fonts = &w.fonts,
       .tab_marks = &w.host.tab_marks(),
