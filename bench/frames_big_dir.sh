@@ -15,7 +15,8 @@
 #   BENCH_P50_GOAL_MS     the frame-time median at most this many ms
 #   BENCH_GAP_GOAL_MS     the longest time between two frame starts (work
 #                         between frames included) at most this many ms, past
-#                         the first three frames (the window's start-up)
+#                         the first three frames (the window's start-up); the
+#                         gaps come in a file of their own beside the report
 #   BENCH_P50_VS_PRESENT  a ratio: the bare present loop (quorin_bench_present_loop
 #                         beside the binary's build, bench/) runs at the same size
 #                         on the same display right after, and the frame-time p50
@@ -44,6 +45,7 @@ mkdir -p "$work/home" "$work/config/quorin"
 # Agreed terms: a fresh data folder would open on them and time the wrong window.
 echo "agreement_accepted = 4" >"$work/config/quorin/config.ini"
 report="$work/frames.json"
+gaps_report="$work/gaps.json"
 present_report="$work/present.txt"
 
 # shellcheck source=bench/folder_display.sh
@@ -53,16 +55,17 @@ start_own_display
 gpu_env=(env DISPLAY="$display" LANG=C.UTF-8 QUORIN_GPU_ADAPTER="${QUORIN_GPU_ADAPTER:-llvmpipe}"
          DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}")
 "${gpu_env[@]}" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-  "$binary" "--bench-frames=$frames" "--scenario=$scenario" "--bench-out=$report" \
+  "$binary" "--bench-frames=$frames" "--scenario=$scenario" "--bench-out=$report" "--bench-gaps-out=$gaps_report" \
   ${window_size:+"--window-size=$window_size"}
 if [[ -n "${BENCH_P50_VS_PRESENT:-}" ]]; then
   "${gpu_env[@]}" "$present_loop" "${window_size:-1280x800}" "$frames" >"$present_report"
 fi
 
 python3 - "$report" "${BENCH_P99_GOAL_MS:-}" "${BENCH_P50_GOAL_MS:-}" "${BENCH_P50_VS_PRESENT:-}" \
-  "$present_report" "${BENCH_GAP_GOAL_MS:-}" <<'PY'
+  "$present_report" "${BENCH_GAP_GOAL_MS:-}" "$gaps_report" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
+gap_figures = json.load(open(sys.argv[7]))
 p99_goal, p50_goal, p50_ratio_goal = (float(v) if v else None for v in sys.argv[2:5])
 gap_goal = float(sys.argv[6]) if sys.argv[6] else None
 stats = report["stats"]
@@ -70,8 +73,8 @@ p50, p99 = stats["frame_p50"], stats["frame_p99"]
 meta = report["metadata"]
 name = "frames_" + report["scenario"].replace("-", "_")
 print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('gpu', '?')}")
-gap_max = stats.get("frame_gap_max", 0.0)
-gaps, totals = report.get("gap_ms", []), report["total_ms"]
+gap_max = gap_figures["frame_gap_max"]
+gaps, totals = gap_figures["gap_ms"], report["total_ms"]
 settled_gap = max(gaps[3:], default=0.0)
 # What the window spent outside drawing: a gap less the frame before it.
 outside = max((gaps[i] - totals[i - 1] for i in range(3, len(gaps))), default=0.0)

@@ -57,6 +57,9 @@ struct App {
   // Window work queued during events, carried out between them.
   std::vector<AppCommand> commands{};
   DrainMarks drain{};
+  // The preview-texture notice may show (again): armed at the start and
+  // whenever the textures fall to three quarters of their budget.
+  bool texture_notice_armed = true;
   // Set by the command that relaunches after an update: the new process is
   // started once the exit sequence has written the stores.
   bool relaunch_after_exit = false;

@@ -96,7 +96,7 @@ LaunchKind launch_kind(std::span<const std::string> args) {
   static constexpr std::string_view kToolPrefixes[] = {
       "--bench-frames=",  "--bench-out=",   "--scenario=",           "--stress-toggle-ms=", "--shot-script=",
       "--shot-out=",      "--shot-run=",    "--shot-set=",           "--export-proto-tokens=", "--print-cwd=",
-      "--print-cwd-out=", "--shell-menu-host=", "--elevated-op="};
+      "--print-cwd-out=", "--shell-menu-host=", "--elevated-op=", "--bench-gaps-out="};
   for (const auto& a : args) {
     if (std::ranges::find(kToolFlags, a) != std::end(kToolFlags)) return LaunchKind::ToolRun;
     for (auto prefix : kToolPrefixes) {
@@ -233,6 +233,7 @@ LaunchOptions read_launch_options(const Args& args) {
   if (auto v = first_value(args, "--scenario=")) o.scenario = *v;
   o.trace_startup = flag("--trace-startup") || o.bench_startup;
   if (auto v = first_value(args, "--bench-out=")) o.bench_out = std::filesystem::path(*v);
+  if (auto v = first_value(args, "--bench-gaps-out=")) o.bench_gaps_out = std::filesystem::path(*v);
   o.profile_fns = flag("--profile-fns");
   if (auto v = first_value(args, "--stress-toggle-ms=")) o.stress_toggle_ms = parse_unsigned<std::uint64_t>(*v);
   if (auto v = first_value(args, "--window-size=")) o.window_size = parse_window_size(*v);

@@ -45,6 +45,9 @@ struct LaunchOptions {
   std::string scenario = "idle";
   bool trace_startup = false;
   std::optional<std::filesystem::path> bench_out;
+  // The project's own frame-gap figures of a frames benchmark, kept out of
+  // its report ("--bench-gaps-out=").
+  std::optional<std::filesystem::path> bench_gaps_out;
   bool profile_fns = false;
   std::optional<std::uint64_t> stress_toggle_ms;
   std::optional<WindowSize> window_size;

@@ -166,6 +166,11 @@ int run_main(int argc, char** argv) {
     if (app.options.startup_bench()) emit_bench_report(startup_report(app.trace.steps), app.options.bench_out);
     if (app.options.frames_mode() && !app.bench.rows.empty()) {
       emit_bench_report(frames_report(app.options.scenario, app.bench.rows, frames_metadata()), app.options.bench_out);
+      // Standard output carries the report when it has no file: the gaps
+      // fall back to standard error and leave it to the report.
+      if (app.options.bench_gaps_out) {
+        emit_bench_report(frame_gaps_report(app.bench.rows), app.options.bench_gaps_out, stderr);
+      }
     }
     if (app.options.profile_fns) {
       if (const auto rows = base::profile_report()) emit_profile_report(*rows, app.options.bench_out);

@@ -221,6 +221,8 @@ TEST(CommandLine, LaunchOptionsFirstValueWinsAndBadNumbersAreIgnored) {
   EXPECT_TRUE(o.trace_startup);
   EXPECT_TRUE(o.startup_bench());
   EXPECT_EQ(read_launch_options({"q"}).scenario, "idle");
+  EXPECT_EQ(read_launch_options({"q", "--bench-gaps-out=/t/g.json", "--bench-gaps-out=/t/h.json"}).bench_gaps_out,
+            std::filesystem::path("/t/g.json"));
 }
 
 TEST(CommandLine, LaunchKindToolRunWinsOverTheOthers) {
@@ -231,6 +233,7 @@ TEST(CommandLine, LaunchKindToolRunWinsOverTheOthers) {
   EXPECT_EQ(launch_kind(V{"--new-instance", "--post-update"}), LaunchKind::PostUpdate);
   EXPECT_EQ(launch_kind(V{"--post-update", "--bench-frames=x"}), LaunchKind::ToolRun);
   EXPECT_EQ(launch_kind(V{"--shell-menu-host="}), LaunchKind::ToolRun);
+  EXPECT_EQ(launch_kind(V{"--bench-gaps-out=/t/g.json"}), LaunchKind::ToolRun);
   EXPECT_EQ(launch_kind(V{"--print-cwd-outx"}), LaunchKind::Ordinary);
 }
 

@@ -14,9 +14,9 @@
 namespace quorin::store {
 namespace {
 
-// Every number a store writes reads back as the same value: a width below
-// one pixel written as 0 would be refused by the reader and take its whole
-// record with it.
+// Every number a store writes in the shortest form reads back as the same
+// value: a width below one pixel written as 0 would be refused by the reader
+// and take its whole record with it.
 struct NumberCase {
   float value;
   bool negative = false;
@@ -113,21 +113,40 @@ std::optional<float> folder_view_size(float value, float FolderView::* field) {
   return found->second.view.*field;
 }
 
-std::optional<float> recent_score(float value) {
+// The score as a recent line writes it and as loading the line reads it.
+struct ScoreThroughLine {
+  std::string written;
+  std::optional<double> read;
+};
+ScoreThroughLine recent_score(double value) {
   const std::string section = recent_folder_section({RecentFolder{.path = "/a", .score = value, .last_visit = 1}});
   const std::size_t at = section.find("recent = ");
-  if (at == std::string::npos) return std::nullopt;
-  const auto folder = parse_recent_line(std::string_view(section).substr(at + 9, section.size() - at - 10));
-  if (!folder) return std::nullopt;
-  const auto ranked = recent_folders_from_lines({*folder});
-  return ranked.empty() ? std::nullopt : std::optional(static_cast<float>(ranked[0].score));
+  if (at == std::string::npos) return {};
+  const std::string_view line = std::string_view(section).substr(at + 9, section.size() - at - 10);
+  ScoreThroughLine through{.written = std::string(line.substr(0, line.find(' '))), .read = std::nullopt};
+  if (const auto folder = parse_recent_line(line)) {
+    const auto ranked = recent_folders_from_lines({*folder});
+    if (!ranked.empty()) through.read = ranked[0].score;
+  }
+  return through;
+}
+
+// The pane weight as the "sidebar-pane " line writes it.
+std::string written_weight(float value) {
+  SessionWindow window;
+  window.snapshot.root = leaf_of({tab_at("/a")});
+  window.sidebar.emplace().panels = {{.section_count = 1, .weight = value, .slot = 0, .collapsed = false}};
+  const std::string text = format_session(Session{.windows = {window}}, kPlainCodec);
+  const std::size_t at = text.find("sidebar-pane 1 0 ");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + std::string_view("sidebar-pane 1 0 ").size();
+  return text.substr(start, text.find(' ', start) - start);
 }
 
 TEST(StoreNumbers, EveryWrittenNumberReadsBackAsTheSameValue) {
-  const std::array<Field, 14> fields = {{
+  const std::array<Field, 12> fields = {{
       {"sidebar width", false, [](float v) { return sidebar_width(v, &SidebarRecord::width); }},
       {"sidebar wide width", false, [](float v) { return sidebar_width(v, &SidebarRecord::wide_width); }},
-      {"sidebar pane weight", false, sidebar_weight},
       {"name column", false, [](float v) { return column_width(v, 0); }},
       {"first column", false, [](float v) { return column_width(v, 1); }},
       {"last column", false, [](float v) { return column_width(v, kColumnKindCount); }},
@@ -138,13 +157,38 @@ TEST(StoreNumbers, EveryWrittenNumberReadsBackAsTheSameValue) {
       {"folder strip size", false, [](float v) { return folder_view_size(v, &FolderView::gallery_strip_size); }},
       {"folder preview size", false, [](float v) { return folder_view_size(v, &FolderView::preview_size); }},
       {"folder info height", false, [](float v) { return folder_view_size(v, &FolderView::info_strip_height); }},
-      {"recent score", false, recent_score},
   }};
   for (const Field& field : fields) {
     for (const NumberCase& number : kNumbers) {
       if (number.negative && !field.takes_negative) continue;
       EXPECT_EQ(field.round_trip(number.value), number.value) << field.name << " " << number.value;
     }
+  }
+}
+
+// Recent-folder scores have four decimals and sidebar pane weights three,
+// and what is written reads back to the written value; a weight too small
+// for three decimals is written as the smallest they show rather than as a
+// zero the reader would refuse.
+TEST(StoreNumbers, ScoresAndPaneWeightsAreWrittenWithFixedDecimals) {
+  struct ScoreCase {
+    double value;
+    std::string_view written;
+  };
+  for (const ScoreCase& c : {ScoreCase{3.5, "3.5000"}, ScoreCase{1.0, "1.0000"}, ScoreCase{2.00004, "2.0000"},
+                             ScoreCase{1.23456, "1.2346"}, ScoreCase{123456.5, "123456.5000"}}) {
+    const ScoreThroughLine through = recent_score(c.value);
+    EXPECT_EQ(through.written, c.written) << c.value;
+    EXPECT_EQ(through.read, parse_config_double(c.written)) << c.value;
+  }
+  struct WeightCase {
+    float value;
+    std::string_view written;
+  };
+  for (const WeightCase& c : {WeightCase{1.0F / 7.0F, "0.143"}, WeightCase{1.0F / 3.0F, "0.333"},
+                              WeightCase{0.5F, "0.500"}, WeightCase{2.0F, "2.000"}, WeightCase{1e-7F, "0.001"}}) {
+    EXPECT_EQ(written_weight(c.value), c.written) << c.value;
+    EXPECT_EQ(sidebar_weight(c.value), parse_config_float(c.written)) << c.value;
   }
 }
 
@@ -160,6 +204,8 @@ TEST(StoreNumbers, TheSharedFormatIsShortestPlainDecimalAndNeverUnreadable) {
   EXPECT_EQ(format_config_float(std::nanf("")), "0");
   EXPECT_EQ(parse_config_float(format_config_float(INFINITY)), std::numeric_limits<float>::max());
   EXPECT_EQ(parse_config_double(format_config_double(-INFINITY)), -std::numeric_limits<double>::max());
+  EXPECT_EQ(format_config_fixed(std::nan(""), 3), "0.000");
+  EXPECT_EQ(parse_config_double(format_config_fixed(INFINITY, 4)), std::numeric_limits<double>::max());
 }
 
 }  // namespace

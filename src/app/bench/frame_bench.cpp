@@ -12,9 +12,12 @@ namespace {
 
 constexpr double kStutterMs = 16.7;
 
+// Appends the member `name` holding the figure of every row to an object
+// being written, after a comma unless it is the object's first member.
 void append_column(std::string& json, std::string_view name, std::span<const FrameRow> rows,
                    double FrameRow::*figure) {
-  fmt::format_to(std::back_inserter(json), ",\"{}\":[", name);
+  if (!json.ends_with('{')) json += ',';
+  fmt::format_to(std::back_inserter(json), "\"{}\":[", name);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     fmt::format_to(std::back_inserter(json), "{}{:.3f}", i == 0 ? "" : ",", rows[i].*figure);
   }
@@ -95,7 +98,6 @@ FrameStats frame_stats(std::span<const FrameRow> rows) {
   stats.max = totals.empty() ? 0.0 : totals.back();
   stats.stutter_count = static_cast<std::uint64_t>(
       std::count_if(totals.begin(), totals.end(), [](double t) { return t > kStutterMs; }));
-  for (const FrameRow& r : rows) stats.gap_max = std::max(stats.gap_max, r.gap);
   return stats;
 }
 
@@ -116,12 +118,19 @@ std::string frames_report(std::string_view scenario, std::span<const FrameRow> r
   append_column(json, "prepare_ms", rows, &FrameRow::prepare);
   append_column(json, "render_ms", rows, &FrameRow::render);
   append_column(json, "present_ms", rows, &FrameRow::present);
-  append_column(json, "gap_ms", rows, &FrameRow::gap);
   const FrameStats stats = frame_stats(rows);
   fmt::format_to(std::back_inserter(json),
-                 ",\"stats\":{{\"frame_p50\":{:.3f},\"frame_p99\":{:.3f},\"frame_max\":{:.3f},\"stutter_count\":{},"
-                 "\"frame_gap_max\":{:.3f}}}}}",
-                 stats.p50, stats.p99, stats.max, stats.stutter_count, stats.gap_max);
+                 ",\"stats\":{{\"frame_p50\":{:.3f},\"frame_p99\":{:.3f},\"frame_max\":{:.3f},\"stutter_count\":{}}}}}",
+                 stats.p50, stats.p99, stats.max, stats.stutter_count);
+  return json;
+}
+
+std::string frame_gaps_report(std::span<const FrameRow> rows) {
+  std::string json = "{";
+  append_column(json, "gap_ms", rows, &FrameRow::gap);
+  double gap_max = 0;
+  for (const FrameRow& r : rows) gap_max = std::max(gap_max, r.gap);
+  fmt::format_to(std::back_inserter(json), ",\"frame_gap_max\":{:.3f}}}", gap_max);
   return json;
 }
 

@@ -19,7 +19,8 @@ struct FrameRow {
   double present = 0;
   double total = 0;
   // From the previous frame's start to this one's (0 for the first): what
-  // the window went without a new frame, work between frames included.
+  // the window went without a new frame, work between frames included. Not
+  // in the report: the gaps have an output of their own.
   double gap = 0;
 };
 
@@ -74,12 +75,17 @@ struct FramesMetadata {
 struct FrameStats {
   double p50 = 0, p99 = 0, max = 0;
   std::uint64_t stutter_count = 0;  // frames over 16.7 ms
-  double gap_max = 0;               // the longest time between two frame starts
 };
 FrameStats frame_stats(std::span<const FrameRow> rows);
 
 // The frames report: compact JSON with the scenario, the frame count, the
-// metadata, every row figure per column and the statistics of the totals.
+// metadata, the collect, prepare, render, present and total figures per
+// column and the statistics of the totals.
 std::string frames_report(std::string_view scenario, std::span<const FrameRow> rows, const FramesMetadata& metadata);
+
+// The gaps between frame starts, which the benchmarks hold against their
+// goals beside the report: compact JSON with every row's gap ("gap_ms") and
+// the longest ("frame_gap_max"), three decimals each.
+std::string frame_gaps_report(std::span<const FrameRow> rows);
 
 }  // namespace quorin::app

@@ -58,6 +58,7 @@ void render_ui_frame(App& app, AppWindow& w) {
                    .preview_memory = w.ui.preview_memory,
                    .drag_scroll_hold = w.drag_scroll_hold,
                    .evicted_textures = app.drain.evicted_textures,
+                   .texture_notice_armed = app.texture_notice_armed,
                    .physical_width = w.width,
                    .physical_height = w.height,
                    .start = std::chrono::steady_clock::now()};

@@ -114,6 +114,11 @@ bool add_bookmark_to_folder(BookmarkStore& store, std::string_view path, std::op
   return add_bookmark(store, path, {}, folder);
 }
 
+bool restore_removed_bookmark(BookmarkStore& store, const Bookmark& removed) {
+  const std::optional<std::uint32_t> folder = folder_exists(store, removed.folder) ? removed.folder : std::nullopt;
+  return add_bookmark(store, removed.path, removed.name, folder);
+}
+
 std::optional<Bookmark> remove_bookmark(BookmarkStore& store, std::string_view path) {
   const auto i = bookmark_index(store.bookmarks, path);
   if (!i) return std::nullopt;

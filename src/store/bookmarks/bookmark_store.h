@@ -58,6 +58,10 @@ bool add_bookmark(BookmarkStore& store, std::string_view path, std::string_view 
                   std::optional<std::uint32_t> folder);
 bool add_bookmark_to_folder(BookmarkStore& store, std::string_view path, std::optional<std::uint32_t> folder);
 std::optional<Bookmark> remove_bookmark(BookmarkStore& store, std::string_view path);
+// Puts a removed bookmark back, with its name, after every other one: into
+// its former folder while that exists, else at the top level. False when
+// its path is empty or bookmarked again meanwhile.
+bool restore_removed_bookmark(BookmarkStore& store, const Bookmark& removed);
 // False when the path is not bookmarked or the trimmed name is the same.
 bool rename_bookmark(BookmarkStore& store, std::string_view path, std::string_view name);
 // Files the bookmark into `folder` (none: the top level), before the bookmark

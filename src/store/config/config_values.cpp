@@ -1,6 +1,7 @@
 #include "store/config/config_values.h"
 
 #include <array>
+#include <charconv>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -75,14 +76,15 @@ std::optional<double> parse_config_double(std::string_view text) { return parse_
 
 namespace {
 
-template <class Real>
-std::string format_config_real(Real value) {
-  if (std::isnan(value)) return "0";
+// Fixed notation of any double, the smallest subnormal and the largest
+// finite value included, needs fewer than 400 characters, and so does the
+// largest finite value with the few decimals a fixed form asks for.
+template <class Real, class... Precision>
+std::string format_config_real(Real value, Precision... decimals) {
+  if (std::isnan(value)) value = 0;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<Real>::max(), value);
-  // Fixed notation of any double, the smallest subnormal and the largest
-  // finite value included, needs fewer than 400 characters.
   std::array<char, 400> buf{};
-  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals...);
   return std::string(buf.data(), result.ptr);
 }
 
@@ -91,6 +93,10 @@ std::string format_config_real(Real value) {
 std::string format_config_float(float value) { return format_config_real(value); }
 
 std::string format_config_double(double value) { return format_config_real(value); }
+
+std::string format_config_fixed(double value, int decimals) {
+  return format_config_real(value, decimals);
+}
 
 std::string_view palette_kind_name(PaletteKind kind) {
   switch (kind) {

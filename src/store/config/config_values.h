@@ -52,6 +52,11 @@ std::optional<double> parse_config_double(std::string_view text);
 // reader takes.
 std::string format_config_float(float value);
 std::string format_config_double(double value);
+// Plain decimal with exactly `decimals` (a few) digits after the point, 3.5
+// with four being "3.5000", for the numbers whose stored form is fixed;
+// rounded to nearest. Not-a-number and the infinities are written as the
+// shortest form writes them, with the decimals.
+std::string format_config_fixed(double value, int decimals);
 
 // "dark", "light", "dark2", "gray", "light2", "custom"; the reader also takes
 // the names of retired themes.

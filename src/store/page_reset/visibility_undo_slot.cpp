@@ -37,7 +37,12 @@ std::optional<VisibilitySnapshot> exchange_saved(std::optional<VisibilitySnapsho
 
 }  // namespace
 
-void save_visibility_snapshot() { exchange_saved(VisibilitySnapshot{hide_rules(), hidden_storage_list()}); }
+bool save_visibility_snapshot(const std::function<bool()>& change) {
+  VisibilitySnapshot before{hide_rules(), hidden_storage_list()};
+  if (!change()) return false;
+  exchange_saved(std::move(before));
+  return true;
+}
 
 bool restore_visibility_snapshot() {
   const std::optional<VisibilitySnapshot> saved = exchange_saved(std::nullopt);

@@ -16,6 +16,7 @@ namespace quorin::store {
 namespace {
 
 constexpr std::string_view kRecentsComment = "# 最近访问统计（衰减累积计数 + 最后访问时间，按得分排序显示）";
+constexpr int kScoreDecimals = 4;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ std::string recent_folder_section(const std::vector<RecentFolder>& folders) {
   if (folders.empty()) return {};
   std::string out = fmt::format("\n{}\n", kRecentsComment);
   for (const RecentFolder& folder : folders) {
-    out += fmt::format("recent = {} {} {}\n", format_config_double(folder.score), folder.last_visit,
+    out += fmt::format("recent = {} {} {}\n", format_config_fixed(folder.score, kScoreDecimals), folder.last_visit,
                        escape_field(folder.path));
   }
   return out;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The recent-folder run of config.ini: one `recent` line per folder in rank
-// order, "score last-visit path", the score as the shortest decimal that
-// reads back to it (older files have four decimals) and the path
-// escaped.
+// order, "score last-visit path", the score with four decimals (builds
+// before wrote the shortest decimal that reads back to it; the reader takes
+// any decimal) and the path escaped.
 
 #include <optional>
 #include <string>

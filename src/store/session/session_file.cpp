@@ -29,6 +29,10 @@ constexpr std::string_view kSessionHeader =
     "# 退出时写入，下次启动恢复成完全一样的工作区。可手编辑，坏行将被忽略。\n";
 constexpr int kSessionSchema = 2;
 constexpr std::uint8_t kLastSidebarSlot = 6;
+constexpr int kPaneWeightDecimals = 3;
+// A weight that rounds to nothing would be refused on reading and lose its
+// panel: the smallest weight written is the smallest the three decimals show.
+constexpr float kSmallestWrittenWeight = 0.001F;
 
 std::atomic<bool> g_session_dirty{false};
 std::atomic<bool> g_session_writes_allowed{true};
@@ -57,8 +61,8 @@ void write_sidebar(std::string& out, const SidebarRecord& sidebar) {
   append_format(out, "sidebar {} {} {} {} {}\n", flag_word(sidebar.open), width_text(sidebar.width), sidebar.collapsed_mask,
          order, width_text(sidebar.wide_width));
   for (const SidebarPanelRecord& panel : sidebar.panels) {
-    append_format(out, "sidebar-pane {} {} {} {}\n", panel.section_count, panel.slot, format_config_float(panel.weight),
-           flag_word(panel.collapsed));
+    const std::string weight = format_config_fixed(std::max(panel.weight, kSmallestWrittenWeight), kPaneWeightDecimals);
+    append_format(out, "sidebar-pane {} {} {} {}\n", panel.section_count, panel.slot, weight, flag_word(panel.collapsed));
   }
 }
 

@@ -219,4 +219,21 @@ std::optional<RemovedTag> delete_tag(TagStore& store, std::uint32_t id) {
   return removed;
 }
 
+bool restore_removed_tag(TagStore& store, const RemovedTag& removed) {
+  const std::uint32_t id = removed.tag.id;
+  if (find_tag(store.tags, id) != nullptr) return false;
+  store.tags.push_back(removed.tag);
+  store.next_id = std::max(store.next_id, id + 1);
+  for (const auto& [path, position] : removed.assignments) {
+    std::vector<std::uint32_t>& ids = store.path_tags[path];
+    if (std::ranges::find(ids, id) != ids.end()) continue;
+    ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(std::min(position, ids.size())), id);
+  }
+  for (Tag& tag : store.tags) {
+    if (std::ranges::find(removed.children, tag.id) != removed.children.end()) tag.parent = id;
+  }
+  ++store.revision;
+  return true;
+}
+
 }  // namespace quorin::store

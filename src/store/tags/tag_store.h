@@ -80,6 +80,11 @@ struct RemovedTag {
 // Removes the tag from the store and from every path (a path left without
 // tags is forgotten); its children move up one level. None for an unknown id.
 std::optional<RemovedTag> delete_tag(TagStore& store, std::uint32_t id);
+// Undoes delete_tag: the tag comes back last in the store, into each path's
+// list at its former place (last where the list is shorter now), and its
+// former children that still exist are its children again. False when a
+// tag with its id exists.
+bool restore_removed_tag(TagStore& store, const RemovedTag& removed);
 
 bool expand_tag(TagStore& store, std::uint32_t id);
 bool is_tag_collapsed(const TagStore& store, std::uint32_t id);

@@ -5,11 +5,10 @@
 #include "base/fatal.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/filter_text.h"
-#include "ui/views/panes/tab_view_settings.h"
 #include "fs/locations/location.h"
+#include "ui/chrome/panes/remembered_folder_view.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
-#include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -21,10 +20,9 @@ constexpr std::uint32_t kFirstPaneId = 1;
 }  // namespace
 
 UiState new_ui_state(const ui::TabContext& ctx, std::string_view start, std::function<void()> wake, float width) {
-  Tab tab = ui::file_tab_from_session(ctx, start);
   // The first tab arrives in its folder like any other: it shows the view
   // remembered for that folder.
-  reapply_folder_view(tab);
+  Tab tab = tab_in_remembered_view(ctx, start);
   UiState ui{
       .pane_root = PaneNode{new_pane(kFirstPaneId, std::move(tab), std::max(width - 4.0F, 0.0F))},
       .focused_pane_id = kFirstPaneId,

@@ -272,6 +272,9 @@ struct UiState {
   // What the frame's preview steps keep of each tab between frames, with
   // the playback of the tabs that play a file through a plug-in.
   PreviewFrameMemory preview_memory{};
+  // The text-cache notice may show (again): armed at the start and once the
+  // window's text cache has fallen to three quarters of its budget.
+  bool text_cache_notice_armed = true;
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start` with the

@@ -81,7 +81,6 @@ TEST(FrameBenchRecording, AFrameRowHoldsThePhasesThePresentTimeAndTheTotal) {
   EXPECT_DOUBLE_EQ(bench.rows[1].collect, 0.0);
   EXPECT_DOUBLE_EQ(bench.rows[1].present, 3.0);
   EXPECT_DOUBLE_EQ(bench.rows[1].gap, 120.0);
-  EXPECT_DOUBLE_EQ(frame_stats(bench.rows).gap_max, 120.0);
 }
 
 TEST(FrameBenchReport, TheReportListsEveryColumnInOrderWithThreeDecimals) {
@@ -93,9 +92,11 @@ TEST(FrameBenchReport, TheReportListsEveryColumnInOrderWithThreeDecimals) {
             "\"metadata\":{\"profile\":\"release\",\"ts_unix_ms\":1700000000123,\"gpu\":\"GPU \\\"X\\\"\","
             "\"gpu_kind\":\"discrete\"},"
             "\"total_ms\":[10.500,20.000],\"collect_ms\":[1.000,0.250],\"prepare_ms\":[2.000,0.000],"
-            "\"render_ms\":[3.000,0.000],\"present_ms\":[4.000,0.000],\"gap_ms\":[0.000,31.500],"
-            "\"stats\":{\"frame_p50\":20.000,\"frame_p99\":20.000,\"frame_max\":20.000,\"stutter_count\":1,"
-            "\"frame_gap_max\":31.500}}");
+            "\"render_ms\":[3.000,0.000],\"present_ms\":[4.000,0.000],"
+            "\"stats\":{\"frame_p50\":20.000,\"frame_p99\":20.000,\"frame_max\":20.000,\"stutter_count\":1}}");
+
+  // The gaps between frame starts go into an output of their own.
+  EXPECT_EQ(frame_gaps_report(rows), "{\"gap_ms\":[0.000,31.500],\"frame_gap_max\":31.500}");
 }
 
 TEST(FrameBenchReport, MetadataLeavesOutWhatIsUnknown) {

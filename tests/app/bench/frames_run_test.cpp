@@ -37,7 +37,8 @@ TEST(FramesBenchmarkRun, TenFramesOfTheTextPreviewScenarioEndTheRunWithTheirRepo
   home.mkdir("tmp");
   std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   env.push_back("TMPDIR=" + (home.path() / "tmp").string());
-  const std::vector<std::string> args{"--bench-frames=10", "--scenario=text-preview", "--bench-out=report.json"};
+  const std::vector<std::string> args{"--bench-frames=10", "--scenario=text-preview", "--bench-out=report.json",
+                                      "--bench-gaps-out=gaps.json"};
   auto run = run_until_exit(args, home.path().string(), env);
   for (int retry = 0; retry < 3 && quorin::testing::missed_the_display(run); ++retry) {
     run = run_until_exit(args, home.path().string(), env);
@@ -53,6 +54,21 @@ TEST(FramesBenchmarkRun, TenFramesOfTheTextPreviewScenarioEndTheRunWithTheirRepo
   }
   EXPECT_EQ(report["metadata"]["profile"], "release");
   EXPECT_TRUE(report["stats"].contains("frame_p99"));
+  // The report holds its members and no others, in their order; the gaps
+  // between frame starts are in their own file.
+  const auto ordered = nlohmann::ordered_json::parse(read_file(home.path() / "report.json"));
+  const auto names = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : object.items()) out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(names(ordered), (std::vector<std::string>{"scenario", "frames", "metadata", "total_ms", "collect_ms",
+                                                      "prepare_ms", "render_ms", "present_ms", "stats"}));
+  EXPECT_EQ(names(ordered["stats"]),
+            (std::vector<std::string>{"frame_p50", "frame_p99", "frame_max", "stutter_count"}));
+  const auto gaps = nlohmann::json::parse(read_file(home.path() / "gaps.json"));
+  EXPECT_EQ(gaps["gap_ms"].size(), 10U);
+  EXPECT_TRUE(gaps.contains("frame_gap_max"));
   // The scenario's log was made in the user's private temporary folder.
   const auto uid = std::to_string(::geteuid());
   EXPECT_TRUE(std::filesystem::is_regular_file(home.path() / "tmp" / ("quorin-" + uid) / "quorin-bench/text-preview.log"));

@@ -7,7 +7,7 @@
 #include "base/version_compare.h"
 #include "i18n/language.h"
 #include "support/https_test_server.h"
-#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/palette/update/update_hint.h"
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/intake/update_toasts.h"
 #include "ui/window/frame/deferred_requests.h"

@@ -76,6 +76,28 @@ TEST(BookmarkStore, RemoveAndRenameChangeTheRevisionOnlyWhenSomethingChanged) {
   EXPECT_EQ(store.revision, r + 4);
 }
 
+TEST(BookmarkStore, ARemovedBookmarkComesBackIntoItsFolderWhileThatExists) {
+  BookmarkStore store;
+  const std::uint32_t kept = *create_bookmark_folder(store, "Kept", std::nullopt);
+  const std::uint32_t gone = *create_bookmark_folder(store, "Gone", std::nullopt);
+  add_bookmark(store, "/a", "Alpha", kept);
+  add_bookmark(store, "/b", "", gone);
+  const Bookmark a = *remove_bookmark(store, "/a");
+  const Bookmark b = *remove_bookmark(store, "/b");
+  delete_bookmark_folder(store, gone);
+
+  EXPECT_TRUE(restore_removed_bookmark(store, a));
+  EXPECT_TRUE(restore_removed_bookmark(store, b));
+  EXPECT_EQ(paths_in(store, kept), (std::vector<std::string>{"/a"}));
+  EXPECT_EQ(paths_in(store, std::nullopt), (std::vector<std::string>{"/b"})) << "its folder is gone";
+  EXPECT_EQ(bookmark_name_for_path(store.bookmarks, "/a"), "Alpha");
+
+  const std::uint64_t revision = store.revision;
+  EXPECT_FALSE(restore_removed_bookmark(store, a)) << "bookmarked again meanwhile";
+  EXPECT_FALSE(restore_removed_bookmark(store, Bookmark{}));
+  EXPECT_EQ(store.revision, revision);
+}
+
 TEST(BookmarkStore, FolderIdsStartAtOneAndNeverRepeat) {
   BookmarkStore store;
   EXPECT_EQ(create_bookmark_folder(store, "a", std::nullopt), 1u);

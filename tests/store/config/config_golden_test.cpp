@@ -164,9 +164,9 @@ bookmark_name = /home/u/Projects|Code
 bookmark_collapsed = 2
 
 # 最近访问统计（衰减累积计数 + 最后访问时间，按得分排序显示）
-recent = 7.25 1700000500 /home/u/My Docs
-recent = 3.5 1700000000 /tmp/evil%0Aauto_install_update = false
-recent = 1 1600000000 / edge%20
+recent = 7.2500 1700000500 /home/u/My Docs
+recent = 3.5000 1700000000 /tmp/evil%0Aauto_install_update = false
+recent = 1.0000 1600000000 / edge%20
 
 # 右键菜单项顺序（menu_order_* 行；行序即显示序，无行 = 系统原序）
 menu_order_files = open

@@ -14,7 +14,9 @@ TEST(RecentFolderLine, ScoreVisitAndPathAreSplitAtSingleBlanks) {
     std::optional<RecentFolder> folder;
   };
   for (const Case& c : {
-           Case{"3.5 1700000000 /home/u/My  Docs", RecentFolder{"/home/u/My  Docs", 3.5, 1700000000}},
+           Case{"3.5000 1700000000 /home/u/My  Docs", RecentFolder{"/home/u/My  Docs", 3.5, 1700000000}},
+           Case{"3.5 7 /a", RecentFolder{"/a", 3.5, 7}},  // as earlier builds wrote scores
+           Case{"1 7 /a", RecentFolder{"/a", 1.0, 7}},
            Case{"+2 0 /a%0Ab", RecentFolder{"/a\nb", 2.0, 0}},
            Case{"3.5  1700000000 /p", std::nullopt},  // two blanks make an empty piece
            Case{"inf 1 /p", std::nullopt},

@@ -29,7 +29,7 @@ Session three_windows() {
   full.geometry = {
       .kind = GeometryKind::PositionAndSize, .x = -8, .y = 30, .width = 1280, .height = 800, .maximised = true};
   full.layout_index = 3;
-  full.sidebar = SidebarRecord{.panels = {{.section_count = 2, .weight = 0.3333f, .slot = 3, .collapsed = false},
+  full.sidebar = SidebarRecord{.panels = {{.section_count = 2, .weight = 0.333f, .slot = 3, .collapsed = false},
                                           {.section_count = 1, .weight = 0.667f, .slot = 1, .collapsed = true}},
                                .section_order = std::vector<std::uint8_t>{3, 0, 1},
                                .width = 240,
@@ -57,7 +57,7 @@ constexpr std::string_view kThreeWindowBlocks =
     "window -8 30 1280 800 1\n"
     "active-layout 3\n"
     "sidebar 1 240 5 3,0,1 320\n"
-    "sidebar-pane 2 3 0.3333 0\n"
+    "sidebar-pane 2 3 0.333 0\n"
     "sidebar-pane 1 1 0.667 1\n"
     "columns normal -age,date,type,folders,files,size\n"
     "columns this-pc date,type,folders,files,size\n"
@@ -138,10 +138,12 @@ TEST(SessionFile, SidebarLinesLoseOnlyWhatIsBad) {
       "sidebar-pane 0 1 0.5 0\n"    // no sections
       "sidebar-pane 1 2 -1 0\n"     // no weight
       "sidebar-pane 3 4 0.25\n"     // not collapsed
-      "sidebar-pane 1 5 0.75 yes\n");
+      "sidebar-pane 1 5 0.75 yes\n"
+      "sidebar-pane 1 6 0.14285715 0\n");  // as earlier builds wrote weights
   ASSERT_TRUE(panels);
   EXPECT_EQ(panels->panels, (std::vector<SidebarPanelRecord>{{.section_count = 3, .weight = 0.25f, .slot = 4},
-                                                             {.section_count = 1, .weight = 0.75f, .slot = 5}}));
+                                                             {.section_count = 1, .weight = 0.75f, .slot = 5},
+                                                             {.section_count = 1, .weight = 0.14285715f, .slot = 6}}));
 }
 
 TEST(SessionFile, EnvelopeLinesOfTheOtherKinds) {

@@ -132,5 +132,28 @@ TEST(TagStore, MoveTag) {
   EXPECT_EQ(row_ids(store), (std::vector<std::uint32_t>{1, 3, 2, 5, 4}));
 }
 
+// Deleting 2 (parent 1, child 4, on two paths) and putting it back gives
+// the store it was, but last in creation order and with a higher revision.
+TEST(TagStore, ARestoredTagTakesBackItsPlacesAndChildren) {
+  TagStore store = small_tree();
+  store.path_tags = {{"/a", {5, 2, 3}}, {"/b", {2}}};
+  const TagStore before = store;
+  const RemovedTag removed = *delete_tag(store, 2);
+  EXPECT_FALSE(store.path_tags.contains("/b")) << "a path left without tags is forgotten";
+
+  ASSERT_TRUE(restore_removed_tag(store, removed));
+  EXPECT_EQ(store.path_tags, before.path_tags);
+  EXPECT_EQ(store.tags.back(), before.tags[1]);
+  EXPECT_EQ(row_ids(store), row_ids(before)) << "4 is a child of 2 again";
+  EXPECT_GT(store.revision, before.revision);
+  EXPECT_FALSE(restore_removed_tag(store, removed)) << "its id exists again";
+
+  // A list that lost tags meanwhile takes it back at its end.
+  const RemovedTag again = *delete_tag(store, 2);
+  store.path_tags["/a"] = {3};
+  ASSERT_TRUE(restore_removed_tag(store, again));
+  EXPECT_EQ(store.path_tags["/a"], (std::vector<std::uint32_t>{3, 2}));
+}
+
 }  // namespace
 }  // namespace quorin::store

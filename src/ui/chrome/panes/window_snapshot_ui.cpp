@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fs/locations/location.h"
+#include "ui/chrome/panes/remembered_folder_view.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -133,7 +133,7 @@ PaneNode build_node(const BuildServices& services, const store::SnapshotNode& no
     RestoredTabs restored = tabs_from_records(services.ctx, leaf->tabs, services.shells);
     for (auto& [index, link] : restored.links) services.follows.push_back({id, index, std::move(link)});
     std::vector<Tab>& tabs = restored.tabs;
-    if (tabs.empty()) tabs.push_back(ui::file_tab_from_session(services.ctx, ""));
+    if (tabs.empty()) tabs.push_back(tab_in_remembered_view(services.ctx, ""));
     Pane pane = new_pane(id, std::move(tabs.front()), width);
     for (std::size_t i = 1; i < tabs.size(); ++i) pane.tabs.push_back(std::move(tabs[i]));
     pane.active = std::min<std::size_t>(static_cast<std::size_t>(leaf->active), pane.tabs.size() - 1);
@@ -188,7 +188,7 @@ void keep_one_tab_per_section(const ui::TabContext& ctx, PaneNode& root, const s
       const auto slot = fs::parse_sidebar_section_location(tab.location);
       if (!slot) continue;
       if (seen.insert(*slot).second) continue;
-      tab = ui::file_tab_from_session(ctx, "");
+      tab = tab_in_remembered_view(ctx, "");
     }
   }
 }

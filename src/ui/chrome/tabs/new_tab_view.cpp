@@ -6,11 +6,10 @@
 #include "ui/views/panes/row_shaping.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/column_view.h"
-#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
+#include "ui/chrome/panes/remembered_folder_view.h"
 #include "ui/views/panes/tab_view_settings.h"
-#include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::ui {
 
@@ -28,21 +27,16 @@ std::optional<fs::ViewMode> fixed_view(std::uint8_t setting) {
   }
 }
 
-// The views that follow the cursor stand on it from the start: the columns
-// view builds its stack from the tab's folder (without it a new columns tab
-// would show nothing), the gallery opens on the cursor item.
-void settle_view(Tab& tab) {
-  if (tab.view_mode == fs::ViewMode::Columns) ui::sync_column_stack(tab);
-  if (tab.view_mode == fs::ViewMode::Gallery) ui::sync_gallery_to_cursor(tab);
-}
-
 }  // namespace
 
 void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock) {
+  // A folder that keeps its own view shows it in a new tab too, whatever
+  // the new tab would otherwise take from the tab beside it.
+  if (apply_remembered_folder_view(tab, clock)) return;
   const auto mode = fixed_view(store::new_tab_view());
   if (!mode) {
     ui::apply_folder_view(tab, fs::capture_view(current), clock);
-    settle_view(tab);
+    settle_shown_view(tab);
     return;
   }
   tab.sort_key = current.sort_key;
@@ -55,7 +49,7 @@ void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock) 
   tab.view_mode = *mode;
   fs::set_icon_level(tab, *mode == fs::ViewMode::Icons ? store::new_tab_icon_level() : 0);
   tab.shown_icon_level = static_cast<float>(tab.icon_level);
-  settle_view(tab);
+  settle_shown_view(tab);
   fs::snapshot_view(tab);
 }
 

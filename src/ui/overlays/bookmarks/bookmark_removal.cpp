@@ -9,6 +9,8 @@ namespace quorin::ui {
 
 void record_bookmark_activity(store::ActivityKind kind, std::string name) {
   ops::ActivityPayload payload;
+  // The detail is the name the toast and the activity panel say.
+  payload.detail = name;
   payload.names.push_back(std::move(name));
   ops::record_activity(kind, 1, 0, std::move(payload));
 }

@@ -9,6 +9,7 @@
 #include "fs/tabs/navigation.h"
 #include "ops/jobs/record_activity.h"
 #include "store/config/path_lists.h"
+#include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"
 
@@ -33,6 +34,8 @@ std::optional<NamedTarget> named(const std::string& target) {
 
 void record(store::ActivityKind kind, std::uint64_t count, const std::string& name) {
   ops::ActivityPayload payload;
+  // The detail is the name the toast and the activity panel say.
+  payload.detail = name;
   payload.names = {name};
   ops::record_activity(kind, count, 0, std::move(payload));
 }
@@ -94,7 +97,9 @@ bool unhide(const std::vector<std::string>& targets) {
 }  // namespace
 
 bool run_hide_rule_action(std::string_view id, const std::vector<std::string>& targets) {
-  const bool changed = id == "unhide" ? unhide(targets) : add_hide_rules(id, targets);
+  // What the lists were before is kept for the Undo of the toast.
+  const bool changed = store::save_visibility_snapshot(
+      [&] { return id == "unhide" ? unhide(targets) : add_hide_rules(id, targets); });
   // The rules live in config.ini: without this the change is lost at exit.
   if (changed) store::mark_settings_changed();
   return changed;
@@ -112,7 +117,7 @@ bool run_hidden_storage_action(std::string_view id, const std::vector<std::strin
     if (id == "hide_storage" && at == list.end()) list.push_back(target);
     if (id == "unhide_storage" && at != list.end()) list.erase(at);
   }
-  const bool changed = store::set_hidden_storage(list);
+  const bool changed = store::save_visibility_snapshot([&] { return store::set_hidden_storage(list); });
   if (changed) store::mark_settings_changed();
   return changed;
 }

@@ -1,16 +1,15 @@
 #include "ui/overlays/palette/palette_geometry.h"
 
-#include "ui/overlays/palette/pages/page_table.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "text/shape_text.h"
-#include "ui/overlays/palette/available_version.h"
+#include "ui/overlays/palette/update/available_version.h"
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 namespace quorin::ui {
 
@@ -18,22 +17,6 @@ namespace {
 
 constexpr float kPathRowHeight = 28;
 constexpr float kMinThumb = 24;
-
-// The pages whose own list the palette shows and scrolls, in the order
-// the first open one answers.
-constexpr SettingsPage kListPages[] = {
-    SettingsPage::keyboard_shortcuts, SettingsPage::context_menu_order, SettingsPage::vim_keys,
-    SettingsPage::view_configuration, SettingsPage::columns,            SettingsPage::quick_bar,
-    SettingsPage::visibility,         SettingsPage::custom_commands,    SettingsPage::open_with,
-    SettingsPage::shell_extensions,   SettingsPage::preview_plugins,    SettingsPage::terms,
-};
-
-std::optional<SettingsPage> open_list_page(const PaletteState& state) {
-  for (const SettingsPage page : kListPages) {
-    if (settings_page_open(state, page)) return page;
-  }
-  return std::nullopt;
-}
 
 // Floors a non-negative count, 0 for NaN or below zero.
 std::size_t floor_count(float value) {
@@ -116,27 +99,18 @@ std::size_t palette_visible_rows(const PaletteState& state, std::uint32_t window
 
 std::optional<ShownList> shown_list_info(const PaletteState& state, std::uint32_t window_width,
                                          std::uint32_t window_height) {
-  if (open_page_in_table(state)) {
+  if (open_settings_page_id(state)) {
     const Rect panel = palette_rect(state, window_width, window_height);
     return page_list(state, {panel, window_width, window_height});
-  }
-  if (const auto page = open_list_page(state)) {
-    const auto& hooks = settings_page_hooks(*page);
-    if (hooks.list_info == nullptr) return std::nullopt;
-    return hooks.list_info(state, palette_rect(state, window_width, window_height), window_width, window_height);
   }
   return ShownList{list_row_count(state), palette_visible_rows(state, window_width, window_height),
                    static_cast<std::size_t>(state.first_visible)};
 }
 
 void set_list_scroll(PaletteState& state, std::size_t row) {
-  if (open_page_in_table(state)) {
+  if (open_settings_page_id(state)) {
     const auto [width, height] = state.window_size.value_or(std::pair<std::uint32_t, std::uint32_t>{0, 0});
     page_wheel(state, {palette_rect(state, width, height), width, height}, row);
-    return;
-  }
-  if (const std::optional<SettingsPage> page = open_list_page(state)) {
-    if (const auto set = settings_page_hooks(*page).set_list_scroll) set(state, row);
     return;
   }
   state.first_visible = row;
@@ -146,14 +120,8 @@ std::size_t list_max_scroll(const PaletteState& state, std::uint32_t window_widt
   const auto info = shown_list_info(state, window_width, window_height);
   if (!info) return 0;
   const Rect panel = palette_rect(state, window_width, window_height);
-  if (open_page_in_table(state)) return page_max_first(state, {panel, window_width, window_height});
-  if (const auto page = open_list_page(state)) {
-    if (const auto max = settings_page_hooks(*page).list_max_scroll) {
-      return max(state, panel, window_width, window_height);
-    }
-  } else if (at_settings_root(state)) {
-    return main_list_max_scroll(state, palette_list_room(panel));
-  }
+  if (open_settings_page_id(state)) return page_max_first(state, {panel, window_width, window_height});
+  if (at_settings_root(state)) return main_list_max_scroll(state, palette_list_room(panel));
   return info->total > info->shown ? info->total - info->shown : 0;
 }
 

@@ -7,7 +7,7 @@
 
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/pages/page_input.h"
-#include "ui/overlays/palette/settings_key.h"
+#include "ui/overlays/palette/catalogue/settings_key.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 #include "ui/overlays/palette/settings_element.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/settings_key.h"
+#include "ui/overlays/palette/catalogue/settings_key.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -6,11 +6,10 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/palette_page_hooks.h"
-#include "ui/overlays/palette/palette_popup.h"
-#include "ui/overlays/palette/settings_catalogue.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_menu.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_menu.h"
 
 namespace quorin::ui {
 

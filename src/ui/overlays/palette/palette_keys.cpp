@@ -7,7 +7,7 @@
 namespace quorin::ui {
 
 void route_query_edit(PaletteState& state, text::FontContext& fonts) {
-  if (open_page_in_table(state)) {
+  if (open_settings_page_id(state)) {
     page_query_edited(state, fonts);
   } else if (state.path_mode) {
     complete_path_query(state, fonts);

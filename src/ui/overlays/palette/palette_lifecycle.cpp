@@ -1,7 +1,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 
 #include "ui/overlays/palette/pages/terms/terms.h"
-#include "ui/overlays/palette/entry_description_wrap.h"
+#include "ui/overlays/palette/catalogue/entry_description_wrap.h"
 
 #include "ui/overlays/palette/palette_geometry.h"
 
@@ -19,7 +19,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
 #include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 namespace quorin::ui {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "store/keys/key_map.h"
@@ -26,13 +27,19 @@
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_page.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys_page.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
 
 namespace quorin::ui {
 
 // The sub-pages the palette hosts over its list. Each page's own state is
 // filled in by the page itself; the palette only holds the slot, drops it on
-// closing and hands the query to it.
+// closing and hands the query to it. The slot is empty while the list
+// shows, else one of the states of the page table's types, in its order
+// (the table checks).
+using OpenPage = std::variant<std::monostate, AppearancePage, KeyboardShortcutsPage, MenuOrderPage, VimKeysPage,
+                              ViewConfigPage, ColumnsPage, QuickBarPage, VisibilityPage, CustomCommandsPage,
+                              OpenWithPage, ShellExtensionsPage, PreviewPluginsPage, AgreementPage, SetupPage,
+                              SchemeEditor>;
 
 }  // namespace quorin::ui

@@ -11,13 +11,13 @@
 #include "fs/listing/icon_key.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/palette_slot.h"
-#include "ui/overlays/palette/palette_commands.h"
-#include "ui/overlays/palette/palette_entry.h"
+#include "ui/overlays/palette/catalogue/palette_commands.h"
+#include "ui/overlays/palette/catalogue/palette_entry.h"
 #include "ui/overlays/palette/palette_pages.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/palette/update/update_hint.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/overlays/palette/settings_element.h"
 
@@ -58,12 +58,6 @@ struct PaletteScrollbarDrag {
   std::uint8_t which = 2;
   float grab_offset = 0;
 };
-
-// The sub-pages the palette hosts over its list, none while the list shows.
-using OpenPage = std::variant<std::monostate, KeyboardShortcutsPage, MenuOrderPage, VimKeysPage, ViewConfigPage,
-                              VisibilityPage, CustomCommandsPage, ShellExtensionsPage, PreviewPluginsPage,
-                              AppearancePage, ColumnsPage, QuickBarPage, OpenWithPage, SchemeEditor, SetupPage,
-                              AgreementPage>;
 
 // The settings overlay of one window: the settings view, its search, path
 // mode and the sub-pages it hosts.

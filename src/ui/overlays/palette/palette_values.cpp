@@ -20,7 +20,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 
 namespace quorin::ui {
 

@@ -12,7 +12,7 @@
 #include "gpu/adapter_registry.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

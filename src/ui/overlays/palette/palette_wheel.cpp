@@ -8,7 +8,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/overlays/palette/settings_key.h"
+#include "ui/overlays/palette/catalogue/settings_key.h"
 
 namespace quorin::ui {
 

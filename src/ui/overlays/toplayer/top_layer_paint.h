@@ -64,7 +64,7 @@ struct TransferPillScene {
 };
 void draw_transfer_pill(const TopLayerPaint& p, const TransferPillScene& scene);
 void draw_frame_rate(const TopLayerPaint& p, const FrameRateReadout& readout);
-void draw_perf_lines(const TopLayerPaint& p, const PerfLines& lines);
+void draw_memory_overlay(const TopLayerPaint& p, const MemoryOverlay& overlay);
 void draw_status_line(const TopLayerPaint& p, const TopLayer& top);
 void draw_which_key(const TopLayerPaint& p, const WhichKeyPopup& popup);
 void draw_key_reference(const TopLayerPaint& p, const VimKeyReference& reference);

@@ -11,6 +11,7 @@
 #include "ui/overlays/toplayer/key_reference_texts.h"
 #include "ui/kit/overlay/tooltip_state.h"
 #include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/memory_overlay.h"
 
 namespace quorin::ui {
 
@@ -19,12 +20,6 @@ struct FrameRateReadout {
   std::optional<text::TextLayout> text;
   float width = 0;
   bool measured = false;  // a measured rate rather than "idle"
-};
-
-// Diagnostic lines stacked above the readout; empty while they are off.
-struct PerfLines {
-  std::vector<text::TextLayout> lines;
-  float widest = 0;
 };
 
 // The vim mode label ("NOR", "VIS", …) and the keys typed so far, beside
@@ -59,7 +54,9 @@ struct TopLayer {
   // The collapsed transfer pill's summary ("2 tasks · 3 MB/s", "All done").
   std::optional<text::TextLayout> transfer_summary;
   FrameRateReadout frame_rate;
-  PerfLines perf_lines;
+  // The memory figures stacked above the readout; no lines while they are
+  // off.
+  MemoryOverlay memory;
   StatusLine status_line;
   WhichKeyPopup which_key;
 };

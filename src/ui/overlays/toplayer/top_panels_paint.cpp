@@ -104,17 +104,18 @@ void draw_frame_rate(const TopLayerPaint& p, const FrameRateReadout& readout) {
   draw_text_buffer(p.layer, *readout.text, p.color(ink, kReadoutAlpha), p.glyph_size, 22, box->y + 14.96F);
 }
 
-void draw_perf_lines(const TopLayerPaint& p, const PerfLines& perf) {
-  if (perf.lines.empty()) return;
-  const float height = 17.0F * static_cast<float>(perf.lines.size()) + 10.0F;
+void draw_memory_overlay(const TopLayerPaint& p, const MemoryOverlay& overlay) {
+  if (overlay.lines.empty()) return;
+  const float height = 17.0F * static_cast<float>(overlay.lines.size()) + 10.0F;
   // Stacked 6 px above where the readout sits.
-  const Rect box{kCorner, std::round(p.height - kCorner - 22.0F - 6.0F - height), std::max(perf.widest + 20.0F, 56.0F),
-                 height};
+  const Rect box{kCorner, std::round(p.height - kCorner - 22.0F - 6.0F - height),
+                 std::max(overlay.width + 20.0F, 56.0F), height};
   occlude(box);
   p.panel(box, 6, PaletteRole::bg_float, kReadoutAlpha);
-  for (std::size_t i = 0; i < perf.lines.size(); ++i) {
-    draw_text_buffer(p.layer, perf.lines[i], p.color(PaletteRole::on_accent_text, kReadoutAlpha), p.glyph_size, 22,
-                     box.y + 5.0F + 17.0F * static_cast<float>(i) + 12.75F);
+  for (std::size_t i = 0; i < overlay.lines.size(); ++i) {
+    if (!overlay.lines[i].layout) continue;
+    draw_text_buffer(p.layer, *overlay.lines[i].layout, p.color(PaletteRole::on_accent_text, kReadoutAlpha),
+                     p.glyph_size, 22, box.y + 5.0F + 17.0F * static_cast<float>(i) + 12.75F);
   }
 }
 

@@ -11,8 +11,8 @@
 #include "ui/window/actions/pane_actions.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/panes/remembered_folder_view.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -27,7 +27,7 @@ void dedupe_in(PaneNode& node, const ui::TabContext& ctx, std::set<std::uint8_t>
     for (Tab& tab : pane->tabs) {
       const auto section = fs::parse_sidebar_section_location(tab.location);
       if (!section || seen.insert(*section).second) continue;
-      drop_file_tab(std::exchange(tab, ui::file_tab_from_session(ctx, "")));
+      drop_file_tab(std::exchange(tab, tab_in_remembered_view(ctx, "")));
       changed = true;
     }
   } else if (PaneSplit* split = node.split()) {

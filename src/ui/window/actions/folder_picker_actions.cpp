@@ -11,13 +11,13 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
+#include "ui/chrome/panes/remembered_folder_view.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/window/actions/archive_password_actions.h"
@@ -75,7 +75,7 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const ui::TabCont
   picker.wanted_height = ui.palette_state ? palette_content_height(*ui.palette_state) : 0.0F;
   const std::string location = start && is_folder_path(*start) ? *start : std::string();
   const std::uint32_t id = ui.next_pane_id++;
-  ui.picker = PickerPane{.pane = new_pane(id, ui::file_tab_from_session(ctx, location), ui.pane_area_width),
+  ui.picker = PickerPane{.pane = new_pane(id, tab_in_remembered_view(ctx, location), ui.pane_area_width),
                          .view_rect = {}};
 
   picker.open = true;

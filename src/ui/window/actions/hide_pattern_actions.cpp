@@ -11,6 +11,7 @@
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "ops/jobs/record_activity.h"
+#include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
@@ -130,7 +131,8 @@ bool apply_hide_pattern(UiState& ui, const ui::TabContext& ctx) {
   close_hide_pattern_dialog(d);
   std::vector<store::HideRule> rules = store::hide_rules();
   rules.push_back(store::HideRule{.scope = scope, .folder = folder, .pattern = pattern, .show = false, .regex = false});
-  if (!store::set_hide_rules(rules)) return true;
+  // What the rules were before is kept for the Undo of the toast.
+  if (!store::save_visibility_snapshot([&] { return store::set_hide_rules(rules); })) return true;
   store::mark_settings_changed();
   ops::ActivityPayload payload;
   payload.names = {pattern};

@@ -6,6 +6,7 @@
 
 #include "ui/window/frame/chrome_surfaces.h"
 #include "ui/window/frame/link_rings.h"
+#include "ui/window/frame/memory_watch.h"
 #include "ui/window/frame/overlay_surfaces.h"
 #include "ui/window/frame/pane_surface.h"
 #include "ui/window/frame/preview_surface.h"
@@ -57,6 +58,7 @@ constexpr auto make_frame_list() {
     {Window, LayOut, window_ready_renderer},
     {Window, LayOut, window_place_icons},
     {Previews, LayOut, previews_lay_out},
+    {Window, LayOut, window_watch_memory},  // once the previews are uploaded
     {Window, LayOut, window_note_cut_items},
     {QuickBar, LayOut, quick_bar_take_enable},
     {Window, Paint, window_open_layers},
@@ -133,13 +135,15 @@ gpu::FrameDrawData paint_frame(const PaintRequest& request) {
   PreviewFrameMemory preview_memory;
   float drag_scroll_hold = 0;
   std::vector<std::uint64_t> evicted;
+  bool texture_notice_armed = true;
   FrameRun run{.ui = request.ui,
                .fonts = request.fonts,
                .tab_context = tab_context,
                .host = host,
                .preview_memory = preview_memory,
                .drag_scroll_hold = drag_scroll_hold,
-               .evicted_textures = evicted};
+               .evicted_textures = evicted,
+               .texture_notice_armed = texture_notice_armed};
   run.width = request.width;
   run.height = request.height;
   run.layout = request.layout;

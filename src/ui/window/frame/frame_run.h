@@ -46,6 +46,9 @@ struct FrameRun {
   float& drag_scroll_hold;
   // Textures the renderer dropped, for every window to forget.
   std::vector<std::uint64_t>& evicted_textures;
+  // Whether the preview-texture notice may show (again): one flag for the
+  // whole program, since the windows share their device's textures.
+  bool& texture_notice_armed;
   // The surface's physical size and when the frame started.
   std::uint32_t physical_width = 1;
   std::uint32_t physical_height = 1;

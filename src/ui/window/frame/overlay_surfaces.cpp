@@ -28,8 +28,8 @@
 #include "ui/window/frame/content_area.h"
 #include "ui/overlays/palette/palette_display_step.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/palette_popovers.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/popovers/palette_popovers.h"
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_frame.h"
 #include "ui/window/actions/bookmark_overlays.h"
@@ -40,7 +40,6 @@
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/frame/folder_picker_window_paint.h"
 #include "ui/window/input/batch_rename_bar_input.h"
-#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_geometry.h"
@@ -143,7 +142,6 @@ void palette_lay_out(FrameRun& run) {
     WindowPageServices services{run.ui, run.fonts, run.tab_context};
     const PageFrame frame{palette_rect(palette, run.width, run.height), run.width, run.height};
     moving |= page_step(services, frame, dt);
-    moving |= settings_page_frame(run.ui, run.fonts, run.width, run.height, dt);
   }
   run.unsettled |= moving;
 }

@@ -24,7 +24,7 @@ void draw_top_layer(gpu::FrameLayers& frame, const UiState& ui, const store::The
   const ToastArea area = toast_area(ui.transfer_pill, p.width, p.height);
   paint_toasts(frame, ui.toasts, area.width, area.height, palette, glyph_size);
   draw_frame_rate(p, ui.top_layer.frame_rate);
-  draw_perf_lines(p, ui.top_layer.perf_lines);
+  draw_memory_overlay(p, ui.top_layer.memory);
   draw_status_line(p, ui.top_layer);
   draw_which_key(p, ui.top_layer.which_key);
   draw_key_reference(p, ui.key_reference);

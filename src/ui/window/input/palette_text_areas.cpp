@@ -3,7 +3,7 @@
 #include "ui/kit/text_input/ime_area.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 
 namespace quorin::ui {
 

@@ -8,6 +8,7 @@
 #include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/display_scale.h"
 #include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/chrome/activity/activity_rows.h"
 #include "ui/window/follow/follow_menu_input.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/chrome/panes/welcome_page.h"
@@ -18,6 +19,7 @@
 #include "ui/chrome/sidebar/sidebar_press_drag.h"
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"
 #include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
@@ -37,6 +39,7 @@
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/actions/open_selection.h"
 #include "ui/window/actions/preview_placement_actions.h"
+#include "ui/window/actions/removal_undo.h"
 #include "ui/window/actions/selection_paths.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/context_menu/context_click.h"
@@ -80,8 +83,7 @@ namespace {
 
 constexpr double kPointerAway = -100000.0;
 
-// What a toast's button does; a button of a kind with no branch here does
-// nothing.
+// What a toast's button does.
 void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
   UiState& ui = w.ui;
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
@@ -95,7 +97,17 @@ void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional
       }
     }
   } else if (action == toast_action::kUndoHideRules) {
-    store::restore_visibility_snapshot();
+    // Items the restored rules hide or show again are listed anew.
+    if (store::restore_visibility_snapshot()) restart_all_listings(window_panes(ui), w.tabs);
+  } else if (action == toast_action::kUndoTagDelete) {
+    undo_tag_delete(ui, w.tabs);
+  } else if (action == toast_action::kUndoBookmarkRemove) {
+    undo_bookmark_remove(ui, w.fonts);
+  } else if (action == toast_action::kOpenSettings) {
+    // Both cache notices point at the "Preview cache" choice, which sets
+    // the budgets.
+    open_palette_at(ui, w.fonts, kPreviewCacheSettingId);
+    sync_ime_allowed(w);
   } else if (action == toast_action::kOpenLanguageFolder) {
     open_pending_folder(ui, w.tabs);
   } else if (action == toast_action::kUndoTagImport) {

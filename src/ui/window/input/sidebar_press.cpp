@@ -3,7 +3,6 @@
 #include "fs/locations/location.h"
 #include "fs/rows/entry_filter.h"
 #include "fs/tree/dir_tree.h"
-#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/settings/setting_path.h"
@@ -18,6 +17,7 @@
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/recent_rows.h"
 #include "ui/chrome/sidebar/removed_tag_undo.h"
+#include "ui/overlays/bookmarks/bookmark_removal.h"
 #include "ui/overlays/menus/row_menu_openers.h"
 #include "ui/chrome/sidebar/row_menus.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
@@ -142,15 +142,10 @@ bool remove_network_place_row(const SidebarRow& r) {
 
 bool remove_bookmark_row(Press& p, const SidebarRow& r) {
   if (r.row_kind == SidebarRowKind::BookmarkFolder || r.tree_kind == TreePayloadKind::Child) return false;
-  const std::string path = r.path;
-  std::optional<store::Bookmark> removed = store::remove_bookmark(*store::lock_bookmark_store(), path);
+  std::optional<store::Bookmark> removed = remove_bookmark_recorded(r.path);
   if (!removed) return false;
-  store::mark_settings_changed();
-  rebuild_bookmark_rows(p.s, p.fonts);
-  ops::ActivityPayload payload;
-  payload.names = {removed->name.empty() ? fs::file_name_of(removed->path) : removed->name};
   store::remember_removed_bookmark(std::move(*removed));
-  ops::record_activity(store::ActivityKind::bm_del, 1, 0, std::move(payload));
+  rebuild_bookmark_rows(p.s, p.fonts);
   return true;
 }
 

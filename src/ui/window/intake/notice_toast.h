@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ops/jobs/activity_notice.h"
-#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/palette/update/update_hint.h"
 #include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {

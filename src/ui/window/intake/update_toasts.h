@@ -2,8 +2,8 @@
 
 // The check thread posts its result and reads the staged state through
 // these; the window shows the result below.
-#include "ui/overlays/palette/staged_update.h"
-#include "ui/overlays/palette/update_slots.h"
+#include "ui/overlays/palette/update/staged_update.h"
+#include "ui/overlays/palette/update/update_slots.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -12,7 +12,7 @@
 #include "store/themes/theme_settings.h"
 #include "ui/kit/paint/relayout_requests.h"
 #include "ui/window/palette/apply_setting.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/window/palette/window_page_services.h"

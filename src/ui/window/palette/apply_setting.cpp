@@ -23,14 +23,14 @@
 #include "store/themes/theme_settings.h"
 #include "i18n/text_lookup.h"
 #include "ui/kit/paint/relayout_requests.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/notices_document.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/overlays/palette/palette_popup.h"
-#include "ui/overlays/palette/settings_catalogue.h"
-#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_switches.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
@@ -69,11 +69,6 @@ constexpr std::array<std::pair<SettingsTag, std::uint8_t>, 24> kPopupTags = {{
     {SettingsTag::window_size, 23},
 }};
 
-// The pages their own code opens, by tag.
-constexpr std::array<std::pair<SettingsTag, PaletteOpener>, 1> kPageTags = {{
-    {SettingsTag::appearance_page, PaletteOpener::appearance_page},
-}};
-
 
 template <class Table>
 auto find_tag(const Table& table, SettingsTag tag) -> const typename Table::value_type* {
@@ -81,6 +76,22 @@ auto find_tag(const Table& table, SettingsTag tag) -> const typename Table::valu
     if (row.first == tag) return &row;
   }
   return nullptr;
+}
+
+// Opens the choice pop-up of a pop-up row.
+void open_setting_popup(PaletteState& state, SettingsTag tag, text::FontContext& fonts) {
+  const auto* popup = find_tag(kPopupTags, tag);
+  if (popup == nullptr) return;
+  const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
+  if (popup->second == 0 && !state.language_labels) {
+    std::vector<text::TextLayout> labels;
+    for (const std::string& label : choice_option_labels(0, context)) {
+      labels.push_back(text::shape_ui_label(fonts, label));
+    }
+    state.language_labels = std::move(labels);
+  }
+  open_choice_popup(state.choice, popup->second, context);
+  state.choice.widest_label = widest_choice_label(fonts, popup->second, context);
 }
 
 void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) {
@@ -175,29 +186,6 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
 void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& services, bool alt) {
   PaletteState& state = palette_of(ui.palette_state);
   const SettingsTag tag = action.tag;
-  if (const auto* popup = find_tag(kPopupTags, tag)) {
-    const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
-    if (popup->second == 0 && !state.language_labels) {
-      std::vector<text::TextLayout> labels;
-      for (const std::string& label : choice_option_labels(0, context)) {
-        labels.push_back(text::shape_ui_label(services.fonts, label));
-      }
-      state.language_labels = std::move(labels);
-    }
-    open_choice_popup(state.choice, popup->second, context);
-    state.choice.widest_label = widest_choice_label(services.fonts, popup->second, context);
-    return;
-  }
-  if (const ToggleRow* row = find_toggle_row(tag)) return apply_toggle(ui, *row, services);
-  if (const auto opened = page_opened_by_tag(static_cast<std::uint8_t>(tag))) {
-    WindowPageServices page_services{ui, services.fonts, services.tabs};
-    open_settings_page(*opened, page_services);
-    return;
-  }
-  if (const auto* page = find_tag(kPageTags, tag)) {
-    run_palette_opener(page->second, ui, services.fonts);
-    return;
-  }
   switch (tag) {
     case SettingsTag::specific_folder: open_new_tab_folder_field(ui, services.fonts); return;
     case SettingsTag::feedback: open_link(services.feedback_address, services); return;
@@ -224,7 +212,85 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     case SettingsTag::sidebar_section: toggle_sidebar_section(action.index); return;
     case SettingsTag::clear_recent_history: clear_recent_history(ui); return;
     case SettingsTag::folder_size_option: toggle_folder_size_option(ui, action.index, services); return;
-    default: return;  // 0, the other platform's status rows and the sliders
+    // Choice pop-ups.
+    case SettingsTag::language:
+    case SettingsTag::graphics:
+    case SettingsTag::theme:
+    case SettingsTag::light_theme:
+    case SettingsTag::dark_theme:
+    case SettingsTag::hover_spread:
+    case SettingsTag::tab_width:
+    case SettingsTag::tab_overflow:
+    case SettingsTag::tab_group_number:
+    case SettingsTag::age_badge_colors:
+    case SettingsTag::age_badge_style:
+    case SettingsTag::age_color_mapping:
+    case SettingsTag::age_badge_chroma:
+    case SettingsTag::new_tab_position:
+    case SettingsTag::new_tab_folder:
+    case SettingsTag::preview_cache:
+    case SettingsTag::activity_history:
+    case SettingsTag::name_conflicts:
+    case SettingsTag::toast_duration:
+    case SettingsTag::new_tab_view:
+    case SettingsTag::drag:
+    case SettingsTag::ctrl_drag:
+    case SettingsTag::frame_rate_cap:
+    case SettingsTag::window_size: open_setting_popup(state, tag, services.fonts); return;
+    // Switches.
+    case SettingsTag::preview_plugins:
+    case SettingsTag::plugin_suggest:
+    case SettingsTag::focus_new_tab_on_open:
+    case SettingsTag::zebra_stripes:
+    case SettingsTag::truncate_middle:
+    case SettingsTag::group_keeps_tree:
+    case SettingsTag::flat_folder_icons:
+    case SettingsTag::auto_check_update:
+    case SettingsTag::auto_install_update:
+    case SettingsTag::telemetry:
+    case SettingsTag::show_fps:
+    case SettingsTag::show_memory:
+    case SettingsTag::type_to_filter:
+    case SettingsTag::vim_mode:
+    case SettingsTag::single_click_open:
+    case SettingsTag::nav_history_dedup:
+    case SettingsTag::breadcrumb_current_only:
+    case SettingsTag::activity_auto_close:
+    case SettingsTag::mem_limit_notify:
+    case SettingsTag::everything_search:
+    case SettingsTag::everything_global_scope:
+    case SettingsTag::keep_running_on_close:
+    case SettingsTag::quick_look_space:
+    case SettingsTag::seer_space:
+    case SettingsTag::blank_double_click_up:
+    case SettingsTag::row_blank_bg_menu:
+    case SettingsTag::sidebar_tree_follow:
+    case SettingsTag::text_wrap:
+      if (const ToggleRow* row = find_toggle_row(tag)) apply_toggle(ui, *row, services);
+      return;
+    // Sub-pages.
+    case SettingsTag::view_configuration_page:
+    case SettingsTag::columns_page:
+    case SettingsTag::quick_bar_page:
+    case SettingsTag::visibility_page:
+    case SettingsTag::custom_commands_page:
+    case SettingsTag::open_with_page:
+    case SettingsTag::preview_plugins_page:
+    case SettingsTag::appearance_page:
+    case SettingsTag::keyboard_shortcuts_page:
+    case SettingsTag::vim_keys_page:
+    case SettingsTag::context_menu_order_page:
+    case SettingsTag::setup_page:
+    case SettingsTag::terms_page:
+      if (const auto opened = page_opened_by_tag(tag)) {
+        WindowPageServices page_services{ui, services.fonts, services.tabs};
+        open_settings_page(*opened, page_services);
+      }
+      return;
+    // Rows that only say something.
+    case SettingsTag::nothing:
+    case SettingsTag::quick_look_status:
+    case SettingsTag::seer_status: return;
   }
 }
 

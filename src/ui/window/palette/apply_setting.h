@@ -8,7 +8,7 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
-#include "ui/overlays/palette/settings_action.h"
+#include "ui/overlays/palette/catalogue/settings_action.h"
 
 namespace quorin::ui {
 

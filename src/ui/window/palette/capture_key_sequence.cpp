@@ -16,7 +16,6 @@
 #include "ui/window/palette/palette_list_key.h"
 #include "ui/window/palette/palette_rail_keys.h"
 #include "ui/window/palette/palette_vim_keys.h"
-#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 
@@ -123,10 +122,6 @@ void capture_key_sequence(const WindowContext& w, const platform::KeyInput& key)
   PaletteServices services = default_palette_services(w.fonts, w.tabs);
   WindowPageServices page_services{w.ui, w.fonts, w.tabs};
   if (const auto outcome = page_key(page_services, key, mods)) {
-    recorder_key(w, key, *outcome);
-    return;
-  }
-  if (const auto outcome = settings_page_key(w.ui, key, mods, services)) {
     recorder_key(w, key, *outcome);
     return;
   }

@@ -1,5 +1,4 @@
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 
@@ -14,9 +13,9 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/overlays/palette/settings_action.h"
-#include "ui/overlays/palette/settings_switches.h"
-#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/palette/catalogue/settings_action.h"
+#include "ui/overlays/palette/catalogue/settings_switches.h"
+#include "ui/overlays/palette/update/update_hint.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -122,7 +121,6 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
   }
   WindowPageServices page_services{ui, services.fonts, services.tabs};
   if (const auto taken = page_press(page_services, click)) return *taken;
-  if (const auto taken = settings_page_click(ui, click, services)) return *taken;
   if (const auto slider = slider_of(e)) {
     start_list_slider_drag(state, services.fonts, *slider, click.x, click.window_width, click.window_height);
     return true;

@@ -7,7 +7,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/window/hover/hover_refresh.h"
@@ -16,7 +16,6 @@
 #include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
-#include "ui/window/palette/settings_page_actions.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/page_table.h"
@@ -58,9 +57,7 @@ bool palette_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
   if (!e.pressed) {
     if (e.button == 0) {
       WindowPageServices services{w.ui, w.fonts, w.tabs};
-      const bool page_drag =
-          page_release(services, page_pointer(*state, px, py, area)) ||
-          settings_page_pointer_released(w.ui, w.fonts, px, py, area.window_width, area.window_height);
+      const bool page_drag = page_release(services, page_pointer(*state, px, py, area));
       if (end_palette_pointer_drags(w.ui, w.fonts) || page_drag) w.host.repaint();
     }
     return false;
@@ -110,8 +107,7 @@ bool palette_pointer_moved(const WindowContext& w) {
     return true;
   }
   WindowPageServices services{w.ui, w.fonts, w.tabs};
-  if (page_drag(services, page_pointer(*state, px, py, area)) ||
-      settings_page_pointer_moved(w.ui, w.fonts, px, py, area.window_width, area.window_height)) {
+  if (page_drag(services, page_pointer(*state, px, py, area))) {
     w.host.repaint();
     return true;
   }

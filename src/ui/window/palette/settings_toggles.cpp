@@ -12,7 +12,7 @@
 #include "store/tags/shared_tags.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/catalogue/settings_switches.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/pane_reloads.h"

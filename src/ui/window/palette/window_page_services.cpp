@@ -5,6 +5,7 @@
 #include "fs/locations/location.h"
 #include "ops/commands/command_start.h"
 #include "ui/overlays/palette/pages/page_table.h"
+#include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "store/settings/settings_signals.h"
 #include "ui/kit/paint/relayout_requests.h"
@@ -25,6 +26,8 @@ ToastList& WindowPageServices::toasts() { return ui_.toasts; }
 WindowColumnSets WindowPageServices::column_sets() { return WindowColumnSets{ui_.window_columns, ui_.pane_root}; }
 
 void WindowPageServices::open_page(SettingsPage page) { open_palette_page(ui_, fonts_, tabs_, page); }
+
+void WindowPageServices::require_plugin_terms() { pages::Terms::require_plugin_terms(*this); }
 
 void WindowPageServices::pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) {
   open_folder_picker(ui_, fonts_, tabs_, purpose, std::move(start));

@@ -29,6 +29,7 @@ class WindowPageServices final : public PageServices {
   ToastList& toasts() override;
   WindowColumnSets column_sets() override;
   void open_page(SettingsPage page) override;
+  void require_plugin_terms() override;
   void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) override;
   FocusedItems focused_items() override;
   void run_command(std::string_view command_id, const ops::CommandContext& context) override;

@@ -25,6 +25,7 @@ TEST(RemovedTagUndo, KeepsOnlyTheLastRemovedTagAndRecordsItsDeletion) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries.front().kind, store::ActivityKind::tag_del);
   EXPECT_EQ(entries.front().names, std::vector<std::string>{"Work"});
+  EXPECT_EQ(entries.front().detail, "Work") << "the name its toast and row say";
   EXPECT_EQ(entries.front().extra, 3u);
   EXPECT_EQ(entries.front().succeeded, 1u);
   store::reset_activity_log_for_tests();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/navigation.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
@@ -129,6 +131,27 @@ TEST_F(OpenTabsTest, ANewTabTakesItsViewFromTheCurrentTabBySetting) {
   open_new_tab(window_panes(ui), ctx, at("x"), true);
   EXPECT_EQ(active_tab(pane()).view_mode, fs::ViewMode::Details);
   EXPECT_EQ(active_tab(pane()).icon_level, 0U);
+}
+
+TEST_F(OpenTabsTest, AFolderThatKeepsItsOwnViewShowsItInANewTab) {
+  store::view_ownership.set(3);
+  store::reset_folder_views_for_tests();
+  fs::FolderView by_size;
+  by_size.sort_key = fs::SortKey::Size;
+  by_size.sort_ascending = false;
+  fs::store_folder_view(at("y"), by_size);
+  store::new_tab_view.set(2);
+
+  open_new_tab(window_panes(ui), ctx, at("y"), true);
+  EXPECT_EQ(active_tab(pane()).view_mode, fs::ViewMode::Details);
+  EXPECT_EQ(active_tab(pane()).sort_key, fs::SortKey::Size);
+  EXPECT_FALSE(active_tab(pane()).sort_ascending);
+  EXPECT_EQ(active_tab(pane()).current_view, by_size);
+
+  // Nothing remembered: the new-tab setting decides.
+  open_new_tab(window_panes(ui), ctx, at("z"), true);
+  EXPECT_EQ(active_tab(pane()).view_mode, fs::ViewMode::Icons);
+  store::reset_folder_views_for_tests();
 }
 
 TEST_F(OpenTabsTest, PathsOpenInTheGivenPaneAndTheFocusFollowsTheSetting) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/overlays/palette/available_version.h"
+#include "ui/overlays/palette/update/available_version.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "palette_geometry_fixture.h"
 #include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "palette_window_fixture.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/palette/palette_list_key.h"
-#include "ui/overlays/palette/settings_action.h"
+#include "ui/overlays/palette/catalogue/settings_action.h"
 
 namespace quorin::ui {
 namespace {

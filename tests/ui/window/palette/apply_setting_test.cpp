@@ -14,11 +14,11 @@
 #include "store/settings/text_settings.h"
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_settings.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/catalogue/settings_catalogue.h"
 #include "ui/overlays/palette/settings_element.h"
-#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/catalogue/settings_switches.h"
 
 namespace quorin::ui {
 namespace {

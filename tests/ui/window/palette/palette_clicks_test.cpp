@@ -18,7 +18,7 @@
 #include "ui/overlays/palette/palette_values.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
-#include "ui/overlays/palette/update_slots.h"
+#include "ui/overlays/palette/update/update_slots.h"
 
 namespace quorin::ui {
 namespace {

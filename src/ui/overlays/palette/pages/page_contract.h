@@ -11,6 +11,7 @@
 #include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui {
 
@@ -47,7 +48,7 @@ concept SettingsPageType =
              PopoverLayer layer, const SettingsElement& hovered) {
       { P::kId } -> std::convertible_to<SettingsPage>;
       { P::kLook } -> std::convertible_to<PageLook>;
-      { std::span<const std::uint8_t>(P::kCatalogueTags) };
+      { std::span<const SettingsTag>(P::kCatalogueTags) };
       { P::open(services) } -> std::same_as<void>;
       { P::lay_out(shown, frame) } -> std::same_as<typename P::Layout>;
       { P::hit(shown, palette_shown, layout, x, y) } -> std::same_as<SettingsElement>;
@@ -68,5 +69,37 @@ concept SettingsPageType =
       { P::paint_popovers(shown, palette_shown, popovers, layer) } -> std::same_as<void>;
       { P::hover(page, hovered) } -> std::same_as<bool>;
     };
+
+// The contract's declarations, for a page type to name once: its behaviour
+// is described beside the macro, member by member where it says more than
+// the contract above. A page whose rows scroll as a plain list takes
+// `list`, `wheel` and `max_first` from `ScrolledRows` instead of declaring
+// them with SETTINGS_PAGE_LIST_MEMBERS.
+#define SETTINGS_PAGE_MEMBERS                                                                                     \
+  static void open(PageServices& services);                                                                      \
+  static Layout lay_out(const State& page, const PageFrame& frame);                                              \
+  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x,      \
+                             float y);                                                                           \
+  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,               \
+                    const Layout& layout);                                                                       \
+  static std::optional<bool> press(PageServices& services, const PaletteClick& click);                           \
+  static bool release(PageServices& services, const PagePointer& pointer);                                       \
+  static bool drag(PageServices& services, const PagePointer& pointer);                                          \
+  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key,                       \
+                                    std::uint32_t modifiers);                                                    \
+  static void refresh(PageServices& services);                                                                   \
+  static void relayout(PageServices& services);                                                                  \
+  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);                        \
+  static bool step(PageServices& services, const PageFrame& frame, float dt);                                    \
+  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);                      \
+  static PageTyping typing(const State& page);                                                                   \
+  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,        \
+                             PopoverLayer layer);                                                                \
+  static bool hover(State& page, const SettingsElement& hovered)
+
+#define SETTINGS_PAGE_LIST_MEMBERS                                                                                \
+  static std::optional<ShownList> list(const State& page, const PageFrame& frame);                               \
+  static void wheel(State& page, const PageFrame& frame, std::size_t first);                                     \
+  static std::size_t max_first(const State& page, const PageFrame& frame)
 
 }  // namespace quorin::ui

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <type_traits>
+#include <variant>
 
 #include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/pages/columns/columns.h"
-#include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
@@ -37,6 +37,14 @@ struct PageTypes<First, Rest...> {
   template <class S>
   using of_state = std::conditional_t<std::is_same_v<S, typename First::State>, First,
                                       typename PageTypes<Rest...>::template of_state<S>>;
+};
+
+// The one slot that holds the open page's state, empty while the list shows.
+template <class List>
+struct OpenPageOf;
+template <class... P>
+struct OpenPageOf<PageTypes<P...>> {
+  using type = std::variant<std::monostate, typename P::State...>;
 };
 
 // Every settings page.

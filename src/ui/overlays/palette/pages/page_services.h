@@ -40,6 +40,8 @@ class PageServices {
   virtual WindowColumnSets column_sets() = 0;
   // Opens another page in place of the open one.
   virtual void open_page(SettingsPage page) = 0;
+  // Opens the plug-in terms in place of the open page; agreeing returns to the plug-ins.
+  virtual void require_plugin_terms() = 0;
   // Opens the folder picker for `purpose` on `start` (This PC when none).
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
   // The key pages: the context menu the window shows while it still reads its entries (none otherwise).

@@ -7,7 +7,7 @@
 
 #include "ui/overlays/palette/pages/page_list.h"
 #include "ui/overlays/palette/pages/page_services.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
@@ -16,10 +16,14 @@ namespace {
 
 template <class... P>
 constexpr std::array<PageRow, sizeof...(P)> rows_of(PageTypes<P...>*) {
-  return {PageRow{P::kId, std::span<const std::uint8_t>(P::kCatalogueTags), &P::open}...};
+  return {PageRow{P::kId, std::span<const SettingsTag>(P::kCatalogueTags), &P::open}...};
 }
 
 constexpr auto kPageTable = rows_of(static_cast<SettingsPageTypes*>(nullptr));
+
+// A page added to the table needs its state in the palette's slot, and the
+// slot holds no state without a page.
+static_assert(std::is_same_v<OpenPage, OpenPageOf<SettingsPageTypes>::type>);
 
 // Runs `fn(page type, page state)` on the open page, or answers `none`
 // while no page of the table is open.
@@ -41,9 +45,9 @@ R with_open_page(Palette& palette, R none, Fn&& fn) {
 
 std::span<const PageRow> settings_page_table() { return kPageTable; }
 
-std::optional<SettingsPage> page_opened_by_tag(std::uint8_t tag) {
+std::optional<SettingsPage> page_opened_by_tag(SettingsTag tag) {
   for (const PageRow& row : kPageTable) {
-    for (const std::uint8_t t : row.catalogue_tags) {
+    for (const SettingsTag t : row.catalogue_tags) {
       if (t == tag) return row.id;
     }
   }
@@ -63,8 +67,6 @@ std::optional<SettingsPage> open_settings_page_id(const PaletteState& palette) {
   return with_open_page(palette, std::optional<SettingsPage>{},
                         [](auto type, const auto&) -> std::optional<SettingsPage> { return decltype(type)::type::kId; });
 }
-
-bool open_page_in_table(const PaletteState& palette) { return open_settings_page_id(palette).has_value(); }
 
 SettingsElement page_hit(const PaletteState& palette, const PageFrame& frame, float x, float y) {
   return with_open_page(palette, SettingsElement{}, [&](auto type, const auto& page) {

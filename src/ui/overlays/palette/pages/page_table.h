@@ -10,6 +10,7 @@
 #include "ui/overlays/palette/pages/page_input.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui {
 
@@ -21,13 +22,13 @@ class PageServices;
 // how it opens.
 struct PageRow {
   SettingsPage id;
-  std::span<const std::uint8_t> catalogue_tags;
+  std::span<const SettingsTag> catalogue_tags;
   void (*open)(PageServices& services);
 };
 std::span<const PageRow> settings_page_table();
 
 // The page a catalogue row's tag opens; none for other rows.
-std::optional<SettingsPage> page_opened_by_tag(std::uint8_t tag);
+std::optional<SettingsPage> page_opened_by_tag(SettingsTag tag);
 // Makes `page` the open page; false when the table has no such page.
 bool open_settings_page(SettingsPage page, PageServices& services);
 // The open page; none while the list shows.
@@ -53,8 +54,5 @@ std::optional<SubpageInput> page_input(const PaletteState& palette);
 std::optional<PageTyping> page_typing(const PaletteState& palette);
 void page_paint_popovers(const PaletteState& palette, const PopoverCanvas& canvas, PopoverLayer layer);
 bool page_hover(PaletteState& palette, const SettingsElement& hovered);
-
-// While pages move into the table: whether the open page is one of it.
-bool open_page_in_table(const PaletteState& palette);
 
 }  // namespace quorin::ui

@@ -3,7 +3,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/overlays/palette/palette_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui::pages {
 

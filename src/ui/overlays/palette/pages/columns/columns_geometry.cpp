@@ -7,8 +7,8 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/pages/columns/columns.h"
-#include "ui/overlays/palette/row_page_hooks.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/right_aligned_chips.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
 
 namespace quorin::ui {
 

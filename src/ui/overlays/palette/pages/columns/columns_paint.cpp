@@ -4,7 +4,7 @@
 
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/columns/columns_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/pages/custom_commands/command_editor_rows.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
-#include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_cards.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include "store/keys/vim_entries.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/peer_chips.h"
+#include "ui/overlays/palette/subpage/peer_chips.h"
 
 namespace quorin::ui {
 

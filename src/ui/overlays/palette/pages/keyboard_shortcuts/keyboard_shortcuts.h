@@ -11,6 +11,7 @@
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_geometry.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/shortcuts_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 
@@ -28,34 +29,14 @@ struct KeyboardShortcuts {
 
   static constexpr SettingsPage kId = SettingsPage::keyboard_shortcuts;
   static constexpr PageLook kLook{};
-  static constexpr std::array<std::uint8_t, 1> kCatalogueTags{37};
+  static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::keyboard_shortcuts_page};
 
-  // Opens on the action the palette's search jumped to, when it did.
-  static void open(PageServices& services);
-  static Layout lay_out(const State& page, const PageFrame& frame);
-  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x, float y);
-  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,
-                    const Layout& layout);
-  static std::optional<bool> press(PageServices& services, const PaletteClick& click);
-  static bool release(PageServices& services, const PagePointer& pointer);
-  static bool drag(PageServices& services, const PagePointer& pointer);
-  // Not recording: Enter arms the recording for the selected row, Up and
-  // Down move the selection, Escape closes the page with the query emptied,
-  // other keys edit the query. Recording: see `record_key`.
-  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static std::optional<ShownList> list(const State& page, const PageFrame& frame);
-  static void wheel(State& page, const PageFrame& frame, std::size_t first);
-  static std::size_t max_first(const State& page, const PageFrame& frame);
-  static void refresh(PageServices& services);
-  static void relayout(PageServices& services);
-  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
-  // Shapes the texts again when the bindings or the refusal changed.
-  static bool step(PageServices& services, const PageFrame& frame, float dt);
-  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
-  static PageTyping typing(const State& page);
-  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
-                             PopoverLayer layer);
-  static bool hover(State& page, const SettingsElement& hovered);
+  // `open`: Opens on the action the palette's search jumped to, when it did.
+  // `key`: Not recording: Enter arms the recording for the selected row, Up and Down move the selection, Escape
+  // closes the page with the query emptied, other keys edit the query. Recording: see `record_key`.
+  // `step`: Shapes the texts again when the bindings or the refusal changed.
+  SETTINGS_PAGE_MEMBERS;
+  SETTINGS_PAGE_LIST_MEMBERS;
 
   // Opens the page with the action's row (when given) selected, scrolled
   // to and flashed; the query is emptied.

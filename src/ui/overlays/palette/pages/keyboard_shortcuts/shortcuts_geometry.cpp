@@ -5,7 +5,7 @@
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
-#include "ui/overlays/palette/palette_commands.h"
+#include "ui/overlays/palette/catalogue/palette_commands.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"

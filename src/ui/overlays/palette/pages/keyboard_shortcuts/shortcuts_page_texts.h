@@ -8,7 +8,7 @@
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/pages/key_pages/key_page_labels.h"
-#include "ui/overlays/palette/peer_chips.h"
+#include "ui/overlays/palette/subpage/peer_chips.h"
 
 namespace quorin::ui {
 

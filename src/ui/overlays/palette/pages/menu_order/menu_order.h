@@ -9,6 +9,7 @@
 #include "ui/overlays/palette/pages/menu_order/menu_order_geometry.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order_page.h"
 #include "ui/overlays/palette/pages/page_contract.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 
@@ -33,40 +34,19 @@ struct MenuOrder {
 
   static constexpr SettingsPage kId = SettingsPage::context_menu_order;
   static constexpr PageLook kLook{};
-  static constexpr std::array<std::uint8_t, 1> kCatalogueTags{39};
+  static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::context_menu_order_page};
 
-  // Opens with the query and the filter emptied; a menu the window is still
-  // reading its entries for says so.
-  static void open(PageServices& services);
-  static Layout lay_out(const State& page, const PageFrame& frame);
-  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x, float y);
-  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,
-                    const Layout& layout);
-  static std::optional<bool> press(PageServices& services, const PaletteClick& click);
-  // The primary button came up: a dragged entry drops where the pointer is.
-  static bool release(PageServices& services, const PagePointer& pointer);
-  // A pressed entry is dragged once the pointer has moved 4 px up or down
-  // (unless dragging is locked).
-  static bool drag(PageServices& services, const PagePointer& pointer);
-  // While a key is being typed for a row: Escape stops, Backspace or Delete
-  // clears the row's key, a typed character becomes it. Otherwise Alt+Up
-  // and Alt+Down move the selected entry within its menu's shown entries,
-  // Up and Down select the entry above or below, Escape closes the page
-  // with its filter emptied, other keys edit the filter.
-  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static std::optional<ShownList> list(const State& page, const PageFrame& frame);
-  static void wheel(State& page, const PageFrame& frame, std::size_t first);
-  static std::size_t max_first(const State& page, const PageFrame& frame);
-  static void refresh(PageServices& services);
-  // The texts shaped again; the selection and key capture stay.
-  static void relayout(PageServices& services);
-  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
-  static bool step(PageServices& services, const PageFrame& frame, float dt);
-  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
-  static PageTyping typing(const State& page);
-  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
-                             PopoverLayer layer);
-  static bool hover(State& page, const SettingsElement& hovered);
+  // `open`: Opens with the query and the filter emptied; a menu the window is still reading its entries for says
+  // so.
+  // `release`: The primary button came up: a dragged entry drops where the pointer is.
+  // `drag`: A pressed entry is dragged once the pointer has moved 4 px up or down (unless dragging is locked).
+  // `key`: While a key is being typed for a row: Escape stops, Backspace or Delete clears the row's key, a typed
+  // character becomes it. Otherwise Alt+Up and Alt+Down move the selected entry within its menu's shown entries, Up
+  // and Down select the entry above or below, Escape closes the page with its filter emptied, other keys edit the
+  // filter.
+  // `relayout`: The texts shaped again; the selection and key capture stay.
+  SETTINGS_PAGE_MEMBERS;
+  SETTINGS_PAGE_LIST_MEMBERS;
 
   // "Reset Order": clears the order, hidden entries and keys of every menu
   // that has any, rebuilds the page and records the reset (with its Undo)

@@ -8,8 +8,8 @@
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
 
 namespace quorin::ui {
 

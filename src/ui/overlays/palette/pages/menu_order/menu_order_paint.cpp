@@ -3,8 +3,8 @@
 #include "store/settings/settings_table.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 
 namespace quorin::ui {
 

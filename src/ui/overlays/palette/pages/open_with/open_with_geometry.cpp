@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/overlays/palette/icon_button.h"
+#include "ui/overlays/palette/paint/icon_button.h"
 #include "ui/overlays/palette/pages/open_with/open_with_geometry.h"
-#include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_cards.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

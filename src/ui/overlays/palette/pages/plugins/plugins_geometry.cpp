@@ -4,9 +4,9 @@
 
 #include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_menu_paint.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_menu_paint.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "ui/kit/geometry/rect.h"
 #include "ui/overlays/palette/pages/plugins/plugins_page.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 
 namespace quorin::ui {
 

@@ -16,12 +16,11 @@
 #include "ui/kit/paint/animation.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/plugins/plugins.h"
-#include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_menu.h"
+#include "ui/overlays/palette/subpage/subpage_menu.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui::pages {
@@ -83,7 +82,7 @@ void start_catalogue_install(PageServices& services, std::size_t row) {
 // Nothing is installed before the plug-in terms are agreed.
 void install_from_file(PageServices& services) {
   if (!plugin_terms_accepted()) {
-    Terms::require_plugin_terms(services);
+    services.require_plugin_terms();
     return;
   }
   services.pick_folder(FolderPickerPurpose::plugin_zip, std::nullopt);
@@ -124,7 +123,7 @@ std::optional<bool> PreviewPlugins::press(PageServices& services, const PaletteC
     case EK::PluginRescan: rescan(services); return true;
     case EK::PluginCatalogueAction:
       if (!plugin_terms_accepted()) {
-        Terms::require_plugin_terms(services);
+        services.require_plugin_terms();
       } else {
         start_catalogue_install(services, row);
       }

@@ -11,7 +11,7 @@
 #include "plugins/plugin_manifest.h"
 #include "plugins/plugin_text.h"
 #include "store/plugins/shared_plugin_states.h"
-#include "ui/overlays/palette/subpage_texts.h"
+#include "ui/overlays/palette/subpage/subpage_texts.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/pages/plugins/plugins_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/subpage_menu_paint.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_cards.h"
+#include "ui/overlays/palette/subpage/subpage_menu_paint.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

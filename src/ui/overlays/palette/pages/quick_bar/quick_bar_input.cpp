@@ -5,7 +5,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
-#include "ui/overlays/palette/page_closing.h"
+#include "ui/overlays/palette/subpage/page_closing.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"

@@ -10,7 +10,7 @@
 #include "store/keys/action.h"
 #include "text/shape_text.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
-#include "ui/overlays/palette/row_list.h"
+#include "ui/overlays/palette/subpage/row_list.h"
 
 namespace quorin::ui {
 

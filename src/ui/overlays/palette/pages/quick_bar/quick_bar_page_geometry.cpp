@@ -5,10 +5,10 @@
 
 #include "ui/overlays/palette/pages/quick_bar/quick_bar.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/subpage_frame.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

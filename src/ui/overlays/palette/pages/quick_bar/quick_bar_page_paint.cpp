@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/overlays/palette/icon_button.h"
+#include "ui/overlays/palette/paint/icon_button.h"
 #include "ui/overlays/palette/pages/quick_bar/quick_bar_page_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "i18n/text_lookup.h"
 #include "store/themes/custom_themes.h"
-#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 
 namespace quorin::ui {

@@ -12,7 +12,7 @@
 #include "store/themes/theme_tokens.h"
 #include "store/settings/text_rules.h"
 #include "text/shape_text.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 
 namespace quorin::ui {
 

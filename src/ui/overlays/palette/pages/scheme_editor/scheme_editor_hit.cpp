@@ -1,6 +1,6 @@
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 #include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::pages {

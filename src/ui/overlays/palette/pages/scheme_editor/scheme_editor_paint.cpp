@@ -11,9 +11,9 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor_page.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/palette_popovers.h"
-#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/popovers/palette_popovers.h"
+#include "ui/overlays/palette/popovers/palette_popup.h"
 
 namespace quorin::ui::pages {
 

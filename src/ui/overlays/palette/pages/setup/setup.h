@@ -8,6 +8,7 @@
 #include "ops/jobs/setup_notices.h"
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/setup/setup_page.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 
@@ -31,29 +32,10 @@ struct Setup {
 
   static constexpr SettingsPage kId = SettingsPage::setup;
   static constexpr PageLook kLook{PagePanel::list, PageChrome::over_root};
-  static constexpr std::array<std::uint8_t, 0> kCatalogueTags{};
+  static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::setup_page};
 
-  static void open(PageServices& services);
-  static Layout lay_out(const State& page, const PageFrame& frame);
-  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x, float y);
-  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,
-                    const Layout& layout);
-  static std::optional<bool> press(PageServices& services, const PaletteClick& click);
-  static bool release(PageServices& services, const PagePointer& pointer);
-  static bool drag(PageServices& services, const PagePointer& pointer);
-  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static std::optional<ShownList> list(const State& page, const PageFrame& frame);
-  static void wheel(State& page, const PageFrame& frame, std::size_t first);
-  static std::size_t max_first(const State& page, const PageFrame& frame);
-  static void refresh(PageServices& services);
-  static void relayout(PageServices& services);
-  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
-  static bool step(PageServices& services, const PageFrame& frame, float dt);
-  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
-  static PageTyping typing(const State& page);
-  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
-                             PopoverLayer layer);
-  static bool hover(State& page, const SettingsElement& hovered);
+  SETTINGS_PAGE_MEMBERS;
+  SETTINGS_PAGE_LIST_MEMBERS;
 
   // The primary button (and Enter in the folder field): while the page is
   // open and idle with a folder in the query field, it turns busy until

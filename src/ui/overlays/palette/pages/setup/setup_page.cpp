@@ -7,7 +7,7 @@
 #include "i18n/text_lookup.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "ui/overlays/palette/pages/setup/setup.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

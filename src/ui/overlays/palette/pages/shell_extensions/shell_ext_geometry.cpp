@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_menu_paint.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_menu_paint.h"
 
 namespace quorin::ui {
 

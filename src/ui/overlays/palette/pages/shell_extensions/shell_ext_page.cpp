@@ -8,7 +8,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "store/shellext/shared_shellext.h"
-#include "ui/overlays/palette/subpage_texts.h"
+#include "ui/overlays/palette/subpage/subpage_texts.h"
 
 namespace quorin::ui {
 

@@ -11,8 +11,8 @@
 #include "store/shellext/shellext_table.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/subpage_menu.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_menu.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

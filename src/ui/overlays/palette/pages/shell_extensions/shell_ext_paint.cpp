@@ -2,9 +2,9 @@
 
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/shell_extensions/shell_ext_geometry.h"
-#include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/subpage_menu_paint.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_cards.h"
+#include "ui/overlays/palette/subpage/subpage_menu_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -15,7 +15,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_menu.h"
+#include "ui/overlays/palette/subpage/subpage_menu.h"
 
 namespace quorin::ui::pages {
 

@@ -7,7 +7,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
 
 namespace quorin::ui {
 

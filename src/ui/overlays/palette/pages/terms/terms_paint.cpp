@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "ui/overlays/palette/pages/terms/terms.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -8,8 +8,9 @@
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 #include "ui/overlays/palette/pages/view_config/view_config_page.h"
-#include "ui/overlays/palette/reset_header.h"
-#include "ui/overlays/palette/row_list.h"
+#include "ui/overlays/palette/subpage/reset_header.h"
+#include "ui/overlays/palette/subpage/row_list.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 
@@ -25,26 +26,9 @@ struct ViewConfig : ScrolledRows<ViewConfigPage, view_config_visible_rows> {
 
   static constexpr SettingsPage kId = SettingsPage::view_configuration;
   static constexpr PageLook kLook{};
-  static constexpr std::array<std::uint8_t, 1> kCatalogueTags{6};
+  static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::view_configuration_page};
 
-  static void open(PageServices& services);
-  static Layout lay_out(const State& page, const PageFrame& frame);
-  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x, float y);
-  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,
-                    const Layout& layout);
-  static std::optional<bool> press(PageServices& services, const PaletteClick& click);
-  static bool release(PageServices& services, const PagePointer& pointer);
-  static bool drag(PageServices& services, const PagePointer& pointer);
-  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static void refresh(PageServices& services);
-  static void relayout(PageServices& services);
-  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
-  static bool step(PageServices& services, const PageFrame& frame, float dt);
-  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
-  static PageTyping typing(const State& page);
-  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
-                             PopoverLayer layer);
-  static bool hover(State& page, const SettingsElement& hovered);
+  SETTINGS_PAGE_MEMBERS;
 
   // Closes the page, the query emptied; false when it was not open.
   static bool close(PageServices& services);

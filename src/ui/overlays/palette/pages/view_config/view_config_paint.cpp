@@ -5,7 +5,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
-#include "ui/overlays/palette/palette_commands.h"
+#include "ui/overlays/palette/catalogue/palette_commands.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"

@@ -11,7 +11,7 @@
 #include "store/keys/vim_entries.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/peer_chips.h"
+#include "ui/overlays/palette/subpage/peer_chips.h"
 #include "ui/overlays/palette/pages/key_pages/key_page_labels.h"
 
 namespace quorin::ui {

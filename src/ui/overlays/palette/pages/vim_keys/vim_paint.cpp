@@ -3,7 +3,7 @@
 #include "i18n/text_lookup.h"
 #include "store/settings/settings_table.h"
 #include "ui/overlays/palette/pages/vim_keys/vim_keys.h"
-#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
 
 namespace quorin::ui::pages {
 

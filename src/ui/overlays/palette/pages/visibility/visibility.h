@@ -8,7 +8,8 @@
 
 #include "ui/overlays/palette/pages/page_contract.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
-#include "ui/overlays/palette/row_list.h"
+#include "ui/overlays/palette/subpage/row_list.h"
+#include "ui/overlays/palette/catalogue/settings_tag.h"
 
 namespace quorin::ui::pages {
 
@@ -27,29 +28,10 @@ struct Visibility {
 
   static constexpr SettingsPage kId = SettingsPage::visibility;
   static constexpr PageLook kLook{};
-  static constexpr std::array<std::uint8_t, 1> kCatalogueTags{9};
+  static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::visibility_page};
 
-  static void open(PageServices& services);
-  static Layout lay_out(const State& page, const PageFrame& frame);
-  static SettingsElement hit(const State& page, const PaletteState& palette, const Layout& layout, float x, float y);
-  static void paint(const State& page, const PaletteState& palette, const PalettePainter& painter,
-                    const Layout& layout);
-  static std::optional<bool> press(PageServices& services, const PaletteClick& click);
-  static bool release(PageServices& services, const PagePointer& pointer);
-  static bool drag(PageServices& services, const PagePointer& pointer);
-  static std::optional<PageKey> key(PageServices& services, const platform::KeyInput& key, std::uint32_t modifiers);
-  static std::optional<ShownList> list(const State& page, const PageFrame& frame);
-  static void wheel(State& page, const PageFrame& frame, std::size_t first);
-  static std::size_t max_first(const State& page, const PageFrame& frame);
-  static void refresh(PageServices& services);
-  static void relayout(PageServices& services);
-  static void query_edited(State& page, PaletteState& palette, text::FontContext& fonts);
-  static bool step(PageServices& services, const PageFrame& frame, float dt);
-  static std::optional<SubpageInput> input(const State& page, const PaletteState& palette);
-  static PageTyping typing(const State& page);
-  static void paint_popovers(const State& page, const PaletteState& palette, const PopoverCanvas& canvas,
-                             PopoverLayer layer);
-  static bool hover(State& page, const SettingsElement& hovered);
+  SETTINGS_PAGE_MEMBERS;
+  SETTINGS_PAGE_LIST_MEMBERS;
 
   // Opens the page on an empty filter with the rules a pane's rule mask
   // names marked and scrolled to.

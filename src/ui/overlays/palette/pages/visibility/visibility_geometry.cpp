@@ -5,9 +5,9 @@
 
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_frame.h"
-#include "ui/overlays/palette/subpage_header_hit.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_frame.h"
+#include "ui/overlays/palette/subpage/subpage_header_hit.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

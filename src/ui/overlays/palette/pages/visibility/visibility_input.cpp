@@ -15,12 +15,12 @@
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/pages/visibility/visibility_paint.h"
-#include "ui/overlays/palette/page_closing.h"
+#include "ui/overlays/palette/subpage/page_closing.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui::pages {

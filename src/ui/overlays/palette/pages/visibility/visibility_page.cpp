@@ -16,7 +16,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/overlays/palette/row_list.h"
+#include "ui/overlays/palette/subpage/row_list.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "store/settings/hide_rules.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

@@ -8,9 +8,9 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/pages/visibility/visibility_geometry.h"
-#include "ui/overlays/palette/palette_paint.h"
-#include "ui/overlays/palette/subpage_cards.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/paint/palette_paint.h"
+#include "ui/overlays/palette/subpage/subpage_cards.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
 #include "ui/overlays/palette/pages/page_table.h"
-#include "ui/overlays/palette/palette_commands.h"
+#include "ui/overlays/palette/catalogue/palette_commands.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/palette/window_page_services.h"
@@ -33,7 +33,7 @@ class AppearanceInputTest : public quorin::testing::HostedWindowTest {
 
   PaletteState& palette() { return palette_of(ui.palette_state); }
   AppearancePage* page() { return palette().page<AppearancePage>(); }
-  void open() { ASSERT_TRUE(open_settings_page(*page_opened_by_tag(36), services)); }
+  void open() { ASSERT_TRUE(open_settings_page(*page_opened_by_tag(SettingsTag::appearance_page), services)); }
   PagePointer pointer(float x, float y) { return {x, y, {palette_rect(palette(), kPageW, kPageH), kPageW, kPageH}}; }
   std::optional<PageKey> press_key(platform::KeyCode code) {
     platform::KeyInput key;

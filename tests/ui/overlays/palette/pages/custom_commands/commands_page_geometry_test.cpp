@@ -12,8 +12,9 @@
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/pages/custom_commands/command_fixture.h"
+#include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 
 namespace quorin::ui {
 namespace {

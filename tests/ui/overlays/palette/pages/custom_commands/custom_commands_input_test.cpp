@@ -15,7 +15,7 @@
 #include "ui/overlays/palette/pages/custom_commands/commands_page_geometry.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/overlays/palette/subpage_rows.h"
+#include "ui/overlays/palette/subpage/subpage_rows.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/overlays/palette/pages/page_table.h"
