@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_on_files.h"
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -14,8 +15,15 @@ namespace {
 
 using quorin::testing::all_one_colour;
 using quorin::testing::TempDir;
-using quorin::testing::window_of;
 using quorin::testing::xdotool;
+
+// The program on a folder "files" of fa.txt, fi.txt and fo.txt, the quick
+// bar hidden, and its window (empty when none showed).
+quorin::testing::ProgramWindow start_on_three_files(TempDir& home) {
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
+  for (const char* name : {"fa.txt", "fi.txt", "fo.txt"}) home.write(std::string("files/") + name, "x");
+  return quorin::testing::start_on_files(QUORIN_BINARY, home);
+}
 
 // Letters typed faster than the window takes them all reach the filter: the
 // first one gives the filter box the keyboard, and the ones queued behind
@@ -23,13 +31,8 @@ using quorin::testing::xdotool;
 TEST(TypeToFilterWindow, LettersTypedFastAllReachTheFilter) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
   TempDir home;
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  for (const char* name : {"fa.txt", "fi.txt", "fo.txt"}) home.write(std::string("files/") + name, "x");
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  auto [running, window] = start_on_three_files(home);
+  ASSERT_FALSE(window.empty()) << "no window";
   quorin::testing::WindowPicture picture(window);
   picture.settled();
   constexpr int kSecondRowY = quorin::testing::kFirstRowY + 22;
@@ -62,13 +65,8 @@ TEST(TypeToFilterWindow, LettersTypedFastAllReachTheFilter) {
 TEST(TypeToFilterWindow, TheRowUnderTheStillPointerStaysHoveredAfterATypedLetter) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
   TempDir home;
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  for (const char* name : {"fa.txt", "fi.txt", "fo.txt"}) home.write(std::string("files/") + name, "x");
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  auto [running, window] = start_on_three_files(home);
+  ASSERT_FALSE(window.empty()) << "no window";
   // The steps stop at the first that fails; the program is ended after them
   // in any case.
   [&] {

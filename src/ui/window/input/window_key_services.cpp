@@ -246,17 +246,12 @@ void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
     repaint();
     return;
   }
-  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-  if (edit_text_input(input.routing(), TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,
-                      system_pasteboard())) {
-    refresh();
-  }
-  sync_ime_area();
+  edit_field(TextFocusKind::SidebarEditor, key);
 }
 
 void WindowKeyServices::edit_field(TextFocusKind kind, const platform::KeyInput& key) {
   WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) repaint();
+  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) refresh();
   sync_ime_area();
 }
 
@@ -442,12 +437,7 @@ void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
     repaint();
     return;
   }
-  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-  if (edit_text_input(input.routing(), TextFocusKind::ActivitySearch, key, ui.keyboard.modifiers,
-                          system_pasteboard())) {
-    repaint();
-  }
-  sync_ime_area();
+  edit_field(TextFocusKind::ActivitySearch, key);
 }
 
 // Every key of a focused filter box ends with the input method following
