@@ -166,7 +166,7 @@ void UiRenderer::release_previews(const std::vector<std::uint64_t>& keys) {
 
 std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_texture(
     std::uint64_t key, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
-  if (!preview_) return std::unexpected(Error{"preview renderer not built yet"});
+  if (!preview_) return std::unexpected(Error{"no preview renderer"});
   // A buffer of any other size than width × height × 4 is not this picture.
   if (width == 0 || height == 0 || rgba.size() != std::uint64_t{width} * height * 4) {
     return std::unexpected(Error{"preview picture with no pixels"});
@@ -196,7 +196,7 @@ std::vector<std::uint64_t> UiRenderer::set_texture_budget(std::uint64_t budget) 
 std::expected<void, Error> UiRenderer::upload_playback_texture(std::uint64_t key, std::uint32_t width,
                                                                std::uint32_t height,
                                                                std::span<const std::uint8_t> rgba) {
-  if (!preview_) return std::unexpected(Error{"preview renderer not built yet"});
+  if (!preview_) return std::unexpected(Error{"no preview renderer"});
   if (width == 0 || height == 0 || rgba.size() != std::uint64_t{width} * height * 4) {
     return std::unexpected(Error{"playback picture with no pixels"});
   }

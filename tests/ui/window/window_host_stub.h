@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +14,21 @@ namespace quorin::testing {
 
 // A window host that only remembers what is asked of it, on a surface of
 // a settable size: repaints, input-method switches, pointer shapes, window
-// moves and zooms, new windows and refilters, in order, and the paste jobs
-// of dropped files.
+// moves and zooms, new windows and refilters, in order, the last input
+// method area and pointer shape, and the paste jobs of dropped files.
 class WindowHostStub : public ui::WindowHost {
  public:
   void repaint() override { calls.emplace_back("repaint"); }
   ui::SurfaceSize surface_size() const override { return surface; }
   void set_ime_allowed(bool allowed) override { calls.emplace_back(allowed ? "ime on" : "ime off"); }
-  void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { calls.emplace_back("ime area"); }
-  void show_cursor_icon(platform::CursorIcon) override { calls.emplace_back("cursor"); }
+  void set_ime_area(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override {
+    calls.emplace_back("ime area");
+    ime_area = std::array<std::int32_t, 4>{x, y, width, height};
+  }
+  void show_cursor_icon(platform::CursorIcon icon) override {
+    calls.emplace_back("cursor");
+    cursor = icon;
+  }
   bool begin_move_drag() override {
     calls.emplace_back("move drag");
     return false;
@@ -37,6 +46,8 @@ class WindowHostStub : public ui::WindowHost {
   ui::SurfaceSize surface{800, 600};
   ui::TabMarkSlot marks;
   std::vector<std::string> calls;
+  std::optional<std::array<std::int32_t, 4>> ime_area;  // the last one set, physical pixels
+  std::optional<platform::CursorIcon> cursor;           // the last shape shown
   std::vector<ops::PasteRequest> pastes;
 };
 

@@ -244,9 +244,15 @@ bool sidebar_input_insert(Sidebar& s, std::string_view text, text::FontContext& 
   } else {
     changed = text::insert_text(*field, text, fonts);
   }
-  if (changed && s.tag_editor && field == &s.tag_editor->hex) reread_tag_hex(s);
-  if (changed && s.network_input && field == &s.network_input->field) s.network_input->refused = false;
+  if (changed) sidebar_input_edited(s);
   return changed;
+}
+
+void sidebar_input_edited(Sidebar& s) {
+  const text::TextField* field = active_sidebar_field(s);
+  if (field == nullptr) return;
+  if (s.tag_editor && field == &s.tag_editor->hex) reread_tag_hex(s);
+  if (s.network_input && field == &s.network_input->field) s.network_input->refused = false;
 }
 
 void cancel_sidebar_editors(Sidebar& s) {

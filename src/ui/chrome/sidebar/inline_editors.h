@@ -52,6 +52,10 @@ text::TextField* active_sidebar_field(Sidebar& s);
 // Typed text for that field (an empty text deletes the selection); the
 // hex field's colour applies as it is typed.
 bool sidebar_input_insert(Sidebar& s, std::string_view text, text::FontContext& fonts);
+// What any change of that field's text brings about: the tag editor takes
+// the colour its hex text names, and a refused network place may be tried
+// again.
+void sidebar_input_edited(Sidebar& s);
 // Escape: every input and the tag editor close without committing.
 void cancel_sidebar_editors(Sidebar& s);
 

@@ -25,9 +25,6 @@ TabStripLayout shifted_layout(std::span<const Tab> tabs, float width, float left
   return layout;
 }
 
-// The window's pane count and number are not part of the layout yet: a
-// window shows no number of its own.
-
 }  // namespace
 
 std::vector<float> tab_natural_widths(std::span<const Tab> tabs) {

@@ -10,13 +10,12 @@
 namespace quorin::ui {
 
 struct InlineEditor;
-struct TagColorEditor;
 
 // The inputs whose owners live outside the window state the routing reads
 // (dialogs, the palette, the sidebar, the find bar, the activity panel,
 // preview cards, the rename editors): whether each is open and focused, its
 // field, its geometry and what it does after an edit. Every hook is pure, so
-// a window says for each one what it does, even when that is "not open" yet.
+// a window says for each one what it does.
 // The context menu's search, the pane filter boxes and the archive-password
 // and hide-pattern dialogs are read from the window state directly.
 class TextOwners {
@@ -34,8 +33,6 @@ class TextOwners {
   // The item rename editor and the batch rename's row editor, while open.
   virtual InlineEditor* rename_editor() = 0;
   virtual InlineEditor* batch_rename_row_editor() = 0;
-  // The sidebar tag editor pop-up's colour part, while the pop-up is open.
-  virtual TagColorEditor* tag_color_editor() = 0;
   // Whether the palette's field is a sub-page's field, not its query.
   virtual bool palette_sub_page_field() const = 0;
 
@@ -47,6 +44,9 @@ class TextOwners {
   virtual void palette_reset_scroll_target() = 0;
   virtual void palette_query_changed() = 0;
   virtual bool sidebar_input_insert(std::string_view text) = 0;
+  // After a deletion in the sidebar's open input: its owner reacts as to
+  // typed text (the tag editor's colour follows its hex text).
+  virtual void sidebar_input_edited() = 0;
   virtual bool sidebar_filter_insert(std::string_view text) = 0;
   virtual void sidebar_refilter() = 0;
   virtual bool find_bar_input(std::string_view text) = 0;

@@ -12,6 +12,8 @@ namespace quorin::ui {
 // The window's rename inputs as the text routing sees them: the inline
 // editor of an item, and the batch-rename bar (its row editor while open,
 // else its focused field; every edit of a field works the preview out again).
+// Where they lie on screen comes from the window's pane layout, which the
+// text routing reads itself.
 class RenameTextOwners : public TextOwners {
  public:
   RenameTextOwners(std::optional<InlineRename>& inline_rename, std::optional<BatchRenameSession>& batch_rename,
@@ -23,11 +25,6 @@ class RenameTextOwners : public TextOwners {
   InlineEditor* rename_editor() override;
   InlineEditor* batch_rename_row_editor() override;
   void batch_rename_recompute() override;
-
-  // not wired yet: no text geometry for the batch-rename bar's fields, nor
-  // for the other kinds the window's owners hand on to these two
-  std::optional<float> field_text_x(TextFocusKind, float, float) const override { return std::nullopt; }
-  std::optional<Rect> ime_area(TextFocusKind, float, float) const override { return std::nullopt; }
 
  private:
   std::optional<InlineRename>& inline_rename_;

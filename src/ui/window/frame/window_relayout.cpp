@@ -118,8 +118,6 @@ void relayout_bookmark_popups(UiState& ui, text::FontContext& fonts) {
   if (ui.bookmark_form.texts) bookmark_form_reshape(ui.bookmark_form, fonts);
   if (ui.bookmarks_popup.texts) bookmarks_popup_reshape(ui.bookmarks_popup, fonts);
 }
-// No glyph warm-up strings are kept yet.
-void relayout_glyph_warmup(UiState&, text::FontContext&) {}
 // The activity panel shapes its labels, rows and search field again when
 // it next shows.
 void relayout_activity_panel(UiState& ui, text::FontContext& fonts) {
@@ -148,11 +146,10 @@ void drop_shaped_preview_cards(UiState& ui) {
 void relayout_toasts(UiState& ui) {
   for (Toast& toast : ui.toasts.toasts) toast.shapes.reset();
 }
-// The batch-rename bar and the item rename editor shape their fields and
-// labels again (the find bar is not part of the window state yet); the
-// bar's previews and both editors' sizes follow on the next frame.
-// The find bar's count and toggles are drawn from the shared labels, which
-// are shaped again with the others; its query is shaped here.
+// The find bar, the batch-rename bar and the item rename editor shape their
+// fields and labels again; the bar's previews and both editors' sizes follow
+// on the next frame. The find bar's count and toggles are drawn from the
+// shared labels, which are shaped again with the others.
 void relayout_find_and_rename_bars(UiState& ui, text::FontContext& fonts) {
   if (ui.find_bar) text::relayout_text_field(ui.find_bar->query, fonts);
   if (ui.batch_rename) relayout_batch_rename(*ui.batch_rename, fonts);
@@ -183,7 +180,8 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts, const ui::TabConte
   relayout_quick_bar(ui, fonts);
   relayout_sidebar(ui, fonts);
   relayout_bookmark_popups(ui, fonts);
-  relayout_glyph_warmup(ui, fonts);
+  // Glyphs reach the atlas when they are first drawn: no warm-up texts are
+  // kept that would need shaping again here.
   relayout_activity_panel(ui, fonts);
   drop_tooltip_lines(ui);
   relayout_toasts(ui);

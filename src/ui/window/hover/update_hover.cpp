@@ -5,6 +5,7 @@
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/hover/gallery_hover.h"
 #include "ui/window/hover/hover_tip_choice.h"
+#include "ui/window/hover/info_panel_hover.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/find/find_bar_window.h"
 #include "ui/window/hover/popup_hover.h"
@@ -135,6 +136,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   HoverTarget target;
   ListHover list;
   GalleryHover gallery;
+  bool info_panel_entry = false;
   std::optional<std::uint32_t> terminal_restart;
   std::optional<std::uint32_t> badge;
   const auto w = static_cast<float>(area.window_width);
@@ -157,6 +159,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
     if (on_pane_badge(p)) badge = pane->id;
     target = toolbar_hover_target(*pane, p);
     gallery = gallery_hover_at(*pane, p);
+    info_panel_entry = info_panel_entry_at(*pane, p);
     if (const auto restart = terminal_restart_rect(*pane, r.rect); restart && restart->contains(x, y)) {
       terminal_restart = pane->id;
     }
@@ -170,6 +173,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   if (!capture) {
     changed |= store_list_hover(ui, hit_pane, list);
     changed |= hover_gallery_controls(ui, hit_pane != nullptr ? hit_pane->id : 0, gallery);
+    changed |= hover_info_panel_entry(ui, hit_pane != nullptr ? hit_pane->id : 0, info_panel_entry);
   }
   changed |= hover_popups(ui, hit_pane, hit_rect, layout, area.window_width, x, y, capture);
   // The tips read the hover stored above (the tab under the pointer, the

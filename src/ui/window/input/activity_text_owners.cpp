@@ -11,6 +11,10 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/window/input/card_field_anchor.h"
+#include "ui/window/input/palette_text_areas.h"
+#include "ui/window/input/sidebar_text_areas.h"
+#include "ui/window/vim/sidebar_keyboard.h"
+#include "store/settings/settings_table.h"
 #include "ui/kit/text_input/ime_area.h"
 #include "ui/window/ui_state.h"
 
@@ -21,6 +25,12 @@ WindowTextOwners::WindowTextOwners(UiState& ui, text::FontContext& fonts)
 
 namespace {
 
+
+// The inputs whose places come from the palette's and the sidebar's layouts.
+bool side_field(TextFocusKind kind) {
+  return kind == TextFocusKind::PaletteQuery || kind == TextFocusKind::SidebarFilter ||
+         kind == TextFocusKind::SidebarEditor;
+}
 
 std::optional<Rect> search_rect(const UiState& ui, float w, float h) {
   return activity_panel_layout(ui.activity, ui.activity_panel_open, w, h, activity_metrics()).search;
@@ -43,7 +53,7 @@ bool WindowTextOwners::takes_text(TextFocusKind kind) const {
   }
 }
 
-text::TextField* WindowTextOwners::field(TextFocusKind kind) {
+text::TextField* WindowTextOwners::window_field(TextFocusKind kind) const {
   switch (kind) {
     case TextFocusKind::ActivitySearch:
       return activity_search_has_keyboard(ui_.activity, ui_.activity_panel_open) ? &*ui_.activity.search : nullptr;
@@ -66,8 +76,13 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
       if (palette.folder_field) return &*palette.folder_field;
       return query_takes_typing(palette) ? &palette.query : &palette.filter_field;
     }
-    default: return RenameTextOwners::field(kind);
+    default: return nullptr;
   }
+}
+
+text::TextField* WindowTextOwners::field(TextFocusKind kind) {
+  if (text::TextField* own = window_field(kind)) return own;
+  return RenameTextOwners::field(kind);
 }
 
 bool WindowTextOwners::sidebar_filter_insert(std::string_view text) {
@@ -108,6 +123,17 @@ bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
   return ui::sidebar_input_insert(*ui_.sidebar, text, fonts_);
 }
 
+void WindowTextOwners::sidebar_input_edited() { ui::sidebar_input_edited(*ui_.sidebar); }
+
+// An edit of the query drops the row a page was about to open on.
+void WindowTextOwners::palette_reset_scroll_target() {
+  if (ui_.palette_state) ui_.palette_state->pending_jump_target = kNoJumpTarget;
+}
+
+// The sidebar holds the vim keyboard while one of its entries has the
+// keyboard focus in vim mode.
+bool WindowTextOwners::sidebar_vim_focus() const { return store::vim_mode() && sidebar_has_keyboard(ui_); }
+
 bool WindowTextOwners::activity_search_input(std::string_view text) {
   if (!activity_search_has_keyboard(ui_.activity, ui_.activity_panel_open)) return false;
   text::TextField& field = *ui_.activity.search;
@@ -138,7 +164,21 @@ std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float wi
     const std::optional<Rect> r = card_field_text_area(ui_, kind, window_w, window_h);
     return r ? std::optional<float>(r->x) : std::nullopt;
   }
-  if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::field_text_x(kind, window_w, window_h);
+  if (side_field(kind)) {
+    // A row a page edits in place shows the query's text where that page
+    // lays the row out, not at the query field.
+    const PaletteState* palette = find_palette(ui_.palette_state);
+    if (kind == TextFocusKind::PaletteQuery && palette != nullptr && !palette->folder_field &&
+        page_text_edit_open(*palette)) {
+      return std::nullopt;
+    }
+    if (window_field(kind) == nullptr) return std::nullopt;
+    const std::optional<Rect> r = side_text_area(kind, 0.0F, window_w, window_h);
+    return r ? std::optional<float>(r->x) : std::nullopt;
+  }
+  // The rename inputs, the menu search, the pane filters and the dialogs
+  // are placed from the window state (text_field_click.h).
+  if (kind != TextFocusKind::ActivitySearch) return std::nullopt;
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r) return std::nullopt;
   return r->x + kActivitySearchTextInset;
@@ -166,10 +206,23 @@ std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_
     if (!r) return std::nullopt;
     return caret_ime_area(CaretSpan{.start = r->x, .limit = r->width}, text::caret_view_x(*f), r->y, r->height);
   }
-  if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::ime_area(kind, window_w, window_h);
+  if (side_field(kind)) {
+    const text::TextField* f = window_field(kind);
+    if (f == nullptr) return std::nullopt;
+    return side_text_area(kind, text::caret_view_x(*f), window_w, window_h);
+  }
+  if (kind != TextFocusKind::ActivitySearch) return std::nullopt;
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r || !ui_.activity.search) return std::nullopt;
   return Rect{r->x + kActivitySearchTextInset + text::caret_view_x(*ui_.activity.search), r->y, 2, r->height};
+}
+
+std::optional<Rect> WindowTextOwners::side_text_area(TextFocusKind kind, float caret, float window_w,
+                                                     float window_h) const {
+  if (kind != TextFocusKind::PaletteQuery) return sidebar_text_area(*ui_.sidebar, kind, caret, window_w, window_h);
+  const PaletteState* palette = find_palette(ui_.palette_state);
+  if (palette == nullptr) return std::nullopt;
+  return palette_text_area(*palette, caret, static_cast<std::uint32_t>(window_w), static_cast<std::uint32_t>(window_h));
 }
 
 }  // namespace quorin::ui

@@ -29,29 +29,54 @@ void sync_rename_bar_heights(UiState& ui) {
   set_heights(ui.pane_root, ui.batch_rename ? std::optional(ui.batch_rename->pane_id) : std::nullopt);
 }
 
-bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const ui::TabContext& ctx,
-                            text::FontContext& fonts) {
-  if (!ui.batch_rename) return false;
-  BatchRenameSession& bar = *ui.batch_rename;
+std::optional<PlacedRenameBar> placed_rename_bar(const UiState& ui, const PaneLayout& layout) {
+  if (!ui.batch_rename) return std::nullopt;
+  const BatchRenameSession& bar = *ui.batch_rename;
   const auto at = std::ranges::find(layout.rects, bar.pane_id, &PaneRect::pane_id);
   const Pane* pane = find_pane_cached(ui, bar.pane_id);
-  if (at == layout.rects.end() || pane == nullptr) return false;
+  if (at == layout.rects.end() || pane == nullptr) return std::nullopt;
   const Rect& r = at->rect;
-  const float px = x - r.x, py = y - r.y;
   const ToolbarLayout toolbar = pane_toolbar_layout(*pane, r.width, r.height);
-  const RenameBarLayout l =
-      rename_bar_layout(r.width, r.height, toolbar.row_height, pane->toolbar_reveal, text::text_width(bar.status));
-  if (py < l.top || py >= l.top + kRenameBarHeight) return false;
+  return PlacedRenameBar{
+      r, rename_bar_layout(r.width, r.height, toolbar.row_height, pane->toolbar_reveal, text::text_width(bar.status))};
+}
+
+std::optional<RenameBarField> focused_rename_bar_field(const UiState& ui, const PaneLayout& layout) {
+  const std::optional<PlacedRenameBar> placed = placed_rename_bar(ui, layout);
+  if (!placed) return std::nullopt;
+  const RenameBarLayout& l = placed->bar;
+  const bool pattern = ui.batch_rename->focused_field == 0;
+  const Rect& box = pattern ? l.pattern_box : l.replacement_box;
+  const float text_x = pattern ? l.pattern_text_x : l.replacement_text_x;
+  const Rect& pane = placed->pane;
+  return RenameBarField{Rect{pane.x + box.x, pane.y + box.y, box.width, box.height},
+                        CaretSpan{pane.x + text_x, l.text_width}};
+}
+
+std::optional<RenameBarElement> batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y,
+                                                       const ui::TabContext& ctx, text::FontContext& fonts) {
+  const std::optional<PlacedRenameBar> placed = placed_rename_bar(ui, layout);
+  if (!placed) return std::nullopt;
+  const RenameBarLayout& l = placed->bar;
+  const float px = x - placed->pane.x, py = y - placed->pane.y;
+  if (py < l.top || py >= l.top + kRenameBarHeight) return std::nullopt;
   if (holds_point(l.first_button, px, py)) {
     close_batch_rename(ui);
-  } else if (holds_point(l.second_button, px, py)) {
-    apply_batch_rename(ui, ctx, fonts);
-  } else if (holds_point(l.pattern_box, px, py)) {
-    bar.focused_field = 0;
-  } else if (holds_point(l.replacement_box, px, py)) {
-    bar.focused_field = 1;
+    return RenameBarElement::FirstButton;
   }
-  return true;
+  if (holds_point(l.second_button, px, py)) {
+    apply_batch_rename(ui, ctx, fonts);
+    return RenameBarElement::SecondButton;
+  }
+  if (holds_point(l.pattern_box, px, py)) {
+    ui.batch_rename->focused_field = 0;
+    return RenameBarElement::Pattern;
+  }
+  if (holds_point(l.replacement_box, px, py)) {
+    ui.batch_rename->focused_field = 1;
+    return RenameBarElement::Replacement;
+  }
+  return RenameBarElement::None;
 }
 
 }  // namespace quorin::ui

@@ -10,6 +10,7 @@
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/action_table.h"
+#include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/window_key_services.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -276,7 +277,11 @@ KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key)
 
 KeyConsumer handle_window_key(const WindowContext& w, const platform::KeyInput& key) {
   WindowKeyServices services(w);
-  return handle_key(KeyRouting{w.ui, services, w.tabs, w.fonts, [&w](Action action) { run_action(w, action); }}, key);
+  const KeyConsumer taken =
+      handle_key(KeyRouting{w.ui, services, w.tabs, w.fonts, [&w](Action action) { run_action(w, action); }}, key);
+  // A press can change what lies under the still pointer, and so its shape.
+  if (!key.released) refresh_cursor(w);
+  return taken;
 }
 
 }  // namespace quorin::ui

@@ -162,9 +162,8 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
   sync_ime_area(w);
 }
 
-// The batch-rename bar is not in this window yet: its presses are taken and
-// do nothing. A preview's follow button leaves its request for the
-// application, which alone sees the groups of every window.
+// A preview's follow button leaves its request for the application, which
+// alone sees the groups of every window.
 PanePressServices pane_press_services(const WindowContext& w) {
   PanePressServices services;
   services.request_preview_follow = [w](std::uint32_t pane_id) { w.ui.follow_menu_request = pane_id; };
@@ -458,8 +457,12 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
   }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const PaneArea area = window_pane_area(w);
-    if (batch_rename_bar_press(w.ui, layout_panes(w.ui, area.content), px, py, w.tabs, w.fonts)) {
-      sync_ime_allowed(w);
+    if (const auto part = batch_rename_bar_press(w.ui, layout_panes(w.ui, area.content), px, py, w.tabs, w.fonts)) {
+      // A press on a field puts its caret at the pointer.
+      if (*part == RenameBarElement::Pattern || *part == RenameBarElement::Replacement) {
+        dialog_field_click(w, TextFocusKind::BatchRenameField, px, py);
+      }
+      sync_ime_area(w);
       w.host.repaint();
       return;
     }
@@ -509,8 +512,15 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       .sidebar =
           [&] {
             const PaneArea area = window_pane_area(w);
-            return press_sidebar(w.ui, w.tabs, w.fonts, static_cast<float>(area.window_width),
-                                 static_cast<float>(area.window_height), px, py);
+            const auto width = static_cast<float>(area.window_width);
+            const auto height = static_cast<float>(area.window_height);
+            const std::optional<bool> taken = press_sidebar(w.ui, w.tabs, w.fonts, width, height, px, py);
+            // A press on one of its text inputs puts the caret at the pointer.
+            if (const auto kind = taken ? sidebar_text_input_at(w.ui, width, height, px, py) : std::nullopt) {
+              dialog_field_click(w, *kind, px, py);
+              sync_ime_area(w);
+            }
+            return taken;
           },
       .fonts = &w.fonts,
       .tab_marks = &w.host.tab_marks(),

@@ -6,7 +6,6 @@
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/overlays/menus/context_menu_nav.h"
 #include "ui/views/panes/pane.h"
-#include "ui/kit/text_input/tag_color_input.h"
 
 namespace quorin::ui {
 namespace {
@@ -120,12 +119,11 @@ bool pane_filter_edit(const TextRouting& r, const TextEdit& e) {
 }
 
 bool sidebar_editor_edit(const TextRouting& r, const TextEdit& e) {
-  if (text::TextField* input = r.owners.field(K::SidebarEditor)) {
-    return handler_edit(
-        *input, e, r.fonts, [&](std::string_view s) { return r.owners.sidebar_input_insert(s); }, [] {});
-  }
-  TagColorEditor* tag = r.owners.tag_color_editor();
-  return tag != nullptr && edit_then(tag->hex_field, e, r.fonts, [&] { apply_tag_color_input(*tag); });
+  text::TextField* input = r.owners.field(K::SidebarEditor);
+  return input != nullptr &&
+         handler_edit(
+             *input, e, r.fonts, [&](std::string_view s) { return r.owners.sidebar_input_insert(s); },
+             [&] { r.owners.sidebar_input_edited(); });
 }
 
 bool page_field_edit(text::TextField& field, const TextEdit& e, text::FontContext& fonts) {

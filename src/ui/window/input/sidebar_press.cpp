@@ -441,6 +441,20 @@ std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::
   return changed;
 }
 
+std::optional<TextFocusKind> sidebar_text_input_at(const UiState& ui, float window_width, float window_height,
+                                                   float x, float y) {
+  const SidebarHitInput in{.metrics = current_sidebar_metrics(),
+                           .window_width = window_width,
+                           .window_height = window_height,
+                           .user_network_place = {}};
+  switch (hit_test_sidebar(*ui.sidebar, in, x, y).kind) {
+    case H::FilterField: return TextFocusKind::SidebarFilter;
+    case H::EditingRow:
+    case H::TagEditorHex: return TextFocusKind::SidebarEditor;
+    default: return std::nullopt;
+  }
+}
+
 bool open_sidebar_row_popup(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts, float window_width,
                             float window_height, float x, float y) {
   const SidebarHitInput in{.metrics = current_sidebar_metrics(),

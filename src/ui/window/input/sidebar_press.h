@@ -5,6 +5,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
+#include "ui/kit/text_input/text_focus_kind.h"
 
 namespace quorin::ui {
 
@@ -19,6 +20,12 @@ bool handle_sidebar_hit(UiState& ui, const ui::TabContext& ctx, const SidebarHit
 // it changed something) when it lands on the sidebar, else none.
 std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                   float window_width, float window_height, float x, float y);
+
+// The text input of the sidebar a primary press at (x, y) lands on: its
+// search field, or the open inline input or tag editor hex field (for
+// SidebarEditor); none elsewhere.
+std::optional<TextFocusKind> sidebar_text_input_at(const UiState& ui, float window_width, float window_height,
+                                                   float x, float y);
 
 // A secondary press on a row of the Layouts or Tags section or on a
 // bookmark folder, in the sidebar or in a pane tab showing the section:

@@ -10,6 +10,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/views/panes/pane.h"
 #include "ui/kit/text_input/ime_area.h"
+#include "ui/window/input/batch_rename_bar_input.h"
 
 namespace quorin::ui {
 namespace {
@@ -71,6 +72,11 @@ std::optional<float> focused_field_text_x(const TextRouting& r, TextFocusKind ki
     case K::PaneFilter:
       if (const auto box = focused_filter_box(r.ui, area)) return box->pane.x + box->toolbar.filter_text_x;
       return std::nullopt;
+    case K::BatchRenameField:
+      if (const auto field = focused_rename_bar_field(r.ui, layout_panes(r.ui, area.content))) {
+        return field->span.start;
+      }
+      return std::nullopt;
     case K::ArchivePassword:
     case K::HidePattern:
       if (const auto box = dialog_field_box(r.ui, kind, area)) return box->x + kDialogTextInset;
@@ -127,6 +133,11 @@ std::optional<Rect> text_field_ime_area(const TextRouting& r, TextFocusKind kind
       const Rect& b = box->toolbar.filter_box;
       return caret_ime_area({box->pane.x + box->toolbar.filter_text_x, box->toolbar.filter_text_width}, caret,
                             box->pane.y + b.y, b.height);
+    }
+    case K::BatchRenameField: {
+      const auto bar = focused_rename_bar_field(r.ui, layout_panes(r.ui, area.content));
+      if (!bar || field == nullptr) return std::nullopt;
+      return caret_ime_area(bar->span, caret, bar->box.y, bar->box.height);
     }
     case K::ArchivePassword:
     case K::HidePattern: {

@@ -3,7 +3,6 @@
 #include "ui/views/terminal/terminal_session.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/panes/pane.h"
-#include "ui/kit/text_input/tag_color_input.h"
 
 namespace quorin::ui {
 namespace {
@@ -62,10 +61,6 @@ text::TextField* focused_text_field(const TextRouting& r, TextFocusKind kind) {
     case K::HidePattern: return dialog_field(r.ui, kind);
     case K::MenuSearch: return menu_search_open(r.ui.context_menu) ? &r.ui.context_menu.search : nullptr;
     case K::PaneFilter: return pane_filter_field(r.ui);
-    case K::SidebarEditor:
-      if (text::TextField* input = r.owners.field(kind)) return input;
-      if (TagColorEditor* tag = r.owners.tag_color_editor()) return &tag->hex_field;
-      return nullptr;
     case K::None: return nullptr;
     default: return r.owners.field(kind);
   }

@@ -227,30 +227,31 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
 }
 
 // The sidebar's inline inputs: Enter commits, Escape closes them all
-// without committing, other keys edit the open one.
+// without committing, other keys edit the open one, the input method
+// following its caret.
 void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
   UiState& ui = w_.ui;
   const text::TextField* field = active_sidebar_field(*ui.sidebar);
   const bool composing = field != nullptr && !field->preedit.empty();
-  if (!composing && is_key(key, platform::KeyCode::Escape)) {
-    cancel_sidebar_editors(*ui.sidebar);
-  } else if (!composing && is_key(key, platform::KeyCode::Enter)) {
-    const std::uint64_t tags_before = store::tags_revision();
-    commit_sidebar_editor(ui, w_.fonts);
-    // A renamed tag retitles and relists its tabs.
-    if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(window_panes(ui), w_.tabs);
-  } else {
-    WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-    edit_text_input(input.routing(), TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,
-                        system_pasteboard());
+  if (!composing && (is_key(key, platform::KeyCode::Escape) || is_key(key, platform::KeyCode::Enter))) {
+    if (is_key(key, platform::KeyCode::Escape)) {
+      cancel_sidebar_editors(*ui.sidebar);
+    } else {
+      const std::uint64_t tags_before = store::tags_revision();
+      commit_sidebar_editor(ui, w_.fonts);
+      // A renamed tag retitles and relists its tabs.
+      if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(window_panes(ui), w_.tabs);
+    }
+    ui::sync_ime_allowed(w_);
+    repaint();
+    return;
   }
-  ui::sync_ime_allowed(w_);
-  repaint();
+  edit_field(TextFocusKind::SidebarEditor, key);
 }
 
 void WindowKeyServices::edit_field(TextFocusKind kind, const platform::KeyInput& key) {
   WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) repaint();
+  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) refresh();
   sync_ime_area();
 }
 
@@ -436,12 +437,7 @@ void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
     repaint();
     return;
   }
-  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
-  if (edit_text_input(input.routing(), TextFocusKind::ActivitySearch, key, ui.keyboard.modifiers,
-                          system_pasteboard())) {
-    repaint();
-  }
-  sync_ime_area();
+  edit_field(TextFocusKind::ActivitySearch, key);
 }
 
 // Every key of a focused filter box ends with the input method following
@@ -499,9 +495,14 @@ bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput& key) {
                               .repaint = [this] { repaint(); }};
   return ui::sidebar_vim_key(w_.ui, w_.fonts, key, w_.ui.keyboard.modifiers, hooks);
 }
-void WindowKeyServices::update_cursor() {}  // not wired yet: keys leave the pointer's shape alone
+void WindowKeyServices::update_cursor() { refresh_cursor(w_); }
 
-void WindowKeyServices::refresh() { repaint(); }  // not wired yet: no hover update, only the repaint
+// What lies under the still pointer may have moved with the key (a typed
+// filter lists other rows there): the hover follows before the repaint.
+void WindowKeyServices::refresh() {
+  refresh_hover(w_);
+  repaint();
+}
 
 void WindowKeyServices::repaint() { w_.host.repaint(); }
 

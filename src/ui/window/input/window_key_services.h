@@ -42,7 +42,8 @@ class WindowKeyServices final : public KeyServices {
   void sidebar_filter_key(const platform::KeyInput& key);
   void bookmark_form_key(const platform::KeyInput& key);
   void bookmarks_popup_key(const platform::KeyInput& key);
-  // Hands the key to the text field of the kind; repaints when it changed.
+  // Hands the key to the text field of the kind; refreshes when it changed,
+  // and the input method follows the caret.
   void edit_field(TextFocusKind kind, const platform::KeyInput& key);
   void dialog_field_key(KeyLayer layer, const platform::KeyInput& key);
   bool rename_key(KeyLayer layer, const platform::KeyInput& key);

@@ -9,9 +9,7 @@
 
 namespace quorin::ui {
 
-// The text routing of one window. The inputs whose owners are not part of
-// the window yet (dialogs, palette, sidebar, find bar, activity search,
-// preview cards) keep the owners' defaults: closed.
+// The text routing of one window, over every text input the window holds.
 class WindowTextInput {
  public:
   WindowTextInput(UiState& ui, text::FontContext& fonts, const ui::TabContext& tabs)

@@ -15,13 +15,13 @@ class TextOwnersStub : public ui::TextOwners {
   text::TextField* field(ui::TextFocusKind) override { return nullptr; }
   ui::InlineEditor* rename_editor() override { return nullptr; }
   ui::InlineEditor* batch_rename_row_editor() override { return nullptr; }
-  ui::TagColorEditor* tag_color_editor() override { return nullptr; }
   bool palette_sub_page_field() const override { return false; }
   void batch_rename_recompute() override {}
   bool palette_query_input(std::string_view) override { return false; }
   void palette_reset_scroll_target() override {}
   void palette_query_changed() override {}
   bool sidebar_input_insert(std::string_view) override { return false; }
+  void sidebar_input_edited() override {}
   bool sidebar_filter_insert(std::string_view) override { return false; }
   void sidebar_refilter() override {}
   bool find_bar_input(std::string_view) override { return false; }

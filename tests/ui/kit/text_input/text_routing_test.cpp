@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/window/window_event.h"
-#include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/terminal/terminal_session.h"
@@ -15,7 +14,6 @@
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/input/route_text_edit.h"
-#include "ui/kit/text_input/tag_color_input.h"
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/input/text_focus.h"
 #include "ui/window/input/text_input_keys.h"
@@ -41,7 +39,6 @@ class RecordingOwners : public quorin::testing::TextOwnersStub {
   std::set<FocusKind> open;
   std::map<FocusKind, text::TextField> fields;
   std::optional<InlineEditor> rename;
-  std::optional<TagColorEditor> tag;
   bool sub_page = false;
   std::vector<std::string> calls;
 
@@ -53,7 +50,6 @@ class RecordingOwners : public quorin::testing::TextOwnersStub {
     return it == fields.end() ? nullptr : &it->second;
   }
   InlineEditor* rename_editor() override { return rename ? &*rename : nullptr; }
-  TagColorEditor* tag_color_editor() override { return tag ? &*tag : nullptr; }
   bool palette_sub_page_field() const override { return sub_page; }
   std::optional<float> field_text_x(FocusKind, float, float) const override { return 10.0F; }
 
@@ -64,6 +60,7 @@ class RecordingOwners : public quorin::testing::TextOwnersStub {
   bool sidebar_input_insert(std::string_view s) override {
     return handle("sidebar input", FocusKind::SidebarEditor, s);
   }
+  void sidebar_input_edited() override { log("sidebar edited"); }
   bool sidebar_filter_insert(std::string_view s) override {
     return handle("sidebar filter", FocusKind::SidebarFilter, s);
   }
@@ -185,7 +182,8 @@ TEST_F(TextRoutingTest, FollowUpsRunPerEditAndKind) {
       {FocusKind::PaletteQuery, TextEdit::preedit("n"), "ab", {"reset scroll"}},
       {FocusKind::PaletteQuery, TextEdit::preedit("n"), "ab", {}, true},
       {FocusKind::SidebarEditor, TextEdit::insert("x"), "abx", {"sidebar input 'x'"}},
-      {FocusKind::SidebarEditor, TextEdit::of(E::backspace), "a", {}},
+      {FocusKind::SidebarEditor, TextEdit::of(E::backspace), "a", {"sidebar edited"}},
+      {FocusKind::SidebarEditor, TextEdit::of(E::delete_forward), "ab", {}},  // at the end: no change
       {FocusKind::SidebarFilter, TextEdit::insert("x"), "abx", {"sidebar filter 'x'"}},
       {FocusKind::SidebarFilter, TextEdit::of(E::backspace), "a", {"refilter"}},
       {FocusKind::FindBar, TextEdit::insert("x"), "abx", {"find 'x'"}},
@@ -367,34 +365,6 @@ TEST_F(TextRoutingTest, TheRenameEditorSelectsItsWholeNameAndEditsClearItsError)
   EXPECT_TRUE(route(FocusKind::RenameEditor, TextEdit::insert("notes")));
   EXPECT_EQ(owners.rename->field.text, "notes");
   EXPECT_FALSE(owners.rename->error);
-}
-
-// Typing a colour with its hash recolours the tag at once; four digits do
-// not parse and change nothing.
-TEST_F(TextRoutingTest, TheTagColourFieldRecoloursItsTag) {
-  store::reset_tag_store_for_tests();
-  const std::uint32_t id = store::change_tags([](store::TagStore& s) {
-    return store::create_tag(s, "Work", store::TagColor{});
-  });
-  store::shared_tags().dirty = false;
-  owners.tag = TagColorEditor{
-      .tag_id = id, .hex_field = text::new_text_field(fonts), .color = {}, .hue = 0, .saturation = 1, .value = 1};
-  const auto color_of_tag = [&] {
-    return store::read_tags([&](const store::TagStore& s) { return store::find_tag(s.tags, id)->color; });
-  };
-
-  route(FocusKind::SidebarEditor, TextEdit::insert("#abcd"));
-  EXPECT_EQ(color_of_tag(), store::TagColor{});
-  EXPECT_FALSE(store::tags_dirty());
-
-  route(FocusKind::SidebarEditor, TextEdit::of(E::select_all));
-  route(FocusKind::SidebarEditor, TextEdit::insert("#ff8000"));
-  const store::TagColor orange{.kind = store::TagColor::Kind::rgb, .payload = {0xff, 0x80, 0x00}};
-  EXPECT_EQ(color_of_tag(), orange);
-  EXPECT_EQ(owners.tag->color, orange);
-  EXPECT_NEAR(owners.tag->hue, 30.1F, 0.5F);
-  EXPECT_TRUE(store::tags_dirty());
-  store::reset_tag_store_for_tests();
 }
 
 // A click puts the caret under the pointer and starts a drag selection; a

@@ -46,7 +46,8 @@ TEST_F(ActionTableTest, ControlTOpensATabThroughTheRouterAndTheTable) {
   ui.keyboard.modifiers = platform::kModControl;
   EXPECT_EQ(handle_window_key(window(), key), KeyConsumer::KeyBinding);
   EXPECT_EQ(pane().tabs.size(), 2U);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"repaint"});
+  // The pointer's shape is shown after every key (here for the first time).
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"repaint", "cursor"}));
 }
 
 TEST_F(ActionTableTest, RunnersAskTheHostForWhatLiesOutsideTheWindow) {
