@@ -2,13 +2,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
@@ -50,6 +50,12 @@ TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
 
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const auto window_id = static_cast<::Window>(std::stoul(window));
+  // Between tries, the frame that shows what the keys led to.
+  const auto shown = [&] { quorin::testing::settled(display, window_id); };
+
   const std::string wanted = "file://" + notes.string() + "\r\n";
   std::string offered;
   // The phone may come after This PC was first listed, and its folder is
@@ -60,7 +66,7 @@ TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
     xdotool({"windowfocus", "--sync", window});
     xdotool({"key", "--delay", "100", "alt+Up", "alt+Up", "alt+Up", "alt+Up", "Home", "Return", "End", "ctrl+c"});
     offered = uri_list_on_clipboard();
-    if (offered != wanted) std::this_thread::sleep_for(200ms);
+    if (offered != wanted) shown();
   }
   ASSERT_EQ(offered, wanted);
 
@@ -71,10 +77,11 @@ TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
     xdotool({"windowfocus", "--sync", window});
     xdotool({"key", "--delay", "100", "ctrl+r", "End", "ctrl+c"});
     offered = uri_list_on_clipboard();
-    if (offered != wanted_later) std::this_thread::sleep_for(200ms);
+    if (offered != wanted_later) shown();
   }
   EXPECT_EQ(offered, wanted_later);
 
+  XCloseDisplay(display);
   const auto closed = quorin::testing::close_program_window(running);
   EXPECT_TRUE(closed.ended) << closed.result.err;
 }
