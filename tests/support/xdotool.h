@@ -24,6 +24,12 @@ inline bool windowed() {
   return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
 }
 
+// Whether windows can be driven and the clipboard read here: windowed() and
+// xclip.
+inline bool windowed_with_clipboard() {
+  return windowed() && run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status == 0;
+}
+
 // The visible windows of a process; with `wait`, once there is one (30 s at
 // most).
 inline std::vector<std::string> windows_of(int pid, bool wait) {

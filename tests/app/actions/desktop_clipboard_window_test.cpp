@@ -20,11 +20,6 @@ using quorin::testing::run_program;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
-bool have_tools() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status == 0 &&
-         run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
-
 std::string clipboard_as(const std::string& target) {
   return run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-o", "-selection", "clipboard", "-t", target}).out;
 }
@@ -55,7 +50,7 @@ Program open_folder(const TempDir& home, const std::filesystem::path& folder) {
 }
 
 TEST(DesktopClipboardWindow, CopyAndCutOfferTheSelectionToOtherPrograms) {
-  if (!have_tools()) GTEST_SKIP() << "no display, xclip or xdotool";
+  if (!quorin::testing::windowed_with_clipboard()) GTEST_SKIP() << "no display, xclip or xdotool";
   TempDir home;
   const auto one = home.write("files/one.txt", "1");
   const auto two = home.write("files/two words.txt", "2");
@@ -79,7 +74,7 @@ TEST(DesktopClipboardWindow, CopyAndCutOfferTheSelectionToOtherPrograms) {
 }
 
 TEST(DesktopClipboardWindow, FilesAnotherProgramCopiedPasteWithControlV) {
-  if (!have_tools()) GTEST_SKIP() << "no display, xclip or xdotool";
+  if (!quorin::testing::windowed_with_clipboard()) GTEST_SKIP() << "no display, xclip or xdotool";
   TempDir home;
   const auto source = home.write("elsewhere/a b.txt", "theirs");
   home.mkdir("files");

@@ -20,11 +20,6 @@ using quorin::testing::run_program;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
-bool have_tools() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status == 0 &&
-         run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
-
 std::string uri_list_on_clipboard() {
   return run_program("/usr/bin/timeout",
                      {"5", "/usr/bin/xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"})
@@ -37,7 +32,7 @@ std::string uri_list_on_clipboard() {
 // is offered to other programs by the path the desktop serves it under. A
 // file added on the phone shows once the folder is refreshed.
 TEST(PortableDeviceWindow, APhoneTheDesktopMountedIsBrowsedFromThisPc) {
-  if (!have_tools()) GTEST_SKIP() << "no display, xclip or xdotool";
+  if (!quorin::testing::windowed_with_clipboard()) GTEST_SKIP() << "no display, xclip or xdotool";
   TempDir home;
   home.mkdir("phone/DCIM");
   const std::filesystem::path notes = home.write("phone/notes.txt", "n");

@@ -48,8 +48,8 @@ namespace {
 using platform::KeyCode;
 using quorin::testing::press;
 
-constexpr float kWidth = 800;
-constexpr float kHeight = 600;
+constexpr float kWindowWidth = 800;
+constexpr float kWindowHeight = 600;
 
 // An 800 x 600 window on a folder of two files, its sidebar shown with the
 // default tags.
@@ -67,7 +67,7 @@ class TextOwnerPlaces : public quorin::testing::HostedWindowTest {
   ~TextOwnerPlaces() override { store::reset_tag_store_for_tests(); }
 
   Sidebar& s() { return *ui.sidebar; }
-  SidebarFrame frame() { return sidebar_frame(s(), current_sidebar_metrics(), kWidth, kHeight); }
+  SidebarFrame frame() { return sidebar_frame(s(), current_sidebar_metrics(), kWindowWidth, kWindowHeight); }
   PaletteState& palette() { return palette_of(ui.palette_state); }
   Rect pane_rect() { return layout_panes(ui, window_pane_area(window()).content).rects.front().rect; }
   RenameBarLayout bar() {
@@ -120,7 +120,7 @@ class TextOwnerPlaces : public quorin::testing::HostedWindowTest {
 // hex field, the palette's query, the palette's folder input and the
 // batch-rename bar's replacement field.
 TEST_F(TextOwnerPlaces, TheCandidatesGoToTheCaretOfTheInputThatTakesTheText) {
-  ASSERT_TRUE(sidebar_visible(s(), kWidth));
+  ASSERT_TRUE(sidebar_visible(s(), kWindowWidth));
   struct Case {
     const char* name;
     std::function<std::array<std::int32_t, 4>()> open;  // opens the input, gives where its caret is
@@ -130,7 +130,7 @@ TEST_F(TextOwnerPlaces, TheCandidatesGoToTheCaretOfTheInputThatTakesTheText) {
        [&] {
          focus_sidebar_filter(ui);
          type("ab");
-         const Rect box = sidebar_filter_rect(s(), current_sidebar_metrics(), kWidth);
+         const Rect box = sidebar_filter_rect(s(), current_sidebar_metrics(), kWindowWidth);
          return caret_column(box.x + 8 + text::caret_view_x(s().filter.field), box);
        }},
       {"sidebar inline input",
@@ -210,7 +210,7 @@ TEST_F(TextOwnerPlaces, AClickPutsTheCaretUnderThePointer) {
          return s().filter.field;
        },
        [&] {
-         const Rect box = sidebar_filter_rect(s(), current_sidebar_metrics(), kWidth);
+         const Rect box = sidebar_filter_rect(s(), current_sidebar_metrics(), kWindowWidth);
          return std::pair{box.x + 8, box.y + box.height / 2};
        }},
       {"sidebar inline input",
