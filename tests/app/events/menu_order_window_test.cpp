@@ -59,10 +59,11 @@ TEST(MenuOrderWindow, AFreshProfileListsTheSystemItemsBeforeAnyMenuWasOpened) {
             kLimit));
         on_window(w, {"key", "Return"});
         ASSERT_TRUE(eventually([&] { return header(picture) != search; }, kLimit)) << "the page did not open";
-        // Filtered by a system item's name, the page shows the file menu's
-        // header and under it that item with its controls; with nothing
-        // listed it shows one note and leaves the second row empty.
-        on_window(w, {"type", "--delay", "20", "Duplicate"});
+        // Filtered by a word only a system item's name holds ("Make
+        // Alias"), the page shows the file menu's header and under it that
+        // item with its controls; with nothing listed it shows one note and
+        // leaves the second row empty.
+        on_window(w, {"type", "--delay", "20", "Alias"});
         EXPECT_TRUE(eventually(
             [&] {
               picture.settled();
