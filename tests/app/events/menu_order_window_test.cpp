@@ -10,6 +10,7 @@
 
 #include "support/program_window.h"
 #include "support/run_program.h"
+#include "support/settings_page_window.h"
 #include "support/temp_dir.h"
 
 namespace quorin::app {
@@ -24,17 +25,8 @@ using quorin::testing::windowed;
 using quorin::testing::WindowPicture;
 
 // In the 900 × 640 window the program opens on the test display, the
-// palette's header band and the middle of the page's second row, across
-// the row from its label to its visibility switch.
-std::vector<unsigned long> header(WindowPicture& picture) {
-  picture.settled();
-  std::vector<unsigned long> band;
-  for (int y = 58; y < 100; y += 2) {
-    const std::vector<unsigned long> row = picture.row(y, 260, 560);
-    band.insert(band.end(), row.begin(), row.end());
-  }
-  return band;
-}
+// middle of the page's second row, across the row from its label to its
+// visibility switch.
 constexpr int kSecondRowY = 202;
 
 TEST(MenuOrderWindow, AFreshProfileListsTheSystemItemsBeforeAnyMenuWasOpened) {
@@ -46,19 +38,9 @@ TEST(MenuOrderWindow, AFreshProfileListsTheSystemItemsBeforeAnyMenuWasOpened) {
   const auto session = quorin::testing::run_on_window(
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
         WindowPicture picture(w);
-        on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
-        on_window(w, {"type", "--delay", "20", "Context Menu Order"});
-        std::vector<unsigned long> search;
-        ASSERT_TRUE(eventually(
-            [&] {
-              std::vector<unsigned long> now = header(picture);
-              const bool steady = now == search;
-              search = std::move(now);
-              return steady;
-            },
-            kLimit));
-        on_window(w, {"key", "Return"});
-        ASSERT_TRUE(eventually([&] { return header(picture) != search; }, kLimit)) << "the page did not open";
+        quorin::testing::OpenedSettingsPage opened;
+        quorin::testing::open_settings_page_by_name(w, picture, "Context Menu Order", opened);
+        if (::testing::Test::HasFatalFailure()) return;
         // Filtered by a word only a system item's name holds ("Make
         // Alias"), the page shows the file menu's header and under it that
         // item with its controls; with nothing listed it shows one note and
