@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/program_window.h"
+#include "support/settings_page_window.h"
 #include "support/temp_dir.h"
 
 namespace quorin::app {
@@ -17,6 +18,9 @@ namespace {
 
 using quorin::testing::eventually;
 using quorin::testing::on_window;
+using quorin::testing::open_settings_page_by_name;
+using quorin::testing::OpenedSettingsPage;
+using quorin::testing::palette_header;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
 using quorin::testing::WindowPicture;
@@ -55,18 +59,6 @@ const std::vector<ListedPage> kListedPages = {
     {"Terms & Privacy Policy", std::nullopt, {}, {218, 70}},             // the text scrolls
 };
 
-// The band of the palette's header where the settings view shows its query
-// and a page its title.
-std::vector<unsigned long> header(WindowPicture& picture) {
-  picture.settled();
-  std::vector<unsigned long> band;
-  for (int y = 58; y < 100; y += 2) {
-    const std::vector<unsigned long> row = picture.row(y, 260, 560);
-    band.insert(band.end(), row.begin(), row.end());
-  }
-  return band;
-}
-
 // The panel below the header, where a page's controls are.
 std::vector<unsigned long> panel(WindowPicture& picture) {
   picture.settled();
@@ -93,29 +85,14 @@ TEST(EverySettingsPageWindow, EachListedPageOpensByNameAnswersItsFirstControlAnd
   const auto session = quorin::testing::run_on_window(
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
         WindowPicture picture(w);
+        const auto header = [&] { return palette_header(picture); };
         for (const ListedPage& page : kListedPages) {
           SCOPED_TRACE(page.name);
-          on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
-          on_window(w, {"type", "--delay", "20", page.name});
-          // The search lists the page's row under the typed name.
-          std::vector<unsigned long> search;
-          ASSERT_TRUE(eventually(
-              [&] {
-                std::vector<unsigned long> now = header(picture);
-                const bool steady = now == search;
-                search = std::move(now);
-                return steady;
-              },
-              kLimit));
-          on_window(w, {"key", "Return"});
-          std::vector<unsigned long> title;
-          ASSERT_TRUE(eventually(
-              [&] {
-                title = header(picture);
-                return title != search;
-              },
-              kLimit))
-              << "the page did not open";
+          OpenedSettingsPage opened;
+          open_settings_page_by_name(w, picture, page.name, opened);
+          if (::testing::Test::HasFatalFailure()) return;
+          const std::vector<unsigned long>& search = opened.search;
+          const std::vector<unsigned long>& title = opened.title;
           for (const auto& other : titles) EXPECT_NE(title, other) << "the title of another page";
           titles.push_back(title);
 
@@ -128,13 +105,13 @@ TEST(EverySettingsPageWindow, EachListedPageOpensByNameAnswersItsFirstControlAnd
           EXPECT_TRUE(eventually([&] { return panel(picture) != before; }, kLimit)) << "nothing answered the press";
           if (!page.then.empty()) {
             for (const Point& at : page.then) press(w, at);
-            EXPECT_TRUE(eventually([&] { return header(picture) == title; }, kLimit)) << "the page is not shown";
+            EXPECT_TRUE(eventually([&] { return header() == title; }, kLimit)) << "the page is not shown";
           }
 
           press(w, page.back);
-          EXPECT_TRUE(eventually([&] { return header(picture) != title; }, kLimit)) << "Back left the page shown";
+          EXPECT_TRUE(eventually([&] { return header() != title; }, kLimit)) << "Back left the page shown";
           on_window(w, {"key", "Escape", "Escape", "Escape"});
-          ASSERT_TRUE(eventually([&] { return header(picture) != search; }, kLimit)) << "the palette stayed open";
+          ASSERT_TRUE(eventually([&] { return header() != search; }, kLimit)) << "the palette stayed open";
         }
       });
   ASSERT_TRUE(session);

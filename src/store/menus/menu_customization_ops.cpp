@@ -16,6 +16,19 @@ bool list_has(std::span<const std::string> list, std::string_view value) {
 
 bool is_template(std::string_view identity) { return identity.find(kLabelSlot) != std::string_view::npos; }
 
+// A label under its template. A label made only of names (a sample file
+// called "Copy") keeps its text: a template without fixed text would fit
+// every label and swallow the whole saved order.
+std::string system_item_identity(const std::string& label, std::span<const std::string> fillers) {
+  std::optional<std::string> tmpl = make_label_template(label, fillers);
+  if (!tmpl) return label;
+  std::string fixed = *tmpl;
+  for (std::size_t at = fixed.find(kLabelSlot); at != std::string::npos; at = fixed.find(kLabelSlot, at)) {
+    fixed.erase(at, kLabelSlot.size());
+  }
+  return fixed.find_first_not_of(" \t") == std::string::npos ? label : std::move(*tmpl);
+}
+
 // Step one of a merge: the template takes over the entries it covers.
 bool adopt_template(CustomizedMenu& menu, const std::string& tmpl, std::size_t position) {
   std::vector<std::string> covered;
@@ -172,7 +185,7 @@ bool record_system_item_identities(MenuKind kind, std::span<const std::string> l
   for (const std::string& label : labels) {
     if (label.empty()) continue;
     if (std::ranges::any_of(known_labels, [&](const std::string& k) { return same_item(label, k); })) continue;
-    identities.push_back(make_label_template(label, fillers).value_or(label));
+    identities.push_back(system_item_identity(label, fillers));
   }
   if (identities.empty()) return false;
   const bool changed =

@@ -30,6 +30,7 @@
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/follow_menu.h"
+#include "ui/overlays/menus/shell_menu_probe.h"
 #include "ui/window/follow/follow_state.h"
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/overlays/placement/preview_placement.h"
@@ -117,6 +118,11 @@ struct UiState {
   ContextMenu context_menu{};
   std::optional<std::size_t> menu_tab_index{};
   std::optional<std::size_t> menu_quick_bar_item{};
+  // The workers reading the system items of the file and background menus
+  // for the Context Menu Order page, and what they read until the page
+  // takes it; both are dropped once the page is closed.
+  std::vector<ShellMenuProbe> menu_probes{};
+  std::vector<ProbedMenu> probed_menus{};
   // The main menu and the small menus asked after a drop or in a text
   // preview.
   SmallMenus small_menus{};

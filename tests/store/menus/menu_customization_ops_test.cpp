@@ -189,5 +189,16 @@ TEST_F(RecordSystemItems, NewLabelsAreSavedUnderTheirTemplatesAndMarkTheSettings
   EXPECT_FALSE(record_system_item_identities(MenuKind::files, Ids{"Open"}, Ids{"Open"}, fillers, same));
 }
 
+// A sample file called "Copy" in a folder "Cut" would turn those labels
+// into a bare slot, a template that fits every label.
+TEST_F(RecordSystemItems, ALabelMadeOnlyOfNamesKeepsItsText) {
+  const auto same = [](std::string_view a, std::string_view b) { return a == b; };
+  const Ids fillers = label_fillers(Ids{"/home/Cut/Copy"});
+  EXPECT_TRUE(record_system_item_identities(MenuKind::files, Ids{"Copy", "Cut", "Open", "Compress “Copy”"}, Ids{},
+                                            fillers, same));
+  EXPECT_EQ(customized_menu(MenuKind::files).order,
+            (Ids{"Copy", "Cut", "Open", "Compress “" + std::string(kLabelSlot) + "”"}));
+}
+
 }  // namespace
 }  // namespace quorin::store

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/views/panes/tab.h"
@@ -14,7 +15,15 @@ namespace quorin::ui {
 // request is ever sent to it, and dropping it ends it.
 struct ShellMenuProbe {
   store::MenuKind kind = store::MenuKind::files;
+  std::vector<std::string> sample;  // the paths it reads the items for
   ShellMenuLink link;
+};
+
+// What a probe read: its menu, the paths it read for and the system items.
+struct ProbedMenu {
+  store::MenuKind kind = store::MenuKind::files;
+  std::vector<std::string> sample;
+  std::vector<SystemItem> items;
 };
 
 // The sample targets for the kinds whose system items are not known yet:
@@ -33,5 +42,9 @@ ShellMenuProbeTargets shell_menu_probe_targets(const Tab& tab, bool files_known,
 std::vector<ShellMenuProbe> start_shell_menu_session(
     const ShellMenuProbeTargets& targets,
     const std::function<std::optional<ShellMenuLink>(ShellMenuTarget)>& start);
+
+// Moves every reply that has arrived onto `read`; a probe that answered
+// leaves `probes`, which ends its worker. Never blocks; whether any came.
+bool take_probe_replies(std::vector<ShellMenuProbe>& probes, std::vector<ProbedMenu>& read);
 
 }  // namespace quorin::ui

@@ -9,6 +9,9 @@
 #include "preview/text/text_sheet_records.h"
 #include "ui/window/actions/preview_password_submit.h"
 #include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/shell_menu_probe.h"
+#include "ui/overlays/palette/pages/page_table.h"
+#include "ui/overlays/palette/palette_state.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/window/frame/background_flush.h"
@@ -24,6 +27,17 @@ bool watch_notices(UiState& ui, const TabContext&) { return rearm_noticed_folder
 bool folder_images(UiState& ui, const TabContext&) { return take_folder_images(ui); }
 bool watch_reports(UiState& ui, const TabContext& ctx) { return apply_watch_reports(ui, ctx); }
 bool system_menu_items(UiState& ui, const TabContext&) { return take_shell_menu_reply(ui.context_menu); }
+// What the Context Menu Order page's workers read waits for the page's next
+// frame; once the page is closed their reading is of no use.
+bool menu_probe_replies(UiState& ui, const TabContext&) {
+  const PaletteState* palette = find_palette(ui.palette_state);
+  if (palette == nullptr || open_settings_page_id(*palette) != SettingsPage::context_menu_order) {
+    ui.menu_probes.clear();
+    ui.probed_menus.clear();
+    return false;
+  }
+  return take_probe_replies(ui.menu_probes, ui.probed_menus);
+}
 // Decoded pictures and text chunks wait for the next frame, which uploads
 // or applies them; sheets are stored at once.
 // A PDF whose password is being checked learns from its next result that
@@ -48,13 +62,14 @@ bool terminal_output(UiState& ui, const TabContext&) { return any_terminal_outpu
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 12> kIntakeSteps{
+constexpr std::array<IntakeStep, 13> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
     &take_background_results,
     &take_search_results,
     &system_menu_items,
+    &menu_probe_replies,
     &preview_images,
     &archive_unlocks,
     &preview_texts,

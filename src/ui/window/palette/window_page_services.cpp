@@ -4,6 +4,8 @@
 
 #include "fs/locations/location.h"
 #include "ops/commands/command_start.h"
+#include "platform/process/process.h"
+#include "ui/overlays/menus/shell_menu_worker.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/palette_state.h"
@@ -69,6 +71,28 @@ void WindowPageServices::run_command(std::string_view command_id, const ops::Com
 std::optional<store::MenuKind> WindowPageServices::loading_context_menu() {
   if (!ui_.context_menu.open || !ui_.context_menu.loading) return std::nullopt;
   return ui_.context_menu.kind;
+}
+
+std::vector<store::MenuKind> WindowPageServices::start_system_item_probes(std::span<const store::MenuKind> kinds) {
+  ui_.menu_probes.clear();
+  ui_.probed_menus.clear();
+  const Tab* tab = focused_tab_if_any(ui_);
+  if (tab == nullptr) return {};
+  const auto asked = [&](store::MenuKind kind) { return std::ranges::find(kinds, kind) != kinds.end(); };
+  const ShellMenuProbeTargets targets = shell_menu_probe_targets(
+      *tab, !asked(store::MenuKind::files), !asked(store::MenuKind::background), platform::current_executable_path());
+  ui_.menu_probes = start_shell_menu_session(
+      targets, [wake = waker()](ShellMenuTarget target) { return start_shell_menu(std::move(target), wake); });
+  std::vector<store::MenuKind> reading;
+  for (const ShellMenuProbe& probe : ui_.menu_probes) reading.push_back(probe.kind);
+  return reading;
+}
+
+SystemItemProbes WindowPageServices::take_probed_system_items() {
+  SystemItemProbes out{.read = std::move(ui_.probed_menus), .reading = {}};
+  ui_.probed_menus.clear();
+  for (const ShellMenuProbe& probe : ui_.menu_probes) out.reading.push_back(probe.kind);
+  return out;
 }
 
 void WindowPageServices::relayout_texts(float factor) {

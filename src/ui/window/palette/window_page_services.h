@@ -2,8 +2,10 @@
 
 #include <expected>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/page_services.h"
@@ -40,6 +42,8 @@ class WindowPageServices final : public PageServices {
   std::optional<std::string> focused_location() override;
   // The key pages.
   std::optional<store::MenuKind> loading_context_menu() override;
+  std::vector<store::MenuKind> start_system_item_probes(std::span<const store::MenuKind> kinds) override;
+  SystemItemProbes take_probed_system_items() override;
   // The look pages.
   void relayout_texts(float factor) override;
   std::function<void()> waker() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ops/commands/command_context.h"
 #include "store/menus/menu_kind.h"
 #include "text/font_context.h"
+#include "ui/overlays/menus/shell_menu_probe.h"
 #include "ui/overlays/palette/pages/plugin_terms.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
@@ -27,6 +29,13 @@ struct FocusedItems {
   std::optional<std::string> folder;
   std::vector<std::string> selected;
   std::optional<std::string> first;
+};
+
+// What the workers reading a menu's system items for a page brought since
+// it last asked, and the menus they are still reading.
+struct SystemItemProbes {
+  std::vector<ProbedMenu> read;
+  std::vector<store::MenuKind> reading;
 };
 
 // What a settings page needs of the window it is shown in. The window fills
@@ -47,6 +56,11 @@ class PageServices {
   virtual void pick_folder(FolderPickerPurpose purpose, std::optional<std::string> start) = 0;
   // The key pages: the context menu the window shows while it still reads its entries (none otherwise).
   virtual std::optional<store::MenuKind> loading_context_menu() = 0;
+  // The menu order page: starts the workers that read the system items of `kinds` (the file menu's for a file of
+  // the focused tab, the background menu's for its folder) in place of earlier ones and answers the kinds being
+  // read; then what they read. They end when the page closes.
+  virtual std::vector<store::MenuKind> start_system_item_probes(std::span<const store::MenuKind> kinds) = 0;
+  virtual SystemItemProbes take_probed_system_items() = 0;
 
   // What the visibility and quick bar pages ask of the windows: a setting that changes what listings show was
   // stored (marked for saving, every window lists its panes again), the quick bar's settings were stored (marked

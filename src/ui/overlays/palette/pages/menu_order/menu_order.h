@@ -36,8 +36,9 @@ struct MenuOrder {
   static constexpr PageLook kLook{};
   static constexpr std::array<SettingsTag, 1> kCatalogueTags{SettingsTag::context_menu_order_page};
 
-  // `open`: Opens with the query and the filter emptied; a menu the window is still reading its entries for says
-  // so.
+  // `open`: Opens with the query and the filter emptied, and starts reading the system items of the file and
+  // background menus it does not list yet; a menu whose entries are still being read says so.
+  // `step`: What was read joins its menu's saved order and the page shows it.
   // `release`: The primary button came up: a dragged entry drops where the pointer is.
   // `drag`: A pressed entry is dragged once the pointer has moved 4 px up or down (unless dragging is locked).
   // `key`: While a key is being typed for a row: Escape stops, Backspace or Delete clears the row's key, a typed

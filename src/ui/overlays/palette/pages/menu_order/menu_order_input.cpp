@@ -8,6 +8,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
+#include "ui/overlays/palette/pages/menu_order/menu_order_system_items.h"
 #include "ui/overlays/palette/pages/page_services.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_keys.h"
@@ -54,6 +55,12 @@ void toggle_hidden(PaletteState& palette, text::FontContext& fonts, std::size_t 
   MenuOrder::rebuild(palette, fonts);
 }
 
+// The menu the window's context menu is still reading its entries for.
+void add_loading_menu(PageServices& services, std::vector<MenuKind>& reading) {
+  const std::optional<MenuKind> loading = services.loading_context_menu();
+  if (loading && std::ranges::find(reading, *loading) == reading.end()) reading.push_back(*loading);
+}
+
 // A press on an entry selects it and may start dragging it.
 void press_row(const PaletteState& palette, MenuOrderPage& page, const PaletteClick& click, std::size_t row) {
   page.selected = row;
@@ -71,8 +78,8 @@ void MenuOrder::open(PageServices& services) {
   filter_palette(palette);
   close_sub_pages(palette);
   text::clear_text_field(palette.filter_field);
-  std::vector<MenuKind> reading;
-  if (const auto loading = services.loading_context_menu()) reading.push_back(*loading);
+  std::vector<MenuKind> reading = services.start_system_item_probes(menus_to_probe());
+  add_loading_menu(services, reading);
   palette.show(build_menu_order_page(services.fonts(), reading, ""));
   filter_palette(palette);
 }
@@ -176,7 +183,17 @@ void MenuOrder::query_edited(State& page, PaletteState& palette, text::FontConte
   page.first_visible = 0;
 }
 
-bool MenuOrder::step(PageServices&, const PageFrame&, float) { return false; }  // nothing moves on its own
+// The system items read for the page join their menus as they arrive.
+bool MenuOrder::step(PageServices& services, const PageFrame&, float) {
+  SystemItemProbes probes = services.take_probed_system_items();
+  for (const ProbedMenu& probed : probes.read) record_probed_menu(probed);
+  add_loading_menu(services, probes.reading);
+  MenuOrderPage& page = *services.palette().page<MenuOrderPage>();
+  if (probes.read.empty() && probes.reading == page.reading) return false;
+  page.reading = std::move(probes.reading);
+  relayout(services);
+  return false;  // nothing moves on its own
+}
 
 // While a row's key is typed the input stays but filters nothing.
 std::optional<SubpageInput> MenuOrder::input(const State& page, const PaletteState&) {
