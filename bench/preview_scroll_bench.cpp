@@ -18,7 +18,7 @@
 #include "preview/text/text_view_rows.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/card_shaping.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/sheet_card_paint.h"

@@ -12,7 +12,7 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "text/shape_text.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/kit/paint/pulse_ring.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"

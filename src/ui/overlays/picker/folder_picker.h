@@ -12,7 +12,7 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_choice.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_choice.h"
 #include "ui/overlays/dialogs/modal_paint.h"
 #include "ui/kit/paint/row_icon_paint.h"
 #include "ui/kit/paint/text_painting.h"

@@ -8,7 +8,7 @@
 #include "fs/rows/age_schedule.h"
 #include "text/text_layout.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 
 namespace quorin::ui {
 namespace {

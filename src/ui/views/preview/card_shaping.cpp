@@ -9,7 +9,7 @@
 #include "i18n/text_lookup.h"
 #include "preview/sheets/sheet_cell_text.h"
 #include "preview/text/text_view_rows.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/card_metrics.h"
 
 namespace quorin::ui {

@@ -9,7 +9,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/font_context.h"
 #include "ui/kit/fields/text_field_paint.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_view_geometry.h"

@@ -8,7 +8,7 @@
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "preview/text/text_view_rows.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/card_metrics.h"
 #include "ui/views/preview/text_card_layout.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "text/text_layout.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/card_metrics.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include "preview/sheets/sheet_preview.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/sheet_card_layout.h"

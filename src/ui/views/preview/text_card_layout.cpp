@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "preview/text/text_view_rows.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/card_metrics.h"
 #include "ui/views/preview/text_card_geometry.h"
 

@@ -11,7 +11,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "preview/text/text_preview.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/preview/text_card_layout.h"
 

@@ -10,7 +10,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/text_card_layout.h"
 #include "ui/window/frame/tab_media_frame.h"

@@ -4,7 +4,7 @@
 
 #include "fs/volumes/volumes_generation.h"
 #include "text/shape_text.h"
-#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_choice.h"
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
 #include "ui/window/ui_state.h"

@@ -14,7 +14,7 @@
 #include "preview/text/text_view_rows.h"
 #include "text/shape_text.h"
 #include "ui/views/preview/card_metrics.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/preview/card_shaping.h"

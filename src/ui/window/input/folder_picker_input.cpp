@@ -1,6 +1,6 @@
 #include "ui/window/input/folder_picker_input.h"
 
-#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_choice.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"

@@ -6,7 +6,7 @@
 #include "preview/requests/file_kinds.h"
 #include "store/settings/look_settings.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/preview_card_wheel.h"
 #include "ui/views/preview/preview_lookup.h"

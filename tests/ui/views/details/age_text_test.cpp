@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 
 namespace quorin::ui {
 namespace {

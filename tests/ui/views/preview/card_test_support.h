@@ -11,7 +11,7 @@
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui::card_testing {

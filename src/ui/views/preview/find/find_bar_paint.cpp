@@ -7,7 +7,7 @@
 #include "store/themes/theme_palette.h"
 #include "store/settings/settings_table.h"
 #include "ui/kit/fields/text_field_paint.h"
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/kit/paint/label_centered.h"
 #include "ui/kit/paint/label_hover.h"
 #include "ui/kit/paint/vector_icons.h"

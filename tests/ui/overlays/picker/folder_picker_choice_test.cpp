@@ -1,4 +1,4 @@
-#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_choice.h"
 
 #include <string>
 

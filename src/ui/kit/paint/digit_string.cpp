@@ -1,4 +1,4 @@
-#include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/digit_string.h"
 
 #include <algorithm>
 
