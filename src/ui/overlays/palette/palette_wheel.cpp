@@ -80,16 +80,4 @@ void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t wi
   choice_popup_follow(state, window_width, window_height);
 }
 
-void move_scheme_base_highlight(PaletteState& state, std::int64_t n) {
-  if (state.scheme_base_open) cycle_index(state.scheme_base_highlight, n, kSchemeBaseOptions);
-}
-
-bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts) {
-  if (state.folder_field) return text::insert_text(*state.folder_field, text, fonts);
-  if (!text::insert_text(state.query, text, fonts)) return false;
-  state.selected = 0;
-  route_query_edit(state, fonts);
-  return true;
-}
-
 }  // namespace quorin::ui

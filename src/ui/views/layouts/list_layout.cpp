@@ -207,12 +207,4 @@ ListLayout list_layout(const Tab& tab, float row_height, float spacing) {
 
 ListLayout list_layout(const Tab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
 
-ListLayout text_row_list_layout(const Tab& tab, const std::optional<CollapseRun>& collapse) {
-  const float spacing = store::spacing();
-  const float line = store::font_size() + 12.0F * spacing;
-  ListLayout layout = bare_list_layout(tab, line, line + 4.0F * spacing);
-  if (collapse) layout.collapse = *collapse;
-  return layout;
-}
-
 }  // namespace quorin::ui

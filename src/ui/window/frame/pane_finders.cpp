@@ -26,17 +26,10 @@ bool active_tab_has(const PaneNode& root, auto&& pred) {
   return any_pane(root, [&](const Pane& pane) { return !pane.tabs.empty() && pred(active_tab(pane)); });
 }
 
-// The header hit code of the third header control.
-constexpr std::int64_t kThirdControlHover = 9;
-
 }  // namespace
 
 void collect_pane_ids_into(const PaneNode& root, std::vector<std::uint32_t>& ids) {
   walk_panes(root, [&](const Pane& pane) { ids.push_back(pane.id); });
-}
-
-std::vector<std::uint32_t> tag_location_pane_ids(const PaneNode& root) {
-  return ids_where(root, [](const Tab& tab) { return fs::is_tag_location(tab.location); });
 }
 
 std::vector<std::uint32_t> this_pc_or_device_pane_ids(const PaneNode& root) {
@@ -117,29 +110,8 @@ bool any_terminal_tab(const PaneNode& root) {
   return any_tab(root, [](const Tab& tab) { return tab.terminal != nullptr; });
 }
 
-bool any_tab_loading(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) { return tab.loading; });
-}
-
-bool any_pending_child_loads(const PaneNode& root) {
-  return any_pane(root, [](const Pane& pane) { return fs::needs_child_loads(active_tab(pane)); });
-}
-
-bool any_tree_view(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) {
-    return tab.view_mode == fs::ViewMode::Details && !tab.expanded.empty() && !tab.expanded_view &&
-           tab.filter_text.empty() && fs::is_browsable_folder(tab.location);
-  });
-}
-
 bool any_preview_tab(const PaneNode& root) {
   return any_tab(root, [](const Tab& tab) { return tab.preview != nullptr; });
-}
-
-bool any_header_control_hovered(const PaneNode& root) {
-  return any_pane(root, [](const Pane& pane) {
-    return pane.header_controls[2] && pane.header_hover.code == kThirdControlHover;
-  });
 }
 
 }  // namespace quorin::ui

@@ -14,8 +14,6 @@ namespace quorin::ui {
 // Lists come in tree order; "first" means the earliest pane in tree order.
 
 void collect_pane_ids_into(const PaneNode& root, std::vector<std::uint32_t>& ids);
-// Panes whose active tab lists a tag.
-std::vector<std::uint32_t> tag_location_pane_ids(const PaneNode& root);
 // Panes whose active tab shows This PC or a portable device.
 std::vector<std::uint32_t> this_pc_or_device_pane_ids(const PaneNode& root);
 
@@ -58,12 +56,6 @@ std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t 
 bool any_text_selection(const PaneNode& root);  // an active tab's text preview has a selection
 bool any_sheet_selection(const PaneNode& root);  // an active tab's spreadsheet preview has one
 bool any_terminal_tab(const PaneNode& root);
-bool any_tab_loading(const PaneNode& root);
-bool any_pending_child_loads(const PaneNode& root);  // an active tab's open folders still want loading
-bool any_tree_view(const PaneNode& root);            // some tab shows an opened folder tree
 bool any_preview_tab(const PaneNode& root);
-// A pane with its third header control on has the pointer over the control
-// of hit code 9.
-bool any_header_control_hovered(const PaneNode& root);
 
 }  // namespace quorin::ui

@@ -60,20 +60,6 @@ std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refr
   });
 }
 
-std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
-                                        const std::function<std::optional<std::uint32_t>(std::uint32_t)>& number_of) {
-  std::vector<PaneTabs> panes;
-  walk_panes(root, [&](const Pane& pane) {
-    PaneTabs entry{.tabs = {}, .number = number_of(pane.id), .active = pane.active, .pane_id = pane.id};
-    for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      const Tab& tab = pane.tabs[i];
-      if (!fs::is_welcome_location(tab.location)) entry.tabs.push_back({tab.display_name, tab.location, i});
-    }
-    panes.push_back(std::move(entry));
-  });
-  return panes;
-}
-
 std::vector<fs::Location> search_scope_folders(const PaneNode& root) {
   std::vector<fs::Location> scope;
   walk_tabs(root, [&](const Tab& tab) {

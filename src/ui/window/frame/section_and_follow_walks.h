@@ -26,23 +26,6 @@ struct TabRef {
 // (bit n for section slot n).
 std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask);
 
-// One pane's tabs for the sidebar's open-tabs section (start pages left
-// out).
-struct ListedTab {
-  std::string title;
-  fs::Location location;
-  std::size_t index = 0;
-};
-struct PaneTabs {
-  std::vector<ListedTab> tabs;
-  std::optional<std::uint32_t> number;  // the pane's badge number, when numbers show
-  std::size_t active = 0;
-  std::uint32_t pane_id = 0;
-};
-// `number_of` gives a pane's shown number, if any.
-std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
-                                        const std::function<std::optional<std::uint32_t>(std::uint32_t)>& number_of);
-
 // The locations a name search looks through: every tab's real place, once.
 std::vector<fs::Location> search_scope_folders(const PaneNode& root);
 
