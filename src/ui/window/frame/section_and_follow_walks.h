@@ -22,17 +22,9 @@ struct TabRef {
   bool operator==(const TabRef&) const = default;
 };
 
-// The tabs showing a sidebar section whose bit is set in `refresh_mask`
-// (bit n for section slot n).
-std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask);
-
-// The locations a name search looks through: every tab's real place, once.
-std::vector<fs::Location> search_scope_folders(const PaneNode& root);
-
 // Preview tabs following panes: (pane id, tab index) of those following
 // the given pane, and the panes followed, each once.
 std::vector<TabRef> tabs_following_pane(const PaneNode& root, std::uint32_t pane_id);
-std::vector<std::uint32_t> followed_panes(const PaneNode& root);
 
 // Sources in other windows that previews follow: (window serial, pane id),
 // each once; and the preview tabs following one of them.
@@ -41,7 +33,6 @@ struct FollowSource {
   std::uint64_t pane_id = 0;
   bool operator==(const FollowSource&) const = default;
 };
-std::vector<FollowSource> follow_sources(const PaneNode& root);
 std::vector<TabRef> tabs_following_source(const PaneNode& root, const FollowSource& source);
 
 }  // namespace quorin::ui
