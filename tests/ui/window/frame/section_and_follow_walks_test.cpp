@@ -13,7 +13,7 @@ namespace {
 
 Tab following_tab(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
-TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
+TEST(SectionAndFollowWalks, SectionsAndFollowersAreCollectedInTreeOrder) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
   Pane& first = *find_pane(root, 1);
   Pane& second = *find_pane(root, 2);
