@@ -14,8 +14,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr std::size_t kSchemeBaseOptions = 5;
-
 // first + n kept within 0..max.
 std::size_t moved_within(std::size_t first, std::int64_t n, std::size_t max) {
   const auto limit = static_cast<std::int64_t>(max);

@@ -36,14 +36,6 @@ std::size_t first_row_where(const ListLayout& l, Test test) {
   return first_where(lo, hi, [&](std::size_t row) { return test(top(row)); });
 }
 
-ListLayout bare_list_layout(const Tab& tab, float row_height, float header_height) {
-  return ListLayout{.collapse = {},
-                    .groups = tab.groups,
-                    .row_count = tab.rows.size(),
-                    .row_height = row_height,
-                    .header_height = header_height};
-}
-
 }  // namespace
 
 float CollapseRun::to_layout_y(float y) const {

@@ -17,25 +17,6 @@ FollowTarget item_target(std::optional<std::string> item) {
   return FollowTarget{.kind = FollowTarget::Kind::Item, .item = std::move(item)};
 }
 
-std::optional<std::uint32_t> existing_pane(const PaneNode& root, std::uint64_t pane_id) {
-  const Pane* pane = find_pane(root, static_cast<std::uint32_t>(pane_id));
-  if (pane == nullptr) return std::nullopt;
-  return pane->id;
-}
-
-std::optional<std::uint32_t> source_pane_of(const PaneNode& root, const fs::PreviewFollow& follow,
-                                            std::uint32_t focused_pane_id) {
-  switch (follow.kind) {
-    case FollowKind::Tab: return pane_of_tab_id(root, follow.tab_id);
-    case FollowKind::Group:
-      if (follow.remote_window) return std::nullopt;
-      return existing_pane(root, follow.pane_id);
-    case FollowKind::Focus: return existing_pane(root, focused_pane_id);
-    case FollowKind::Pin: break;
-  }
-  return std::nullopt;
-}
-
 // The first pane whose pointer is on its follow button.
 const Pane* follow_button_pane(const PaneNode& root) {
   return first_pane_where(root, [](const Pane& pane) { return pane.header_hover.code == kFollowButtonHover; });
