@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "fs/rows/time_texts.h"
-#include "fs/rows/unicode_lower.h"
 #include "i18n/message_formatters.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
@@ -149,11 +148,6 @@ std::int64_t to_local_time(std::int64_t unix_seconds) {
 std::int64_t local_day(std::int64_t unix_seconds) {
   const std::int64_t local = to_local_time(unix_seconds);
   return local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-}
-
-bool activity_filter_matches(std::string_view needle, bool case_sensitive, std::string_view text) {
-  if (case_sensitive) return text.find(needle) != std::string_view::npos;
-  return fs::unicode_lower(text).find(needle) != std::string::npos;
 }
 
 }  // namespace quorin::ui

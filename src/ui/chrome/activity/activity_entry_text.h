@@ -37,8 +37,4 @@ std::int64_t to_local_time(std::int64_t unix_seconds);
 // The local day number of a Unix time: local seconds / 86,400 rounded down.
 std::int64_t local_day(std::int64_t unix_seconds);
 
-// Whether `needle` occurs in `text`; unless `case_sensitive`, the text is
-// lower-cased first (the needle is lower-case already).
-bool activity_filter_matches(std::string_view needle, bool case_sensitive, std::string_view text);
-
 }  // namespace quorin::ui

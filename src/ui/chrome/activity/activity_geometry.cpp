@@ -36,8 +36,6 @@ float activity_panel_width_of(float stored) {
   return std::clamp(stored, kMinWidth, kMaxWidth);
 }
 
-float activity_panel_width() { return activity_panel_width_of(store::activity_panel_w()); }
-
 float activity_panel_fit_of(float stored, float window_width) {
   return std::min(activity_panel_width_of(stored), std::max(window_width - 80.0F, 1.0F));
 }

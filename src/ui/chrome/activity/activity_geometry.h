@@ -21,7 +21,6 @@ ActivityMetrics activity_metrics();
 // The width the user gave the panel: the stored width clamped to 300..760,
 // or 374 while none is stored (0 or less).
 float activity_panel_width_of(float stored);
-float activity_panel_width();
 // That width within a window: at most the window width less 80 (at least 1).
 float activity_panel_fit_of(float stored, float window_width);
 float activity_panel_fit(float window_width);

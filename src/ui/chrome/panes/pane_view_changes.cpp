@@ -26,35 +26,19 @@ void start_group_change(Pane& pane, fs::GroupBy old_group, fs::GroupBy new_group
   pane.group_change.progress = 0.0F;
 }
 
-void set_mode(Pane& pane, fs::ViewMode mode, bool all_tabs) {
+void set_mode(Pane& pane, fs::ViewMode mode) {
   Tab& active = active_tab(pane);
   const fs::ViewMode old_mode = active.view_mode;
-  for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-    Tab& tab = pane.tabs[i];
-    if ((!all_tabs && i != pane.active) || tab.preview) continue;
-    ui::switch_view_mode(tab, mode);
-  }
+  if (!active.preview) ui::switch_view_mode(active, mode);
   if (active.view_mode == old_mode) return;
   pane.view_change.old_view_mode = static_cast<std::uint8_t>(old_mode);
   pane.view_change.is_mode = true;
   pane.view_change.progress = 0.0F;
 }
 
-void set_zoom(Pane& pane, std::size_t slot, std::uint16_t percent, bool all_tabs) {
-  for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-    Tab& tab = pane.tabs[i];
-    if ((!all_tabs && i != pane.active) || tab.preview) continue;
-    ui::set_zoom_percent(tab, slot, percent);
-  }
-}
-
 }  // namespace
 
-void set_view_mode_all_tabs(Pane& pane, fs::ViewMode mode) { set_mode(pane, mode, true); }
-void set_view_mode_active_tab(Pane& pane, fs::ViewMode mode) { set_mode(pane, mode, false); }
-
-void set_zoom_all_tabs(Pane& pane, std::size_t slot, std::uint16_t percent) { set_zoom(pane, slot, percent, true); }
-void set_zoom_active_tab(Pane& pane, std::size_t slot, std::uint16_t percent) { set_zoom(pane, slot, percent, false); }
+void set_view_mode_active_tab(Pane& pane, fs::ViewMode mode) { set_mode(pane, mode); }
 
 void sort_pane_by(Pane& pane, fs::SortKey key) {
   Tab& tab = active_tab(pane);
@@ -125,7 +109,5 @@ void toggle_view_variant(Pane& pane) {
   const std::uint8_t current = active_tab(pane).view_variant;
   change_view_variant(pane, current != 0 ? 0 : pane.variant_change.last_variant);
 }
-
-void remember_pane_folder_view(Pane& pane) { fs::remember_folder_view(active_tab(pane)); }
 
 }  // namespace quorin::ui

@@ -8,14 +8,9 @@
 
 namespace quorin::ui {
 
-// Sets the view mode of every tab but preview tabs (or of the active tab
-// only) and starts the view transition when the active tab's mode changed.
-void set_view_mode_all_tabs(Pane& pane, fs::ViewMode mode);
+// Sets the active tab's view mode (a preview tab keeps its own) and starts
+// the view transition when the mode changed.
 void set_view_mode_active_tab(Pane& pane, fs::ViewMode mode);
-
-// Sets one view's zoom on every tab but preview tabs (or the active tab).
-void set_zoom_all_tabs(Pane& pane, std::size_t slot, std::uint16_t percent);
-void set_zoom_active_tab(Pane& pane, std::size_t slot, std::uint16_t percent);
 
 // The sort menu: the current key reverses the order without a transition;
 // another key keeps the order, rebuilds, remembers the view and slides the
@@ -33,8 +28,5 @@ void choose_view_variant(Pane& pane, std::uint8_t variant);
 // The layout button: a variant other than the grid is remembered and the
 // grid (0) comes; on the grid the remembered variant comes back.
 void toggle_view_variant(Pane& pane);
-
-// Remembers the active tab's view for its folder.
-void remember_pane_folder_view(Pane& pane);
 
 }  // namespace quorin::ui

@@ -25,11 +25,4 @@ bool layout_menu_entry_locked(const Sidebar& s, std::size_t entry) {
   return action == LayoutMenuAction::SaveInto || action == LayoutMenuAction::Delete;
 }
 
-std::optional<std::size_t> popup_entry_count(const Sidebar& s) {
-  if (s.tag_menu) return s.tag_menu->entries.size();
-  if (s.layout_menu && !s.layout_menu->section_menu) return s.layout_menu->entries.size();
-  if (s.bookmark_menu) return s.bookmark_menu->entries.size();
-  return std::nullopt;
-}
-
 }  // namespace quorin::ui

@@ -33,8 +33,4 @@ bool close_bookmark_folder_menu(Sidebar& s);
 // (save into it, delete it).
 bool layout_menu_entry_locked(const Sidebar& s, std::size_t entry);
 
-// The entries of the open tag, Layouts row or bookmark-folder menu (none
-// for no menu or the Layouts section menu, which cannot be reordered).
-std::optional<std::size_t> popup_entry_count(const Sidebar& s);
-
 }  // namespace quorin::ui

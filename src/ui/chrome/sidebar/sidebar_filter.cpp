@@ -109,6 +109,4 @@ bool finish_section_tab_drag(Sidebar& s) {
   return running;
 }
 
-bool forget_remembered_split(Sidebar& s) { return std::exchange(s.remembered_split, std::nullopt).has_value(); }
-
 }  // namespace quorin::ui

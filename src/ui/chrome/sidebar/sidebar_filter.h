@@ -56,6 +56,5 @@ std::optional<FilterHitTarget> filter_hit_target(std::string_view path, bool is_
 // something to reset.
 bool close_sidebar_popups(Sidebar& s);
 bool finish_section_tab_drag(Sidebar& s);
-bool forget_remembered_split(Sidebar& s);
 
 }  // namespace quorin::ui

@@ -302,11 +302,6 @@ std::pair<float, float> rotate_point(float cx, float cy, float cos_t, float sin_
   return {cx + (px * cos_t - py * sin_t) * scale, cy + (py * cos_t + px * sin_t) * scale};
 }
 
-bool focus_entry_eq(const std::optional<SidebarFocusEntry>& a, const std::optional<SidebarFocusEntry>& b) {
-  if (!a || !b) return !a && !b;
-  return *a == *b;
-}
-
 namespace {
 
 // The open inline input over its row: its box (outlined in the danger

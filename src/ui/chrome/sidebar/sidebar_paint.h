@@ -16,9 +16,6 @@ namespace quorin::ui {
 std::pair<float, float> rotate_point(float cx, float cy, float cos_t, float sin_t, float scale,
                                      std::pair<float, float> point);
 
-// Both none, or neither with equal kinds, section kinds and rows.
-bool focus_entry_eq(const std::optional<SidebarFocusEntry>& a, const std::optional<SidebarFocusEntry>& b);
-
 
 // The sidebar on layer 0 (its dragged-tab marker on layer 1): background,
 // filter row, panel headers, then either the search results or the

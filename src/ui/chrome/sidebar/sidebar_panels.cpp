@@ -250,20 +250,4 @@ void close_sidebar_editors(Sidebar& s) {
   s.row_menu_pending = false;
 }
 
-std::optional<std::string_view> row_path_at(const Sidebar& s, std::size_t section, std::size_t row) {
-  if (section >= s.sections.size() || row >= s.sections[section].rows.size()) return std::nullopt;
-  const SidebarSection& sec = s.sections[section];
-  const SidebarRow& r = sec.rows[row];
-  switch (sec.kind) {
-    case SidebarSectionKind::Bookmarks:
-      if (r.row_kind == SidebarRowKind::BookmarkFolder) return std::nullopt;
-      [[fallthrough]];
-    case SidebarSectionKind::Recents:
-    case SidebarSectionKind::Tags:
-    case SidebarSectionKind::Storage:
-    case SidebarSectionKind::Places: return std::string_view(r.path);
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace quorin::ui

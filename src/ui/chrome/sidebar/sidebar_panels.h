@@ -72,8 +72,4 @@ void close_sidebar_editors(Sidebar& s);
 // Closes the tag menu; true when it was open.
 bool close_tag_menu(Sidebar& s);
 
-// The row's location in Recents, Bookmarks (not folders), Tags, Storage and
-// Places.
-std::optional<std::string_view> row_path_at(const Sidebar& s, std::size_t section, std::size_t row);
-
 }  // namespace quorin::ui

@@ -134,13 +134,6 @@ void request_focused_folder_sizes(const WindowPanes& panes, const ui::TabContext
   request_pane_folder_sizes(panes, panes.focused_pane_id, ctx);
 }
 
-void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
-                                const ui::TabContext& ctx) {
-  const Pane* pane = find_window_pane(panes, pane_id);
-  if (pane == nullptr || pane->tabs.empty()) return;
-  apply_folder_sizes(panes, pane_id, pane->active, indices, ctx);
-}
-
 void recount_folder(const WindowPanes& panes, std::uint32_t pane_id, std::size_t entry, const ui::TabContext& ctx) {
   const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;

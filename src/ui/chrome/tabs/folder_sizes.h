@@ -23,9 +23,6 @@ void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, s
                               const ui::TabContext& ctx);
 void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx);
 void request_focused_folder_sizes(const WindowPanes& panes, const ui::TabContext& ctx);
-// Folder sizes for the given entries of a pane's active tab.
-void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
-                                const ui::TabContext& ctx);
 
 // Counts a folder of a pane's active tab again, as asked by the user: its
 // cached statistics go, its counts and size are reset so its cells show

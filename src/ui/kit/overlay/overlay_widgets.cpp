@@ -78,14 +78,6 @@ void draw_folder_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, 
   rects.push_back(gpu::rect_instance(color, cx - 6.5F, cy - 2.5F, 13, 8, 2));
 }
 
-void draw_terminal_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy) {
-  const float ox = cx - 8, oy = cy - 8;
-  gpu::outline_into(color, rects, ox + 0.5F, oy + 2.5F, 15, 11, 1.5F, 2.5F);
-  rects.push_back(gpu::line_instance(color, ox + 3.7F, oy + 5.7F, ox + 6.3F, oy + 8.2F, 1.4F));
-  rects.push_back(gpu::line_instance(color, ox + 6.3F, oy + 8.2F, ox + 3.7F, oy + 10.7F, 1.4F));
-  rects.push_back(gpu::rect_instance(color, ox + 7.6F, oy + 9.6F, 4.6F, 1.4F, 0.7F));
-}
-
 void draw_network_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy) {
   const float ox = cx - 8, oy = cy - 8;
   gpu::outline_into(color, rects, ox + 3, oy + 1, 10, 7, 1.5F, 2);

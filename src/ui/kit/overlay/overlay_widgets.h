@@ -36,10 +36,9 @@ void draw_list_scrollbar(std::vector<gpu::RectInstance>& rects, const store::The
 void draw_option_pill(gpu::DrawList& list, const store::ThemePalette& palette, const Rect& rect,
                       const text::TextLayout& label, bool highlighted, float fade, std::uint16_t pixel_size);
 
-// Small line glyphs centred at (cx, cy): a folder (13 × 11), a terminal
-// window with a prompt (16 × 16) and a networked screen (16 × 16).
+// Small line glyphs centred at (cx, cy): a folder (13 × 11) and a
+// networked screen (16 × 16).
 void draw_folder_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy);
-void draw_terminal_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy);
 void draw_network_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy);
 
 }  // namespace quorin::ui

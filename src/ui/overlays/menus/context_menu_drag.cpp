@@ -81,14 +81,6 @@ void set_motion_top(ContextMenu& menu, std::size_t item, float top) {
 
 }  // namespace
 
-std::vector<std::size_t> menu_selectable_positions(const ContextMenu& menu) {
-  std::vector<std::size_t> out;
-  for (std::size_t k = 0; k < menu.visible.size(); ++k) {
-    if (selectable(menu, menu.visible[k])) out.push_back(k);
-  }
-  return out;
-}
-
 std::size_t menu_drag_target(const ContextMenu& menu) { return drop_position(menu); }
 
 bool menu_row_press_allowed(const ContextMenu& menu) {

@@ -13,10 +13,6 @@ namespace quorin::ui {
 
 struct MenuViewport;
 
-// Positions in `visible` of the items that are not separators: the places a
-// dragged row moves among.
-std::vector<std::size_t> menu_selectable_positions(const ContextMenu& menu);
-
 // Whether a press on root item `item` is kept for a click or a drag: the
 // menu has a kind, nothing is searched, it is not loading and its root
 // panel is not scrolled.

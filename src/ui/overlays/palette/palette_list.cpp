@@ -263,23 +263,6 @@ void move_selection(PaletteState& state, std::int64_t n) {
   scroll_selection_into_view(state);
 }
 
-void move_selection_page(PaletteState& state, int sign) {
-  std::size_t v = 0;
-  if (state.list_height <= 0) {
-    v = list_row_count(state);
-  } else {
-    float used = 0;
-    for (std::size_t p = state.first_visible; p < list_row_count(state); ++p) {
-      used += palette_row_height(state, p);
-      if (used > state.list_height) break;
-      ++v;
-    }
-    if (state.path_mode) v = static_cast<std::size_t>(state.list_height / 28);
-  }
-  const std::int64_t step = static_cast<std::int64_t>(v / 2) + (v < 2 ? 1 : 0);
-  move_selection(state, sign * step);
-}
-
 void select_first_or_last(PaletteState& state, bool first) {
   const std::size_t n = list_row_count(state);
   if (n > 0) state.selected = first ? 0 : n - 1;

@@ -43,7 +43,6 @@ float palette_content_height(const PaletteState& state);
 // Keyboard selection.
 void clamp_selection(PaletteState& state);
 void move_selection(PaletteState& state, std::int64_t n);
-void move_selection_page(PaletteState& state, int sign);
 void select_first_or_last(PaletteState& state, bool first);
 void scroll_selection_into_view(PaletteState& state);
 

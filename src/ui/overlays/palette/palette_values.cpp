@@ -177,8 +177,6 @@ std::string tab_width_value_text(bool full_name) {
 
 std::string toast_duration_text(std::uint32_t position) { return choice_value_text(18, position, ChoiceContext{}); }
 
-std::string toast_duration_value_text() { return toast_duration_text(store::toast_ttl()); }
-
 std::string icon_size_level_label(std::uint8_t size_class, std::uint32_t percent_of_base) {
   T name = T::view_mode_icons;
   if (size_class == 1) name = T::view_mode_icons_medium;
@@ -232,12 +230,6 @@ std::optional<Rect> custom_folder_button_rect(const PaletteState& state, std::ui
   const std::optional<Rect> input = custom_folder_input_rect(state, window_width, window_height);
   if (!input || !(input->width > 50)) return std::nullopt;
   return Rect{input->x + input->width - 26, input->y + (input->height - 20) / 2, 26, 20};
-}
-
-bool close_custom_folder_input(PaletteState& state) {
-  const bool was_open = state.folder_field.has_value();
-  state.folder_field.reset();
-  return was_open;
 }
 
 float ui_scale_round(float scale) {

@@ -67,7 +67,6 @@ std::string frame_rate_display_text(std::uint32_t display_hz);
 std::string cache_size_text(std::uint32_t megabytes);
 std::string tab_width_value_text(bool full_name);
 std::string toast_duration_text(std::uint32_t position);
-std::string toast_duration_value_text();
 std::string icon_size_level_label(std::uint8_t size_class, std::uint32_t percent_of_base);
 
 // The custom frame rate under a pointer: 10 at the track's left end, 360 at
@@ -92,8 +91,6 @@ std::optional<Rect> custom_folder_input_rect(const PaletteState& state, std::uin
                                              std::uint32_t window_height);
 std::optional<Rect> custom_folder_button_rect(const PaletteState& state, std::uint32_t window_width,
                                               std::uint32_t window_height);
-// Drops the input's field without saving; whether it was open.
-bool close_custom_folder_input(PaletteState& state);
 
 // UI Scale: hundredths, halves away from zero, within 0.5-3.0; and the scale
 // under a pointer (the track's left end 50 %, its right end 300 %).

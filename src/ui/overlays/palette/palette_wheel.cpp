@@ -14,8 +14,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr std::size_t kSchemeBaseOptions = 5;
-
 // first + n kept within 0..max.
 std::size_t moved_within(std::size_t first, std::int64_t n, std::size_t max) {
   const auto limit = static_cast<std::int64_t>(max);
@@ -78,18 +76,6 @@ void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t wi
   cycle_index(highlighted, n, state.choice.option_count);
   state.choice.highlighted = highlighted;
   choice_popup_follow(state, window_width, window_height);
-}
-
-void move_scheme_base_highlight(PaletteState& state, std::int64_t n) {
-  if (state.scheme_base_open) cycle_index(state.scheme_base_highlight, n, kSchemeBaseOptions);
-}
-
-bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts) {
-  if (state.folder_field) return text::insert_text(*state.folder_field, text, fonts);
-  if (!text::insert_text(state.query, text, fonts)) return false;
-  state.selected = 0;
-  route_query_edit(state, fonts);
-  return true;
 }
 
 }  // namespace quorin::ui

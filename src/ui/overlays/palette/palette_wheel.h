@@ -25,11 +25,5 @@ bool drag_palette_scrollbar(PaletteState& state, float pointer_y, std::uint32_t 
 // Keyboard moves of highlights and selections, wrapping round.
 void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t window_width,
                            std::uint32_t window_height);
-void move_scheme_base_highlight(PaletteState& state, std::int64_t n);
-
-// Typed or committed text: into the "Specific Folder" field while it is
-// open, else into the query, which is then routed. True when the text
-// changed.
-bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts);
 
 }  // namespace quorin::ui

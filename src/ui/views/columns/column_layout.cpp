@@ -14,8 +14,6 @@ ListLayout column_list_layout(const Tab& tab, std::size_t i) {
                              item_size(tab), store::spacing());
 }
 
-float column_row_y(const Tab& tab, std::size_t i, std::size_t row) { return column_list_layout(tab, i).row_y(row); }
-
 void column_scroll_to_row(Tab& tab, std::size_t column, std::size_t row) {
   if (column >= tab.column_scrolls.size()) return;
   const float top = column_list_layout(tab, column).row_top(row);

@@ -36,14 +36,6 @@ std::size_t first_row_where(const ListLayout& l, Test test) {
   return first_where(lo, hi, [&](std::size_t row) { return test(top(row)); });
 }
 
-ListLayout bare_list_layout(const Tab& tab, float row_height, float header_height) {
-  return ListLayout{.collapse = {},
-                    .groups = tab.groups,
-                    .row_count = tab.rows.size(),
-                    .row_height = row_height,
-                    .header_height = header_height};
-}
-
 }  // namespace
 
 float CollapseRun::to_layout_y(float y) const {
@@ -206,13 +198,5 @@ ListLayout list_layout(const Tab& tab, float row_height, float spacing) {
 }
 
 ListLayout list_layout(const Tab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
-
-ListLayout text_row_list_layout(const Tab& tab, const std::optional<CollapseRun>& collapse) {
-  const float spacing = store::spacing();
-  const float line = store::font_size() + 12.0F * spacing;
-  ListLayout layout = bare_list_layout(tab, line, line + 4.0F * spacing);
-  if (collapse) layout.collapse = *collapse;
-  return layout;
-}
 
 }  // namespace quorin::ui

@@ -114,8 +114,5 @@ ListLayout grouped_list_layout(const Tab& tab, std::string_view folder, std::spa
 ListLayout list_layout(const Tab& tab, float row_height, float spacing);
 // The details list of the tab: rows of the tab's item size.
 ListLayout list_layout(const Tab& tab);
-// A list of the tab's rows one text line high (font size + 12 × spacing),
-// carrying the given collapsing group, if any.
-ListLayout text_row_list_layout(const Tab& tab, const std::optional<CollapseRun>& collapse);
 
 }  // namespace quorin::ui

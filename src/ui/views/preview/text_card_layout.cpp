@@ -51,11 +51,6 @@ std::optional<TextCardLayout> text_card_layout(const Rect& card, const preview::
   return l;
 }
 
-std::optional<float> line_top(const LineTops& tops, std::uint64_t line) {
-  if (line < tops.first_line || line - tops.first_line >= tops.tops.size()) return std::nullopt;
-  return tops.tops[line - tops.first_line];
-}
-
 std::optional<TextPosition> text_position_at(const TextCardLayout& layout, const Rect& card,
                                              const preview::TextPreview& text, float x, float y) {
   if (!(x >= layout.gutter_right && x < card.x + card.width && y >= card.y && y < card.y + card.height)) {

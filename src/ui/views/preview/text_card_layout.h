@@ -39,14 +39,6 @@ std::optional<TextCardLayout> text_card_layout(const Rect& card, const preview::
 // The visual rows of one line: 1 unless the text wraps.
 std::uint64_t text_line_rows(const preview::TextPreview& text, std::uint64_t line);
 
-// The top of each drawn line from start_line on, as the painter places
-// them, and the top of one of them.
-struct LineTops {
-  std::uint64_t first_line = 0;
-  std::span<const float> tops;
-};
-std::optional<float> line_top(const LineTops& tops, std::uint64_t line);
-
 // A text card position: the line and the byte in it.
 struct TextPosition {
   std::uint64_t line = 0;

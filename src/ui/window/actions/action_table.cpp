@@ -218,11 +218,11 @@ constexpr ActionRow kRows[] = {
 
 constexpr bool rows_in_id_order() {
   for (std::size_t id = 0; id < std::size(kRows); ++id) {
-    if (store::action_id(kRows[id].action) != id) return false;
+    if (store::action_id(kRows[id].action) != id || kRows[id].run == nullptr) return false;
   }
   return true;
 }
-static_assert(std::size(kRows) == store::kActionCount && rows_in_id_order(), "one row per action, in id order");
+static_assert(std::size(kRows) == store::kActionCount && rows_in_id_order(), "one row per action, in id order, each with its runner");
 static_assert(store::kActionCount <= 64, "enabled_actions holds one bit per action");
 
 // The facts of the focused tab that the needs ask about.
@@ -249,25 +249,14 @@ bool need_met(ActionNeed need, const TabFacts& facts) {
   return true;
 }
 
-}  // namespace
-
-std::span<const ActionRow> action_table() { return kRows; }
-
 const ActionRow& action_row(store::Action action) { return kRows[store::action_id(action)]; }
 
-std::string_view action_text(const ActionRow& row) { return store::action_label(store::action_id(row.action)); }
-
-store::Chord action_default_chord(const ActionRow& row) { return store::default_chord(store::action_id(row.action)); }
+}  // namespace
 
 void run_action(const WindowContext& w, store::Action action) {
   if (store::action_id(action) >= std::size(kRows)) return;
   const ActionRow& row = action_row(action);
   if (row.run(w, action) == ActionEffect::Repaint) w.host.repaint();
-}
-
-bool action_enabled(const UiState& ui, store::Action action) {
-  if (store::action_id(action) >= std::size(kRows)) return true;
-  return need_met(action_row(action).needs, tab_facts(ui));
 }
 
 std::uint64_t enabled_actions(const UiState& ui) {

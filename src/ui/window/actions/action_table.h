@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "store/keys/action.h"
-#include "store/keys/chord.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/window/window_host.h"
 
@@ -29,26 +26,19 @@ using ActionRunner = ActionEffect (*)(const WindowContext& w, store::Action acti
 
 // One row of the action table. The id is the action's slot in the stored
 // key map; its name, text and default chord are kept with the key map
-// under that id (`action_text`, `action_default_chord`).
+// under that id.
 struct ActionRow {
   store::Action action;
   ActionNeed needs;
   ActionRunner run;
 };
 
-// Every action, one row each, in id order.
-std::span<const ActionRow> action_table();
-const ActionRow& action_row(store::Action action);
-std::string_view action_text(const ActionRow& row);
-store::Chord action_default_chord(const ActionRow& row);
-
 // Carries out one action for a window: the row's runner, then the window
 // is drawn again when it asked for that.
 void run_action(const WindowContext& w, store::Action action);
 
-// Whether the action's need is met on the window's focused tab now.
-bool action_enabled(const UiState& ui, store::Action action);
-// The same for every action at once, one bit per action id.
+// Whether each action's need is met on the window's focused tab now, one
+// bit per action id.
 std::uint64_t enabled_actions(const UiState& ui);
 
 }  // namespace quorin::ui

@@ -22,8 +22,4 @@ bool toggle_cursor_selection(const WindowPanes& panes, const ui::TabContext& ctx
   return toggle_cursor_selection(active_tab(focused_pane(panes)), ctx);
 }
 
-std::vector<std::string> selected_names_in_focused_pane(const WindowPanes& panes) {
-  return action_targets(active_tab(focused_pane(panes)));
-}
-
 }  // namespace quorin::ui

@@ -19,7 +19,4 @@ bool invert_selection_in_focused_pane(const WindowPanes& panes, const ui::TabCon
 // false without a cursor item.
 bool toggle_cursor_selection(const WindowPanes& panes, const ui::TabContext& ctx);
 
-// The items a file action of the focused tab applies to.
-std::vector<std::string> selected_names_in_focused_pane(const WindowPanes& panes);
-
 }  // namespace quorin::ui

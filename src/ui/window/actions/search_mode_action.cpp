@@ -40,12 +40,6 @@ bool set_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode
   return true;
 }
 
-bool set_search_mode_and_focus(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode) {
-  const bool changed = set_search_mode(ui, ctx, mode);
-  focus_sidebar_filter(ui);
-  return changed;
-}
-
 bool switch_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode asked) {
   const auto current = static_cast<fs::SearchMode>(store::search_mode());
   return set_search_mode(ui, ctx, toggled_search_mode(current, asked));

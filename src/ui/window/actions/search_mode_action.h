@@ -22,8 +22,6 @@ bool refilter_filtered_tabs(UiState& ui, const ui::TabContext& ctx);
 // sidebar's filter is searched again at once and filtered tabs filter
 // again. True when the mode changed.
 bool set_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode);
-// The same, then the keyboard goes to the sidebar's filter.
-bool set_search_mode_and_focus(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode);
 
 // Asks for a mode as the search-mode actions and the filter-mode buttons
 // do: the mode toggles against plain, and filtered tabs filter again. True

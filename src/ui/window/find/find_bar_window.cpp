@@ -116,11 +116,6 @@ bool close_find_bar(UiState& ui) {
   return true;
 }
 
-bool find_bar_insert_text(UiState& ui, std::string_view text, text::FontContext& fonts) {
-  if (!ui.find_bar) return false;
-  return insert_text(ui.find_bar->query, text, fonts);
-}
-
 bool find_has_more(const UiState& ui, std::uint32_t pane_id) {
   if (!ui.find_bar || ui.find_bar->pane_id != pane_id) return false;
   const Pane* pane = find_pane_cached(ui, pane_id);
@@ -266,13 +261,6 @@ std::optional<FindBarLayout> find_bar_layout_on(const UiState& ui, std::uint32_t
 FindBarPart find_bar_hit(const UiState& ui, std::uint32_t pane_id, float window_w, float window_h, float x, float y) {
   const std::optional<FindBarLayout> l = find_bar_layout_on(ui, pane_id, window_w, window_h);
   return l ? find_bar_part_at(*l, x, y) : FindBarPart::None;
-}
-
-std::optional<float> find_bar_text_x(const UiState& ui, float window_w, float window_h) {
-  if (!ui.find_bar) return std::nullopt;
-  const std::optional<FindBarLayout> l = find_bar_layout_on(ui, ui.find_bar->pane_id, window_w, window_h);
-  if (!l) return std::nullopt;
-  return l->text_x;
 }
 
 }  // namespace quorin::ui

@@ -23,9 +23,6 @@ bool focus_find_bar(UiState& ui, text::FontContext& fonts);
 // Closes the bar; true when it was open.
 bool close_find_bar(UiState& ui);
 
-// Typed text goes into the query; true when it changed.
-bool find_bar_insert_text(UiState& ui, std::string_view text, text::FontContext& fonts);
-
 // Whether the searched content may hold more than was searched: a text not
 // all loaded, a sheet with rows or columns not loaded.
 bool find_has_more(const UiState& ui, std::uint32_t pane_id);
@@ -51,8 +48,5 @@ std::optional<FindBarLayout> find_bar_layout_on(const UiState& ui, std::uint32_t
 // What of the bar lies under the point; None unless the bar is open on the
 // pane and exists.
 FindBarPart find_bar_hit(const UiState& ui, std::uint32_t pane_id, float window_w, float window_h, float x, float y);
-
-// Where the query text starts, for the input method.
-std::optional<float> find_bar_text_x(const UiState& ui, float window_w, float window_h);
 
 }  // namespace quorin::ui

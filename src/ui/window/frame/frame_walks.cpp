@@ -48,14 +48,6 @@ void refresh_welcome_pages(PaneNode& root, const ui::TabContext& ctx, std::uint6
   });
 }
 
-void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys) {
-  walk_panes(root, [&](const Pane& pane) {
-    const Tab& tab = active_tab(pane);
-    keys.insert(tab.icon_keys.begin(), tab.icon_keys.end());
-    keys.insert(tab.shaped_icon_keys.begin(), tab.shaped_icon_keys.end());
-  });
-}
-
 std::vector<StaleColumnSet> stale_column_set_panes(const PaneNode& root, const store::ColumnSet& folders,
                                                    const store::ColumnSet& this_pc) {
   std::vector<StaleColumnSet> stale;

@@ -22,9 +22,6 @@ void refresh_welcome_pages(PaneNode& root, const ui::TabContext& ctx, std::uint6
 // active column's folder. True when a trail changed.
 bool sync_column_breadcrumbs(PaneNode& root, const ui::TabContext& ctx);
 
-// Adds the icon keys the active tabs need and have shaped to the frame's set.
-void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys);
-
 // The panes whose detail columns differ from the window's column set for
 // their active tab's location (This PC or folders), with that set.
 struct StaleColumnSet {

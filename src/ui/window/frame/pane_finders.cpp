@@ -26,18 +26,7 @@ bool active_tab_has(const PaneNode& root, auto&& pred) {
   return any_pane(root, [&](const Pane& pane) { return !pane.tabs.empty() && pred(active_tab(pane)); });
 }
 
-// The header hit code of the third header control.
-constexpr std::int64_t kThirdControlHover = 9;
-
 }  // namespace
-
-void collect_pane_ids_into(const PaneNode& root, std::vector<std::uint32_t>& ids) {
-  walk_panes(root, [&](const Pane& pane) { ids.push_back(pane.id); });
-}
-
-std::vector<std::uint32_t> tag_location_pane_ids(const PaneNode& root) {
-  return ids_where(root, [](const Tab& tab) { return fs::is_tag_location(tab.location); });
-}
 
 std::vector<std::uint32_t> this_pc_or_device_pane_ids(const PaneNode& root) {
   return ids_where(root, [](const Tab& tab) {
@@ -51,41 +40,6 @@ std::optional<std::uint32_t> filter_focus_pane_walk(const PaneNode& root) {
 
 void set_filter_focus_walk(PaneNode& root, std::optional<std::uint32_t> pane_id) {
   walk_panes(root, [&](Pane& pane) { pane.filter_focus = pane_id == pane.id; });
-}
-
-std::optional<std::uint32_t> other_plain_folder_pane(const PaneNode& root, std::uint32_t except) {
-  return id_of(first_pane_where(
-      root, [&](const Pane& pane) { return pane.id != except && is_plain_folder_tab(active_tab(pane)); }));
-}
-
-std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id) {
-  std::optional<TreeTabPlace> found;
-  std::size_t position = 0;
-  walk_panes(root, [&](const Pane& pane) {
-    for (std::size_t i = 0; !found && i < pane.tabs.size(); ++i) {
-      if (pane.tabs[i].tab_id == tab_id && is_plain_folder_tab(pane.tabs[i])) found = TreeTabPlace{position, i};
-    }
-    ++position;
-  });
-  return found;
-}
-
-std::optional<std::uint32_t> pane_with_generation(const PaneNode& root, std::uint64_t generation,
-                                                  std::string_view location) {
-  return id_of(first_pane_where(root, [&](const Pane& pane) {
-    const Tab& tab = active_tab(pane);
-    return tab.load_generation == generation && tab.location == location;
-  }));
-}
-
-std::vector<TabShowing> tabs_showing_location(const PaneNode& root, std::string_view location) {
-  std::vector<TabShowing> found;
-  walk_panes(root, [&](const Pane& pane) {
-    for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      if (pane.tabs[i].location == location) found.push_back({i, pane.id, i == pane.active});
-    }
-  });
-  return found;
 }
 
 const Tab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id) {
@@ -111,35 +65,6 @@ bool any_text_selection(const PaneNode& root) {
 
 bool any_sheet_selection(const PaneNode& root) {
   return active_tab_has(root, [](const Tab& tab) { return tab.sheet_selection.set; });
-}
-
-bool any_terminal_tab(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) { return tab.terminal != nullptr; });
-}
-
-bool any_tab_loading(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) { return tab.loading; });
-}
-
-bool any_pending_child_loads(const PaneNode& root) {
-  return any_pane(root, [](const Pane& pane) { return fs::needs_child_loads(active_tab(pane)); });
-}
-
-bool any_tree_view(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) {
-    return tab.view_mode == fs::ViewMode::Details && !tab.expanded.empty() && !tab.expanded_view &&
-           tab.filter_text.empty() && fs::is_browsable_folder(tab.location);
-  });
-}
-
-bool any_preview_tab(const PaneNode& root) {
-  return any_tab(root, [](const Tab& tab) { return tab.preview != nullptr; });
-}
-
-bool any_header_control_hovered(const PaneNode& root) {
-  return any_pane(root, [](const Pane& pane) {
-    return pane.header_controls[2] && pane.header_hover.code == kThirdControlHover;
-  });
 }
 
 }  // namespace quorin::ui

@@ -21,34 +21,10 @@ bool close_pane_popups(Pane& pane) {
   return closed;
 }
 
-bool close_all_pane_popups(UiState& ui) {
-  bool closed = false;
-  walk_panes(ui.pane_root, [&](Pane& pane) { closed |= close_pane_popups(pane); });
-  if (ui.picker) closed |= close_pane_popups(ui.picker->pane);
-  return closed;
-}
-
 bool close_other_pane_popups(PaneNode& root, std::uint32_t except) {
   bool closed = false;
   walk_panes(root, [&](Pane& pane) {
     if (pane.id != except) closed |= close_pane_popups(pane);
-  });
-  return closed;
-}
-
-bool close_pane_menus(PaneNode& root, PanePopup popup, std::optional<std::uint32_t> exempt_a,
-                      std::optional<std::uint32_t> exempt_b) {
-  bool closed = false;
-  walk_panes(root, [&](Pane& pane) {
-    if (exempt_a == pane.id || exempt_b == pane.id) return;
-    if (popup == PanePopup::ViewOptions) {
-      if (pane.view_options.hot == kNoPopoverElement) closed |= std::exchange(pane.view_options.open, false);
-      return;
-    }
-    ToolbarMenu& menu = popup == PanePopup::SortMenu    ? pane.sort_menu
-                        : popup == PanePopup::GroupMenu ? pane.group_menu
-                                                        : pane.variant_menu;
-    if (menu.highlighted == kNoMenuRow) closed |= std::exchange(menu.open, false);
   });
   return closed;
 }

@@ -17,25 +17,6 @@ FollowTarget item_target(std::optional<std::string> item) {
   return FollowTarget{.kind = FollowTarget::Kind::Item, .item = std::move(item)};
 }
 
-std::optional<std::uint32_t> existing_pane(const PaneNode& root, std::uint64_t pane_id) {
-  const Pane* pane = find_pane(root, static_cast<std::uint32_t>(pane_id));
-  if (pane == nullptr) return std::nullopt;
-  return pane->id;
-}
-
-std::optional<std::uint32_t> source_pane_of(const PaneNode& root, const fs::PreviewFollow& follow,
-                                            std::uint32_t focused_pane_id) {
-  switch (follow.kind) {
-    case FollowKind::Tab: return pane_of_tab_id(root, follow.tab_id);
-    case FollowKind::Group:
-      if (follow.remote_window) return std::nullopt;
-      return existing_pane(root, follow.pane_id);
-    case FollowKind::Focus: return existing_pane(root, focused_pane_id);
-    case FollowKind::Pin: break;
-  }
-  return std::nullopt;
-}
-
 // The first pane whose pointer is on its follow button.
 const Pane* follow_button_pane(const PaneNode& root) {
   return first_pane_where(root, [](const Pane& pane) { return pane.header_hover.code == kFollowButtonHover; });
@@ -99,24 +80,6 @@ std::vector<PinnedPreviewState> fixed_path_preview_states(PaneNode& root, std::c
   return states;
 }
 
-std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::uint32_t focused_pane_id) {
-  std::vector<PreviewFrameRecord> records;
-  walk_panes(root, [&](const Pane& pane) {
-    for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      const fs::PreviewView* preview = pane.tabs[i].preview.get();
-      if (preview == nullptr) continue;
-      records.push_back(PreviewFrameRecord{
-          .target = resolve_preview(root, *preview, focused_pane_id),
-          .pane_id = pane.id,
-          .tab_index = i,
-          .active = i == pane.active,
-          .source_pane = source_pane_of(root, preview->follow, focused_pane_id),
-      });
-    }
-  });
-  return records;
-}
-
 bool take_followed_item(fs::PreviewView& preview, std::span<const SourceItem> current) {
   if (preview.follow.kind != FollowKind::Group || !preview.follow.remote_window) return false;
   const FollowSource source{*preview.follow.remote_window, preview.follow.pane_id};
@@ -134,14 +97,6 @@ bool take_followed_item(fs::PreviewView& preview, std::span<const SourceItem> cu
   return false;
 }
 
-bool update_following_previews(PaneNode& root, std::span<const SourceItem> current) {
-  bool changed = false;
-  walk_tabs(root, [&](Tab& tab) {
-    if (tab.preview && take_followed_item(*tab.preview, current)) changed = true;
-  });
-  return changed;
-}
-
 std::optional<FollowSource> hovered_follow_source(const PaneNode& root) {
   const Pane* pane = follow_button_pane(root);
   if (pane == nullptr) return std::nullopt;
@@ -150,48 +105,6 @@ std::optional<FollowSource> hovered_follow_source(const PaneNode& root) {
     return std::nullopt;
   }
   return FollowSource{*preview->follow.remote_window, preview->follow.pane_id};
-}
-
-std::optional<HoveredPreviewFollow> hovered_preview_follow(const PaneNode& root) {
-  const Pane* pane = follow_button_pane(root);
-  if (pane == nullptr) return std::nullopt;
-  const fs::PreviewView* preview = active_preview(*pane);
-  if (preview == nullptr) return std::nullopt;
-  HoveredPreviewFollow hovered{.kind = preview->follow.kind, .followed_pane = std::nullopt};
-  if (preview->follow.kind == FollowKind::Group && !preview->follow.remote_window) {
-    hovered.followed_pane = static_cast<std::uint32_t>(preview->follow.pane_id);
-  }
-  return hovered;
-}
-
-CopySources copy_source_panes(const PaneNode& root, std::uint32_t focused_pane_id, PreviewContent& content) {
-  CopySources sources;
-  walk_panes(root, [&](const Pane& pane) {
-    const Tab& tab = active_tab(pane);
-    if (tab.preview == nullptr) return;
-    const bool focused = pane.id == focused_pane_id;
-    if (!sources.text && (tab.text_selection.set || (focused && content.text_lines(tab) != nullptr))) {
-      sources.text = pane.id;
-    }
-    if (!sources.sheet && (tab.sheet_selection.set || (focused && content.sheet_cells(tab) != nullptr))) {
-      sources.sheet = pane.id;
-    }
-  });
-  return sources;
-}
-
-std::optional<SheetSelectionSource> sheet_selection_source(const PaneNode& root, std::uint32_t focused_pane_id,
-                                                           PreviewContent& content) {
-  std::optional<SheetSelectionSource> found;
-  walk_panes(root, [&](const Pane& pane) {
-    if (found) return;
-    const Tab& tab = active_tab(pane);
-    if (tab.preview == nullptr || !tab.sheet_selection.set || content.sheet_cells(tab) == nullptr) return;
-    const FollowTarget shown = resolve_preview(root, *tab.preview, focused_pane_id);
-    if (shown.kind != FollowTarget::Kind::Item || !shown.item) return;
-    found = SheetSelectionSource{.selection = tab.sheet_selection, .pane_id = pane.id, .path = *shown.item};
-  });
-  return found;
 }
 
 }  // namespace quorin::ui

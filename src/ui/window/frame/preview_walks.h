@@ -43,18 +43,6 @@ using FileExists = std::function<bool(const std::string& path)>;
 std::vector<PinnedPreviewState> fixed_path_preview_states(PaneNode& root, std::chrono::steady_clock::time_point now,
                                                           const FileExists& exists);
 
-// One preview tab of the window and what it shows this frame.
-struct PreviewFrameRecord {
-  FollowTarget target;
-  std::uint32_t pane_id = 0;
-  std::size_t tab_index = 0;
-  bool active = false;
-  // The pane of this window that holds the followed item's tab; none for a
-  // fixed file or a source in another window, or when that pane is gone.
-  std::optional<std::uint32_t> source_pane;
-};
-std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::uint32_t focused_pane_id);
-
 // The item now current in a followed pane of another window, with that
 // window's number and the pane's group number (0 when it is gone).
 struct SourceItem {
@@ -66,42 +54,10 @@ struct SourceItem {
 // A preview following a pane of another window takes that pane's current
 // item and numbers when they differ from those it has; true when it did.
 bool take_followed_item(fs::PreviewView& preview, std::span<const SourceItem> current);
-// The same for every preview of the tree; true when one took something.
-bool update_following_previews(PaneNode& root, std::span<const SourceItem> current);
 
 // The source in another window followed by the preview whose follow button
 // the pointer is on (the first pane so hovered decides); none when that
 // preview follows nothing outside the window.
 std::optional<FollowSource> hovered_follow_source(const PaneNode& root);
-
-// How the preview under the pointer's follow button follows, and the pane
-// of this window it follows, if any.
-struct HoveredPreviewFollow {
-  fs::PreviewFollow::Kind kind = fs::PreviewFollow::Kind::Focus;
-  std::optional<std::uint32_t> followed_pane;
-  bool operator==(const HoveredPreviewFollow&) const = default;
-};
-std::optional<HoveredPreviewFollow> hovered_preview_follow(const PaneNode& root);
-
-// The panes whose content the Copy key takes: the first with text to copy
-// (a text-preview selection, or a focused preview showing text) and the
-// first with cells to copy (a cell selection, or a focused preview showing
-// a spreadsheet).
-struct CopySources {
-  std::optional<std::uint32_t> text;
-  std::optional<std::uint32_t> sheet;
-  bool operator==(const CopySources&) const = default;
-};
-CopySources copy_source_panes(const PaneNode& root, std::uint32_t focused_pane_id, PreviewContent& content);
-
-// The first pane whose active spreadsheet preview has a cell selection:
-// the selection, the pane and the file shown.
-struct SheetSelectionSource {
-  fs::SheetSelection selection;
-  std::uint32_t pane_id = 0;
-  std::string path;
-};
-std::optional<SheetSelectionSource> sheet_selection_source(const PaneNode& root, std::uint32_t focused_pane_id,
-                                                           PreviewContent& content);
 
 }  // namespace quorin::ui

@@ -53,58 +53,8 @@ std::vector<std::uint8_t> hosted_section_kinds(const PaneNode& root) {
   return kinds;
 }
 
-std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask) {
-  return tabs_where(root, [&](const Tab& tab) {
-    const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location);
-    return slot && *slot < kSectionKinds.size() && (refresh_mask >> *slot & 1U) != 0;
-  });
-}
-
-std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
-                                        const std::function<std::optional<std::uint32_t>(std::uint32_t)>& number_of) {
-  std::vector<PaneTabs> panes;
-  walk_panes(root, [&](const Pane& pane) {
-    PaneTabs entry{.tabs = {}, .number = number_of(pane.id), .active = pane.active, .pane_id = pane.id};
-    for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      const Tab& tab = pane.tabs[i];
-      if (!fs::is_welcome_location(tab.location)) entry.tabs.push_back({tab.display_name, tab.location, i});
-    }
-    panes.push_back(std::move(entry));
-  });
-  return panes;
-}
-
-std::vector<fs::Location> search_scope_folders(const PaneNode& root) {
-  std::vector<fs::Location> scope;
-  walk_tabs(root, [&](const Tab& tab) {
-    const fs::Location& l = tab.location;
-    if (l.empty() || fs::is_welcome_location(l) || fs::is_tag_location(l) || fs::is_archive_location(l) ||
-        fs::is_preview_location(l)) {
-      return;
-    }
-    add_once(scope, l);
-  });
-  return scope;
-}
-
 std::vector<TabRef> tabs_following_pane(const PaneNode& root, std::uint32_t pane_id) {
   return tabs_where(root, [&](const Tab& tab) { return followed_pane(tab) == pane_id; });
-}
-
-std::vector<std::uint32_t> followed_panes(const PaneNode& root) {
-  std::vector<std::uint32_t> panes;
-  walk_tabs(root, [&](const Tab& tab) {
-    if (const auto pane = followed_pane(tab)) add_once(panes, *pane);
-  });
-  return panes;
-}
-
-std::vector<FollowSource> follow_sources(const PaneNode& root) {
-  std::vector<FollowSource> sources;
-  walk_tabs(root, [&](const Tab& tab) {
-    if (const auto source = followed_source(tab)) add_once(sources, *source);
-  });
-  return sources;
 }
 
 std::vector<TabRef> tabs_following_source(const PaneNode& root, const FollowSource& source) {

@@ -22,34 +22,9 @@ struct TabRef {
   bool operator==(const TabRef&) const = default;
 };
 
-// The tabs showing a sidebar section whose bit is set in `refresh_mask`
-// (bit n for section slot n).
-std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask);
-
-// One pane's tabs for the sidebar's open-tabs section (start pages left
-// out).
-struct ListedTab {
-  std::string title;
-  fs::Location location;
-  std::size_t index = 0;
-};
-struct PaneTabs {
-  std::vector<ListedTab> tabs;
-  std::optional<std::uint32_t> number;  // the pane's badge number, when numbers show
-  std::size_t active = 0;
-  std::uint32_t pane_id = 0;
-};
-// `number_of` gives a pane's shown number, if any.
-std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
-                                        const std::function<std::optional<std::uint32_t>(std::uint32_t)>& number_of);
-
-// The locations a name search looks through: every tab's real place, once.
-std::vector<fs::Location> search_scope_folders(const PaneNode& root);
-
 // Preview tabs following panes: (pane id, tab index) of those following
 // the given pane, and the panes followed, each once.
 std::vector<TabRef> tabs_following_pane(const PaneNode& root, std::uint32_t pane_id);
-std::vector<std::uint32_t> followed_panes(const PaneNode& root);
 
 // Sources in other windows that previews follow: (window serial, pane id),
 // each once; and the preview tabs following one of them.
@@ -58,7 +33,6 @@ struct FollowSource {
   std::uint64_t pane_id = 0;
   bool operator==(const FollowSource&) const = default;
 };
-std::vector<FollowSource> follow_sources(const PaneNode& root);
 std::vector<TabRef> tabs_following_source(const PaneNode& root, const FollowSource& source);
 
 }  // namespace quorin::ui

@@ -103,18 +103,6 @@ void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
-void rebuild_filtered_views(PaneNode& root, const ui::TabContext& ctx) {
-  walk_tabs(root, [&](Tab& tab) {
-    if (!tab.filter_text.empty()) ui::rebuild_and_relabel(tab, ctx);
-  });
-}
-
-void retitle_tag_tabs(PaneNode& root, const ui::TabContext& ctx) {
-  walk_tabs(root, [&](Tab& tab) {
-    if (fs::is_tag_location(tab.location)) update_tab_title(tab, ctx);
-  });
-}
-
 void store_changed_folder_views(PaneNode& root) {
   walk_tabs(root, [](Tab& tab) {
     fs::FolderView view = fs::capture_view(tab);

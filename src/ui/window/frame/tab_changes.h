@@ -27,11 +27,6 @@ void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx);
 void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
 void relabel_tab_metrics(Tab& tab, const ui::TabContext& ctx);
 
-// Every tab with a filter text rebuilds its rows and labels (the search
-// mode changed what the filter matches).
-void rebuild_filtered_views(PaneNode& root, const ui::TabContext& ctx);
-// Every tag tab takes the tag's current name.
-void retitle_tag_tabs(PaneNode& root, const ui::TabContext& ctx);
 // Every tab whose view settings differ from the ones it last stored keeps
 // the new ones and, unless it opted out, remembers them for its folder.
 void store_changed_folder_views(PaneNode& root);

@@ -359,10 +359,6 @@ std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadS
   return land_child_chunks(ui, ctx, start, clock).folders_landed;
 }
 
-std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock& clock) {
-  return take_listings(visited_panes(window_panes(ui)), clock.now());
-}
-
 void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& clock) {
   const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);

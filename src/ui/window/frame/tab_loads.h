@@ -36,11 +36,6 @@ struct PendingListing {
   base::CancelToken cancel;
 };
 
-// Takes the listings the window's tabs want (their flags cleared, their
-// loading started at the clock's now), the panes in tree order, then the
-// folder picker's pane.
-std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock& clock = base::system_clock());
-
 // Starts what the window's tabs asked for since the last frame, visiting
 // the panes in tree order and then the folder picker's pane:
 // A. every tab that wants all its sub-folders loaded (expanded mode) queues

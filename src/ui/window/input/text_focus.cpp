@@ -81,11 +81,6 @@ TextInputOwner focused_text_input(const UiState& ui, const TextOwners& owners) {
                         .terminal = tab.terminal && tab.terminal->state == SessionState::Running};
 }
 
-bool text_input_active(const UiState& ui, const TextOwners& owners) {
-  const TextInputOwner owner = focused_text_input(ui, owners);
-  return owner.field != K::None || owner.terminal;
-}
-
 bool password_input(TextFocusKind kind) { return kind == K::ArchivePassword || kind == K::PreviewPassword; }
 
 bool ime_wanted(const TextRouting& r) {

@@ -43,8 +43,6 @@ struct TextInputOwner {
 // No field takes the text: nobody while the context menu or the vim key
 // reference is up or the sidebar holds the vim focus.
 TextInputOwner focused_text_input(const UiState& ui, const TextOwners& owners);
-// Some input (the terminal too) takes text: the input method may work.
-bool text_input_active(const UiState& ui, const TextOwners& owners);
 // The inputs that hold a password (the archive's and a preview's): they
 // give nothing to copy or cut and never compose, whatever their field says.
 bool password_input(TextFocusKind kind);

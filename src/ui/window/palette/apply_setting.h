@@ -38,7 +38,6 @@ void apply_choice(UiState& ui, std::uint8_t kind, std::size_t position, PaletteS
 // Toggles. Each flips its setting and gives the change notice.
 void toggle_folder_size_option(UiState& ui, std::uint32_t index, PaletteServices& services);
 void set_visibility_mode(std::uint8_t mode, UiState& ui, PaletteServices& services);
-void toggle_show_hidden(UiState& ui, PaletteServices& services);
 void settings_changed_refresh(UiState& ui, PaletteServices& services);
 void clear_recent_history(UiState& ui);
 

@@ -43,11 +43,6 @@ void set_visibility_mode(std::uint8_t mode, UiState& ui, PaletteServices& servic
   if (store::visibility_mode.set(mode)) settings_changed_refresh(ui, services);
 }
 
-void toggle_show_hidden(UiState& ui, PaletteServices& services) {
-  const std::uint8_t mode = store::visibility_mode();
-  set_visibility_mode(mode == 1 || mode == 2 ? 0 : 1, ui, services);
-}
-
 void clear_recent_history(UiState& ui) {
   if (store::recent_folders().empty()) {
     push_toast(ui.toasts, ToastKind::Neutral, std::string(i18n::tr(i18n::TextId::toast_recents_empty)));

@@ -71,16 +71,6 @@ TEST(PaneTest, GroupingToggleRestoresTheLastGrouping) {
   EXPECT_EQ(active_tab(pane).group_by, fs::GroupBy::None) << "the current grouping again switches it off";
 }
 
-TEST(PaneTest, ViewModeChangesSkipPreviewTabs) {
-  Pane pane = make_pane(1);
-  pane.tabs.push_back(ui::new_preview_tab(ui::TabContext{}, {}));
-  set_view_mode_all_tabs(pane, fs::ViewMode::Gallery);
-  EXPECT_EQ(pane.tabs[0].view_mode, fs::ViewMode::Gallery);
-  EXPECT_EQ(pane.tabs[1].view_mode, fs::ViewMode::Details);
-  EXPECT_TRUE(pane.view_change.is_mode);
-  EXPECT_EQ(pane.view_change.progress, 0.0F);
-}
-
 TEST(PaneTest, HoverEquality) {
   EXPECT_TRUE(same_pane_hover({}, {}));
   EXPECT_TRUE(same_pane_hover({3, 1}, {3, 2}));

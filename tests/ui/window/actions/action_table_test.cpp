@@ -29,16 +29,6 @@ class ActionTableTest : public quorin::testing::HostedWindowTest {
   ~ActionTableTest() override { file_clipboard::clear_file_clipboard(); }
 };
 
-TEST_F(ActionTableTest, EachActionHasItsRowInIdOrder) {
-  const auto rows = action_table();
-  ASSERT_EQ(rows.size(), store::kActionCount);
-  for (std::size_t id = 0; id < rows.size(); ++id) {
-    EXPECT_EQ(store::action_id(rows[id].action), id);
-    EXPECT_NE(rows[id].run, nullptr);
-  }
-  EXPECT_EQ(action_default_chord(action_row(Action::NewTab)), store::default_chord(store::action_id(Action::NewTab)));
-}
-
 TEST_F(ActionTableTest, ControlTOpensATabThroughTheRouterAndTheTable) {
   platform::KeyInput key;
   key.physical_key = platform::PhysicalKey::of(KeyCode::KeyT);
@@ -81,11 +71,7 @@ TEST_F(ActionTableTest, TheMenuKeyOpensTheFolderMenuWithoutACursorRow) {
 }
 
 TEST_F(ActionTableTest, NeedsFollowTheFocusedTab) {
-  const auto enabled = [&](Action action) {
-    const bool one = action_enabled(ui, action);
-    EXPECT_EQ(one, ((enabled_actions(ui) >> store::action_id(action)) & 1U) != 0) << store::action_name(action);
-    return one;
-  };
+  const auto enabled = [&](Action action) { return ((enabled_actions(ui) >> store::action_id(action)) & 1U) != 0; };
   EXPECT_TRUE(enabled(Action::NewTab));
   EXPECT_TRUE(enabled(Action::PasteFiles));
   EXPECT_TRUE(enabled(Action::GoUp));       // a folder tab

@@ -30,17 +30,6 @@ TEST(LeafBodies, WalksThatChangePaneStateTouchExactlyThePanesTheyName) {
     std::function<void(PaneNode&)> check;
   };
   const Case cases[] = {
-      {"a menu closes where nothing is highlighted, except in the exempt panes",
-       [](PaneNode& r) {
-         for (const std::uint32_t id : {1U, 2U, 3U}) pane_of(r, id).sort_menu.open = true;
-         pane_of(r, 3).sort_menu.highlighted = 0;
-       },
-       [](PaneNode& r) { return close_pane_menus(r, PanePopup::SortMenu, 1, std::nullopt); }, true,
-       [](PaneNode& r) {
-         EXPECT_TRUE(pane_of(r, 1).sort_menu.open);
-         EXPECT_FALSE(pane_of(r, 2).sort_menu.open);
-         EXPECT_TRUE(pane_of(r, 3).sort_menu.open);
-       }},
       {"other panes' pop-ups close and their history drop-down is forgotten",
        [](PaneNode& r) {
          pane_of(r, 1).view_options.open = true;

@@ -15,10 +15,6 @@ using testing::four_panes;
 
 TEST(PaneFinders, PanesAreVisitedInTreeOrderAndTheEarliestMatchWins) {
   PaneNode root = four_panes();
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids_into(root, ids);
-  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3, 4}));
-
   // Panes 3 and 4 both match; 3 comes first even though 4 is shallower.
   find_pane(root, 3)->filter_focus = true;
   find_pane(root, 4)->filter_focus = true;
@@ -28,13 +24,6 @@ TEST(PaneFinders, PanesAreVisitedInTreeOrderAndTheEarliestMatchWins) {
   EXPECT_FALSE(find_pane(root, 3)->filter_focus);
   set_filter_focus_walk(root, std::nullopt);
   EXPECT_EQ(filter_focus_pane_walk(root), std::nullopt);
-
-  // Pane 2 shows a preview: the first other plain folder pane after 1 is 3.
-  active_tab(*find_pane(root, 2)) = ui::new_preview_tab(ui::TabContext{}, {});
-  EXPECT_EQ(other_plain_folder_pane(root, 1), 3U);
-  EXPECT_EQ(other_plain_folder_pane(root, 3), 1U);
-  EXPECT_TRUE(any_preview_tab(root));
-  EXPECT_FALSE(any_terminal_tab(root));
 }
 
 TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
@@ -51,16 +40,7 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   EXPECT_EQ(pane_of_tab_id(root, 77), 3U);
   ASSERT_NE(find_tab_by_id(root, 77), nullptr);
   EXPECT_EQ(find_tab_by_id(root, 77)->location, "/data");
-  EXPECT_EQ(locate_plain_folder_tab(root, 77), (TreeTabPlace{2, 1}));
   EXPECT_EQ(pane_of_tab_id(root, 78), std::nullopt);
-
-  EXPECT_EQ(tabs_showing_location(root, "/data"), (std::vector<TabShowing>{{1, 3, false}}));
-  EXPECT_EQ(tabs_showing_location(root, "/nowhere").size(), 4U);
-
-  Tab& active = active_tab(*find_pane(root, 4));
-  active.load_generation = 9;
-  EXPECT_EQ(pane_with_generation(root, 9, "/nowhere"), 4U);
-  EXPECT_EQ(pane_with_generation(root, 9, "/data"), std::nullopt);
 }
 
 }  // namespace

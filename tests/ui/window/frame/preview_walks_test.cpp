@@ -19,22 +19,6 @@ fs::PreviewFollow remote(std::uint64_t window, std::uint64_t pane) {
   return {.kind = WalkFollowKind::Group, .pane_id = pane, .tab_id = 0, .remote_window = window, .path = {}};
 }
 
-// Previews "show" text or cells when the test says so.
-class FakeContent : public PreviewContent {
- public:
-  const std::vector<std::string>* text_lines(const Tab& tab) override {
-    return tab.preview && tab.preview->follow.path == "/t.txt" ? &lines_ : nullptr;
-  }
-  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const Tab& tab) override {
-    return tab.preview && tab.preview->follow.path == "/s.csv" ? &cells_ : nullptr;
-  }
-  std::optional<std::string> cell_editor_selection(const Tab&) override { return std::nullopt; }
-
- private:
-  std::vector<std::string> lines_{"x"};
-  std::vector<std::vector<preview::SheetCell>> cells_{{{"1", true}}};
-};
-
 fs::PreviewFollow pinned(std::string path) {
   return {.kind = WalkFollowKind::Pin, .pane_id = 0, .tab_id = 0, .remote_window = {}, .path = std::move(path)};
 }
@@ -44,25 +28,22 @@ TEST(PreviewWalks, RemoteFollowersTakeTheSourcesCurrentItemOnlyWhenItChanged) {
   Pane& pane = *find_pane(root, 2);
   pane.tabs.push_back(following(remote(7, 1)));
   pane.tabs.push_back(following(remote(8, 1)));
+  fs::PreviewView& one = *pane.tabs[1].preview;
+  fs::PreviewView& other = *pane.tabs[2].preview;
 
   // Before anything is taken the follower shows no source.
-  EXPECT_EQ(preview_frame_data(root, 1)[0].target.kind, FollowTarget::Kind::NoSource);
+  EXPECT_EQ(resolve_preview(root, one, 1).kind, FollowTarget::Kind::NoSource);
 
   const std::vector<SourceItem> current{{{8, 1}, "/x/other"}, {{7, 1}, "/x/one"}};
-  EXPECT_TRUE(update_following_previews(root, current));
-  EXPECT_EQ(pane.tabs[1].preview->taken_item, "/x/one");
-  EXPECT_EQ(pane.tabs[2].preview->taken_item, "/x/other");
-  EXPECT_FALSE(update_following_previews(root, current));
-
-  const std::vector<PreviewFrameRecord> frame = preview_frame_data(root, 1);
-  ASSERT_EQ(frame.size(), 2U);
-  EXPECT_EQ(frame[0].target.item, "/x/one");
-  EXPECT_EQ(frame[0].pane_id, 2U);
-  EXPECT_EQ(frame[0].tab_index, 1U);
-  EXPECT_FALSE(frame[0].source_pane.has_value());  // the source is in another window
+  EXPECT_TRUE(take_followed_item(one, current));
+  EXPECT_TRUE(take_followed_item(other, current));
+  EXPECT_EQ(one.taken_item, "/x/one");
+  EXPECT_EQ(other.taken_item, "/x/other");
+  EXPECT_FALSE(take_followed_item(one, current));
+  EXPECT_EQ(resolve_preview(root, one, 1).item, "/x/one");
 }
 
-TEST(PreviewWalks, FrameRecordsResolveEachWayOfFollowing) {
+TEST(PreviewWalks, PreviewsResolveEachWayOfFollowing) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
   Pane& source = *find_pane(root, 1);
   active_tab(source).cursor = "/a/f";
@@ -75,19 +56,12 @@ TEST(PreviewWalks, FrameRecordsResolveEachWayOfFollowing) {
   previews.tabs.push_back(following({.kind = WalkFollowKind::Group, .pane_id = 9, .tab_id = 0, .remote_window = {},
                                      .path = {}}));
   previews.tabs.push_back(following(pinned("/p.png")));
-  previews.active = 4;
 
-  const std::vector<PreviewFrameRecord> frame = preview_frame_data(root, 1);
-  ASSERT_EQ(frame.size(), 4U);
-  EXPECT_EQ(frame[0].target.item, "/a/f");
-  EXPECT_EQ(frame[0].source_pane, 1U);
-  EXPECT_EQ(frame[1].target.item, "/a/f");
-  EXPECT_EQ(frame[1].source_pane, 1U);
-  EXPECT_EQ(frame[2].target.kind, FollowTarget::Kind::PaneGone);
-  EXPECT_FALSE(frame[2].source_pane.has_value());
-  EXPECT_EQ(frame[3].target.item, "/p.png");
-  EXPECT_TRUE(frame[3].active);
-  EXPECT_FALSE(frame[0].active);
+  const auto target = [&](std::size_t tab) { return resolve_preview(root, *previews.tabs[tab].preview, 1); };
+  EXPECT_EQ(target(1).item, "/a/f");
+  EXPECT_EQ(target(2).item, "/a/f");
+  EXPECT_EQ(target(3).kind, FollowTarget::Kind::PaneGone);
+  EXPECT_EQ(target(4).item, "/p.png");
 }
 
 TEST(PreviewWalks, TheFirstPaneWithTheFollowButtonHoveredDecides) {
@@ -99,44 +73,14 @@ TEST(PreviewWalks, TheFirstPaneWithTheFollowButtonHoveredDecides) {
   find_pane(root, 4)->tabs.push_back(following(remote(7, 5)));
   find_pane(root, 4)->active = 1;
   EXPECT_FALSE(hovered_follow_source(root).has_value());
-  EXPECT_FALSE(hovered_preview_follow(root).has_value());
 
   find_pane(root, 3)->header_hover.code = kFollowButtonHover;
   find_pane(root, 4)->header_hover.code = kFollowButtonHover;
   EXPECT_EQ(hovered_follow_source(root), (FollowSource{7, 4}));
-  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{WalkFollowKind::Group, std::nullopt}));
 
   // A pinned preview earlier in tree order follows no source.
   find_pane(root, 2)->header_hover.code = kFollowButtonHover;
   EXPECT_FALSE(hovered_follow_source(root).has_value());
-  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{WalkFollowKind::Pin, std::nullopt}));
-}
-
-TEST(PreviewWalks, CopySourcesPreferSelectionsAndTheFocusedPreviewsContent) {
-  PaneNode root = testing::four_panes();
-  const auto show = [&](std::uint32_t id, fs::PreviewFollow follow) {
-    Pane& pane = *find_pane(root, id);
-    pane.tabs.push_back(following(std::move(follow)));
-    pane.active = 1;
-    return &pane.tabs.back();
-  };
-  show(1, pinned("/t.txt"));
-  Tab* sheet = show(2, pinned("/s.csv"));
-  Tab* text = show(3, pinned("/u.md"));
-  FakeContent content;
-
-  // Unfocused previews without selections give nothing to copy.
-  EXPECT_EQ(copy_source_panes(root, 4, content), CopySources{});
-  EXPECT_EQ(copy_source_panes(root, 1, content), (CopySources{1, std::nullopt}));
-
-  text->text_selection.set = true;
-  sheet->sheet_selection.set = true;
-  EXPECT_EQ(copy_source_panes(root, 4, content), (CopySources{3, 2}));
-
-  const auto source = sheet_selection_source(root, 4, content);
-  ASSERT_TRUE(source.has_value());
-  EXPECT_EQ(source->pane_id, 2U);
-  EXPECT_EQ(source->path, "/s.csv");
 }
 
 // Pinned previews look at their file again only after a whole second or

@@ -13,7 +13,7 @@ namespace {
 
 Tab following_tab(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
-TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
+TEST(SectionAndFollowWalks, SectionsAndFollowersAreCollectedInTreeOrder) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
   Pane& first = *find_pane(root, 1);
   Pane& second = *find_pane(root, 2);
@@ -31,17 +31,9 @@ TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTr
       following_tab({.kind = Kind::Group, .pane_id = 2, .tab_id = 0, .remote_window = {}, .path = {}}));
 
   EXPECT_EQ(hosted_section_kinds(root), (std::vector<std::uint8_t>{3, 1}));
-  EXPECT_EQ(changed_section_tabs(root, 1U << 4), (std::vector<TabRef>{{1, 1}, {2, 2}}));
-  EXPECT_EQ(changed_section_tabs(root, 1U << 0 | 1U << 6), (std::vector<TabRef>{{2, 1}}));
   // The remote follower of pane 1 in window 7 is no follower of this pane 1.
   EXPECT_EQ(tabs_following_pane(root, 1), (std::vector<TabRef>{{2, 5}}));
-  EXPECT_EQ(followed_panes(root), (std::vector<std::uint32_t>{2, 1}));
-  EXPECT_EQ(follow_sources(root), (std::vector<FollowSource>{{7, 1}}));
   EXPECT_EQ(tabs_following_source(root, {7, 1}), (std::vector<TabRef>{{2, 6}}));
-
-  const std::vector<fs::Location> scope = search_scope_folders(root);
-  EXPECT_EQ(std::count(scope.begin(), scope.end(), "/a"), 1);
-  EXPECT_EQ(std::count(scope.begin(), scope.end(), fs::tag_location(2)), 0);
 }
 
 }  // namespace

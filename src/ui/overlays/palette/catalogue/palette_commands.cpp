@@ -77,12 +77,6 @@ std::string_view subpage_title(std::uint8_t group) {
   return i18n::tr(kGroupTitles[group < kGroupTitles.size() ? group : 5]);
 }
 
-bool same_palette_command(PaletteCommand a, PaletteCommand b) {
-  const bool item_a = a >= kFirstPageItem;
-  const bool item_b = b >= kFirstPageItem;
-  return item_a == item_b && a == b;
-}
-
 std::string command_label(PaletteCommand command) {
   if (is_page_item(command)) return std::string(i18n::tr(kPageItems[command - kFirstPageItem].label));
   return std::string(store::action_label(command));

@@ -28,8 +28,6 @@ std::uint8_t group_page_id(std::uint8_t group);
 std::string_view subpage_title(std::uint8_t group);
 
 bool is_page_item(PaletteCommand command);
-// Equal when the same page item, or both actions with the same id.
-bool same_palette_command(PaletteCommand a, PaletteCommand b);
 
 // The label a command entry shows.
 std::string command_label(PaletteCommand command);

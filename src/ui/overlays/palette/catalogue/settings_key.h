@@ -21,9 +21,4 @@ inline bool settings_key_eq(SettingsKey a, SettingsKey b) {
   return (a.id == 0 || a.id == 74 || a.id == 93) ? a.extra == b.extra : true;
 }
 
-// False for none (or a key with id 255), else settings_key_eq.
-inline bool settings_key_is(std::optional<SettingsKey> key, SettingsKey other) {
-  return key && key->id != kNoSettingsKeyId && settings_key_eq(*key, other);
-}
-
 }  // namespace quorin::ui

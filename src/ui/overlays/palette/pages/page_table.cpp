@@ -43,8 +43,6 @@ R with_open_page(Palette& palette, R none, Fn&& fn) {
 
 }  // namespace
 
-std::span<const PageRow> settings_page_table() { return kPageTable; }
-
 std::optional<SettingsPage> page_opened_by_tag(SettingsTag tag) {
   for (const PageRow& row : kPageTable) {
     for (const SettingsTag t : row.catalogue_tags) {

@@ -25,7 +25,6 @@ struct PageRow {
   std::span<const SettingsTag> catalogue_tags;
   void (*open)(PageServices& services);
 };
-std::span<const PageRow> settings_page_table();
 
 // The page a catalogue row's tag opens; none for other rows.
 std::optional<SettingsPage> page_opened_by_tag(SettingsTag tag);

@@ -72,10 +72,6 @@ UpdateSlots& process_update_slots() { return slots(); }
 
 void set_update_check_record(std::optional<UpdateRecord> record) { slots().set_record(std::move(record)); }
 
-void set_update_status(std::optional<UpdateStatus> status, bool reshow_failure) {
-  slots().set_status(std::move(status), reshow_failure);
-}
-
 void post_update_check_result(UpdateCheckResult result) {
   slots().post_result(std::move(result));
   ops::wake_ui();

@@ -62,7 +62,6 @@ class UpdateSlots {
 UpdateSlots& process_update_slots();
 // Writers of the check and status slots (the update check thread).
 void set_update_check_record(std::optional<UpdateRecord> record);
-void set_update_status(std::optional<UpdateStatus> status, bool reshow_failure);
 // The check thread's result: replaces the one waiting, if any, and wakes the
 // UI thread, which takes it out.
 void post_update_check_result(UpdateCheckResult result);

@@ -140,11 +140,6 @@ char32_t lowercase_char(char32_t c) {
   return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
 }
 
-std::optional<char32_t> next_char_lowercase(std::string_view text, std::size_t& pos) {
-  if (pos >= text.size()) return std::nullopt;
-  return lowercase_char(base::next_code_point(text, pos));
-}
-
 FindMatcher build_find_matcher(std::string_view query, FindOptions options) {
   FindMatcher m;
   m.options = options;

@@ -59,8 +59,6 @@ FindMatcher build_find_matcher(std::string_view query, FindOptions options);
 bool is_word_char(char32_t c);
 // The character's single lower-case form.
 char32_t lowercase_char(char32_t c);
-// The character at `pos` lower-cased, `pos` moved past it; none at the end.
-std::optional<char32_t> next_char_lowercase(std::string_view text, std::size_t& pos);
 
 // Appends the line's non-overlapping matches of the query's characters
 // (already lower-cased unless the case must match) until `out` holds

@@ -78,11 +78,6 @@ std::size_t quick_bar_visible_rows(const QuickBarPage& page, const Rect& panel) 
   return std::min(fit, page.rows.size() - std::min(page.first_visible, page.rows.size()));
 }
 
-std::optional<Rect> quick_bar_row_rect(const QuickBarPage& page, std::size_t i, const Rect& panel) {
-  if (page.first_visible + i >= page.rows.size()) return std::nullopt;
-  return even_row_rect(quick_bar_rows(panel), i);
-}
-
 QuickBarRowButtons quick_bar_row_buttons(const Rect& row) {
   const float y = row.y + 6;
   const Rect remove{row.x + row.width - 12 - 22, y, 22, 22};

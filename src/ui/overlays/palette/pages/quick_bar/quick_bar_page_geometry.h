@@ -28,8 +28,6 @@ Rect quick_bar_reset_rect(const QuickBarPage& page, const Rect& panel);
 // The rows that fit the panel from the first visible one, at most those
 // left to show.
 std::size_t quick_bar_visible_rows(const QuickBarPage& page, const Rect& panel);
-// The i-th visible row; none past the last.
-std::optional<Rect> quick_bar_row_rect(const QuickBarPage& page, std::size_t i, const Rect& panel);
 // A bar row's move up, move down and remove, and an available row's add
 // (where remove sits).
 struct QuickBarRowButtons {
