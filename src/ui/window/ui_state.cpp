@@ -6,7 +6,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/filter_text.h"
 #include "fs/locations/location.h"
-#include "ui/chrome/panes/remembered_folder_view.h"
+#include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
 #include "ui/views/panes/tab_context.h"

@@ -44,7 +44,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_node.h"
 #include "ui/views/preview/preview_frame_memory.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/overlays/picker/folder_picker.h"
 #include "ui/window/input/pointer_state.h"
 #include "ui/chrome/quickbar/quick_bar.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "fs/locations/location.h"
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "ui/views/panes/tab_context.h"
 

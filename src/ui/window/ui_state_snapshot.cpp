@@ -1,7 +1,7 @@
 #include "ui/window/ui_state_snapshot.h"
 
 #include "store/layouts/shared_layouts.h"
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_steps.h"
 

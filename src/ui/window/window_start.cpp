@@ -8,7 +8,7 @@
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_store.h"
 #include "text/shape_text.h"
-#include "ui/chrome/panes/welcome_page.h"
+#include "ui/chrome/window_panes/welcome_page.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_steps.h"
 #include "ui/chrome/tabs/folder_sizes.h"

@@ -10,7 +10,7 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
 #include "ui/chrome/nav/nav_band_layout.h"
-#include "ui/chrome/panes/pane_dropdowns.h"
+#include "ui/chrome/nav/dropdown_rows.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/label_text.h"
 #include "ui/views/panes/pane_header_metrics.h"

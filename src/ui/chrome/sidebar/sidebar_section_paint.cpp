@@ -10,7 +10,7 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/kit/overlay/overlay_widgets.h"
-#include "ui/chrome/panes/file_view_pane.h"
+#include "ui/kit/paint/bookmark_ribbon.h"
 #include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/tag_editor_paint.h"

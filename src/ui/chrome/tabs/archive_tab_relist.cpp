@@ -6,7 +6,7 @@
 #include "fs/tabs/refresh_in_place.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_context.h"
 

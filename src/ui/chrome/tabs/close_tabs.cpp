@@ -6,7 +6,7 @@
 
 #include "ui/views/panes/drop_file_tab.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/tab_steps.h"
 #include "ui/views/panes/tab_context.h"

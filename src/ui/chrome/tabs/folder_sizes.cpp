@@ -21,7 +21,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/arrived_results.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/clock.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/chrome/panes/remembered_folder_view.h"
+#include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {

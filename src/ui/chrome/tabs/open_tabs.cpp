@@ -14,7 +14,7 @@
 #include "fs/tabs/selection.h"
 #include "ui/views/panes/drop_file_tab.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/sidebar/recent_visits.h"
 #include "ui/chrome/tabs/folder_sizes.h"

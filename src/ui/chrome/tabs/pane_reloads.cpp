@@ -18,7 +18,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/tabs/folder_sizes.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_context.h"
 

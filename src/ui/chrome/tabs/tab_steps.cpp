@@ -8,7 +8,7 @@
 #include "fs/tabs/parent_folder.h"
 #include "ui/views/panes/drop_file_tab.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_build.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,10 +29,6 @@ struct TabStripLayout {
   float total_height = 0;
   float content_width = 0;  // bounds the strip's horizontal scroll
 };
-
-// Set by the renderer each frame from the drawn window: a full-screen window
-// keeps less room free at the top-left.
-inline std::atomic<bool> window_full_screen{false};
 
 // Title label width + 48 for each tab.
 std::vector<float> tab_natural_widths(std::span<const Tab> tabs);

@@ -3,7 +3,6 @@
 #include "platform/window/window_buttons.h"
 #include "store/quickbar/quick_bar.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
-#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
+
+// Set by the renderer each frame from the drawn window: a full-screen window
+// keeps less room free at the top-left.
+inline std::atomic<bool> window_full_screen{false};
 
 // The window manager draws the window's own buttons outside our window, so
 // the two buttons at the top band's left sit where a full-screen window

@@ -26,7 +26,7 @@
 #include "ui/overlays/menus/local_menu.h"
 #include "ui/overlays/menus/menu_customize.h"
 #include "ui/overlays/menus/user_command_items.h"
-#include "ui/chrome/panes/location_title.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "ui/views/panes/pane.h"
 
 namespace quorin::ui {

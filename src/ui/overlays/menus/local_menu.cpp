@@ -12,7 +12,7 @@
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
 #include "ui/overlays/menus/menu_tag_rows.h"
-#include "ui/chrome/panes/location_title.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"

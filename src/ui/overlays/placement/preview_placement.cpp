@@ -5,7 +5,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 #include "ui/kit/overlay/overlay_fade.h"
 #include "ui/kit/paint/label_hover.h"
 #include "ui/kit/paint/text_painting.h"

@@ -10,8 +10,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/chrome/panes/pane_view_changes.h"
-#include "ui/chrome/panes/remembered_folder_view.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -11,7 +11,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "ui/chrome/panes/remembered_folder_view.h"
+#include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"

@@ -9,7 +9,7 @@
 #include "ui/views/columns/column_stack_steps.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/terminal/terminal_run.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/action_table.h"

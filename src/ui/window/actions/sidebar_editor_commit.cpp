@@ -1,6 +1,6 @@
 #include "ui/window/actions/sidebar_editor_commit.h"
 
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/window/ui_state.h"
 

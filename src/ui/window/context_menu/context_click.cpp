@@ -13,7 +13,7 @@
 #include "store/bookmarks/bookmark_store.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/commands/shared_commands.h"
-#include "ui/chrome/panes/location_title.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
 #include "ui/overlays/menus/context_click_menus.h"
 #include "ui/overlays/menus/context_menu_layout.h"

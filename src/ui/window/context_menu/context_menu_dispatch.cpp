@@ -34,7 +34,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/chrome/tabs/close_tabs.h"

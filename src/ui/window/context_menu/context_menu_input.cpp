@@ -6,7 +6,7 @@
 #include "fs/locations/location.h"
 #include "platform/desktop/desktop_apps.h"
 #include "store/tags/shared_tags.h"
-#include "ui/chrome/panes/location_title.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "ui/overlays/menus/context_menu_nav.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/menus/local_menu.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gpu/shapes.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/kit/paint/rect_fill.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 #include "ui/kit/paint/rect_fill.h"
 #include "ui/kit/paint/text_painting.h"
 

@@ -15,7 +15,7 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"

@@ -3,7 +3,7 @@
 #include "fs/locations/location.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 
 namespace quorin::ui {
 

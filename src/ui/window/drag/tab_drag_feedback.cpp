@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "store/settings/look_settings.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_tree.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/window_panes/window_snapshot_ui.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "ui/chrome/tabs/arrived_results.h"
 #include "fs/listing/listing_handoff.h"
 #include "ui/chrome/tabs/folder_sizes.h"
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/chrome/panes/file_view_pane.h"
+#include "ui/chrome/pane_paint/file_view_pane.h"
 #include "ui/views/panes/item_moves.h"
 #include "ui/views/panes/pane_walk.h"
 

@@ -12,7 +12,7 @@
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/pane_header_metrics.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/nav/toolbar_layout.h"

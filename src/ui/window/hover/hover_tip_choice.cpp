@@ -10,7 +10,7 @@
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/chrome/panes/pane_dropdowns.h"
+#include "ui/chrome/pane_paint/pane_dropdowns.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/panes/pane_header_metrics.h"

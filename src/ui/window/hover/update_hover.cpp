@@ -11,7 +11,7 @@
 #include "ui/window/hover/popup_hover.h"
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/views/panes/pane_layout.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"

@@ -10,7 +10,7 @@
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/views/panes/tab_context.h"
-#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -11,7 +11,7 @@
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"

@@ -4,7 +4,7 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "ui/kit/geometry/pane_area.h"
-#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/window/ui_state.h"
 

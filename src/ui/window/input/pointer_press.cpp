@@ -20,7 +20,7 @@
 #include "ui/window/drag/drop_confirm_press.h"
 #include "ui/window/input/drag_cancel.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/overlays/toasts/toast_area.h"

@@ -12,7 +12,7 @@
 #include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/window/input/columns_rows_press.h"
 #include "ui/window/input/tab_move_finish.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_context.h"

@@ -19,7 +19,7 @@
 #include "fs/tabs/parent_folder.h"
 #include "ui/views/details/group_header.h"
 #include "ui/views/icons/icons_hit.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/actions/selection_edits.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/chrome/panes/pane_area_hit.h"
-#include "ui/chrome/panes/pane_insert.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_insert.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/drop_file_tab.h"

@@ -22,7 +22,7 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/zoomable_preview.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/hover/hover_refresh.h"

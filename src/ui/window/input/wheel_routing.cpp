@@ -10,7 +10,7 @@
 #include "fs/tabs/view_settings.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/lists/list_steps.h"
 #include "ui/overlays/menus/context_menu_layout.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/sidebar/row_menus.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"

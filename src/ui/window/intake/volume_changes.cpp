@@ -1,6 +1,6 @@
 #include "ui/window/intake/volume_changes.h"
 
-#include "ui/chrome/panes/window_panes.h"
+#include "ui/chrome/window_panes/window_panes.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/views/panes/pane_tree.h"

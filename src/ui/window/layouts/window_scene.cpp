@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/chrome/tabs/activate_tab.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"

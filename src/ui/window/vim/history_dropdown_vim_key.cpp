@@ -5,7 +5,7 @@
 
 #include "store/keys/vim_key_lookup.h"
 #include "store/keys/vim_key_table.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/views/panes/tab_navigation.h"

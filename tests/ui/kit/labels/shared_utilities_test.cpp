@@ -13,7 +13,7 @@
 #include "ui/kit/labels/process_flags.h"
 #include "ui/kit/geometry/slack_hit.h"
 #include "ui/overlays/palette/update/staged_update.h"
-#include "ui/chrome/panes/welcome_hint_hit.h"
+#include "ui/chrome/window_panes/welcome_hint_hit.h"
 #include "ui/views/panes/welcome_hints.h"
 
 namespace quorin::ui {

@@ -13,7 +13,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/views/details/details_view.h"
-#include "ui/chrome/panes/file_view_geometry.h"
+#include "ui/chrome/window_panes/file_view_geometry.h"
 #include "fs/rows/view_rows.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/nav/toolbar_layout.h"

@@ -7,7 +7,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "ui/chrome/panes/location_title.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/tab_context.h"

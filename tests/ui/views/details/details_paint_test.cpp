@@ -24,7 +24,7 @@
 #include "ui/kit/paint/frame_clock.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/chrome/nav/nav_band_layout.h"
-#include "ui/chrome/panes/pane_chrome.h"
+#include "ui/chrome/pane_paint/pane_chrome.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"

@@ -4,7 +4,7 @@
 
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
-#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -44,7 +44,7 @@
 #include "ui/window/actions/focused_tab_actions.h"
 #include "ui/window/input/pointer_release.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"

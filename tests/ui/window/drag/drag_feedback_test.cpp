@@ -23,7 +23,7 @@
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane_header_metrics.h"
-#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/window_panes/pane_area_hit.h"
 #include "ui/views/panes/pane_tree.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"

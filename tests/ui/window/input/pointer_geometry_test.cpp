@@ -6,7 +6,7 @@
 #include "store/settings/settings_reset.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/chrome/nav/pane_header_hit.h"
-#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 
 namespace quorin::ui {

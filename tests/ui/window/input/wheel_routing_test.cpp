@@ -18,7 +18,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
-#include "ui/chrome/panes/file_view_geometry.h"
+#include "ui/chrome/window_panes/file_view_geometry.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/wheel_services_stub.h"

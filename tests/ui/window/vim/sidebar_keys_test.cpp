@@ -9,7 +9,7 @@
 #include "store/keys/vim_key_table.h"
 #include "store/settings/settings_table.h"
 #include "support/test_keys.h"
-#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/sidebar/sidebar_fixture.h"
 #include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/chrome/sidebar/sidebar_key_moves.h"
