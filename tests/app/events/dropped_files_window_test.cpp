@@ -25,26 +25,32 @@ std::set<std::string> names_in(const std::filesystem::path& folder) {
   return names;
 }
 
-// A sender that lists one file twice drops it once: with "keep both" a
-// second listing would copy it again beside the first.
+// A sender that lists one file twice drops it once: Control makes the drop
+// a copy, and with "keep both" a second listing would copy the file again
+// beside the first.
 TEST(DroppedFilesWindow, AFileListedTwiceInOneDropIsCopiedOnce) {
   if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   TempDir home;
   const std::filesystem::path a = home.write("src/a.txt", "a");
   const std::filesystem::path b = home.write("src/b.txt", "b");
   home.mkdir("dest");
-  // Copy without asking; a clash keeps both files.
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\ndrag_action_plain = copy\nconflict_policy = 3\n");
+  // A clash keeps both files.
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\nconflict_policy = 3\n");
   auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "dest").string()},
                                                 home.path().string(), quorin::testing::home_env(home));
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   const auto rect = quorin::testing::window_place(window).value_or(quorin::testing::ScreenPlace{});
 
-  // The middle of the window lies on the empty list of "dest".
+  // The middle of the window lies on the empty list of "dest"; a drop lands
+  // where the pointer is.
+  const std::string x = std::to_string(rect.x + rect.width / 2);
+  const std::string y = std::to_string(rect.y + rect.height / 2);
+  quorin::testing::xdotool({"mousemove", "--sync", x, y});
+  quorin::testing::xdotool({"windowfocus", "--sync", window, "keydown", "ctrl"});
   const auto dropped = quorin::testing::run_program(
-      QUORIN_XDND_CLIENT, {"source", std::to_string(rect.x + rect.width / 2), std::to_string(rect.y + rect.height / 2),
-                           "file://" + a.string(), "file://" + a.string(), "file://" + b.string()});
+      QUORIN_XDND_CLIENT, {"source", x, y, "file://" + a.string(), "file://" + a.string(), "file://" + b.string()});
+  quorin::testing::xdotool({"keyup", "ctrl"});
   // The files are copied in the order listed: the last one's arrival ends it.
   const bool copied =
       within(std::chrono::seconds(10), [&] { return std::filesystem::exists(home.path() / "dest/b.txt"); });
@@ -54,6 +60,7 @@ TEST(DroppedFilesWindow, AFileListedTwiceInOneDropIsCopiedOnce) {
   EXPECT_EQ(dropped.status, 0) << dropped.err;
   ASSERT_TRUE(copied) << result.err;
   EXPECT_EQ(names_in(home.path() / "dest"), (std::set<std::string>{"a.txt", "b.txt"}));
+  EXPECT_TRUE(std::filesystem::exists(a)) << "copied, not moved";
 }
 
 }  // namespace
