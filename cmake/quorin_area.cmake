@@ -35,9 +35,18 @@ function(quorin_test_area area)
   target_link_options(quorin_${area}_tests PRIVATE -no-pie)
   # Files that include Xlib compile on their own: its macros (None, Success,
   # Status, Bool…) would reach the files after them in a batch and break the
-  # headers those include.
+  # headers those include. A test support header that includes Xlib counts
+  # as including it.
   foreach(source ${sources})
     file(STRINGS ${source} x11_includes REGEX "^#include <X11/")
+    file(STRINGS ${source} support_includes REGEX "^#include \"support/[^\"]+\"")
+    foreach(line ${support_includes})
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${header} header_x11 REGEX "^#include <X11/")
+        list(APPEND x11_includes ${header_x11})
+      endif()
+    endforeach()
     if(x11_includes)
       quorin_unity_skip(${source})
     endif()

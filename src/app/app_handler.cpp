@@ -194,8 +194,8 @@ void AppHandler::resumed() {
   if (auto initial = std::exchange(app_.options.initial_location, std::nullopt)) {
     start = resolve_start_location(*initial);
   }
-  std::optional<ExternalOpenRequest> request;
-  if (auto entry = std::exchange(app_.options.launch_entry, std::nullopt)) request = external_open_request(*entry);
+  const std::optional<ExternalOpenRequest> request =
+      command_line_target(std::exchange(app_.options.launch_entry, std::nullopt));
 
   if (!restore_session(start)) return;
   resolve_remote_follows(app_);
@@ -272,7 +272,7 @@ bool AppHandler::restore_session(const std::optional<std::string>& start) {
   if (app_.windows.empty()) return true;
   const std::size_t focused = std::min(session->focused, app_.windows.size() - 1);
   for (std::size_t i = 0; i < app_.windows.size(); ++i) {
-    app_.windows[i]->focused = i == focused;
+    set_window_focused(*app_.windows[i], i == focused);
     if (i != focused) show_window(*app_.windows[i]);
   }
   show_window(*app_.windows[focused]);

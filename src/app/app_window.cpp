@@ -4,6 +4,13 @@
 
 namespace quorin::app {
 
+bool set_window_focused(AppWindow& window, bool focused) {
+  if (window.focused == focused) return false;
+  window.focused = focused;
+  window.window->request_redraw();
+  return true;
+}
+
 std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   std::optional<Instant> earliest;
   for (const auto& at : {ui::ui_wake_deadline(w.ui), w.watch_check_at, w.redraw_at, w.retry.deadline,

@@ -58,6 +58,10 @@ struct AppWindow {
   float drag_scroll_hold = 0.0F;
 };
 
+// Stores whether the window has the keyboard focus; a window whose flag
+// changed is drawn again. True when it changed.
+bool set_window_focused(AppWindow& window, bool focused);
+
 // The earliest instant the window wants the loop to wake; none when it
 // needs nothing.
 std::optional<Instant> next_wake_deadline(const AppWindow& window);

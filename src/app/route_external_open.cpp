@@ -1,6 +1,7 @@
 #include "app/route_external_open.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/spawn_window.h"
@@ -37,8 +38,13 @@ std::optional<std::size_t> activate_tab_showing(App& app, std::string_view locat
 
 }  // namespace
 
-ExternalOpenRequest external_open_request(const LaunchEntry& entry) {
-  return ExternalOpenRequest{entry.folder, entry.kind == 2 ? entry.item : std::nullopt};
+std::optional<ExternalOpenRequest> command_line_target(const std::optional<LaunchEntry>& entry) {
+  if (!entry) return std::nullopt;
+  if (entry->kind == 1) return ExternalOpenRequest{entry->folder, std::nullopt};
+  if (entry->kind != 2 || !entry->item) return std::nullopt;
+  std::optional<std::string> parent = lexical_parent(*entry->item);
+  if (!parent) return std::nullopt;
+  return ExternalOpenRequest{std::move(*parent), entry->item};
 }
 
 RouteResult route_external_open(App& app, platform::EventLoop& loop, const ExternalOpenRequest& request,

@@ -18,9 +18,10 @@ struct ExternalOpenRequest {
   bool operator==(const ExternalOpenRequest&) const = default;
 };
 
-// The request of an "--open-window=" (the folder) or "--reveal-window="
-// (the item's folder, and the item) argument.
-ExternalOpenRequest external_open_request(const LaunchEntry& entry);
+// What the command line asks to show: for "--open-window=" the folder; for
+// "--reveal-window=" the path's parent folder, with the path as the item to
+// select. Nothing without either request, or for a path with no parent ("/").
+std::optional<ExternalOpenRequest> command_line_target(const std::optional<LaunchEntry>& entry);
 
 // Where a request went: whether it was carried out, and the index of the
 // window that shows it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <fmt/format.h>
 
@@ -83,17 +82,7 @@ void take_gpu_context(App& app) {
 void apply_pending_size(platform::EventLoop& loop, platform::Window& window, const WindowSize& size) {
   if (window.is_maximized()) window.set_maximized(false);
   window.request_inner_size(size.width, size.height);
-  const auto position = window.outer_position();
-  if (!position) return;
-  const auto clamp = [](std::int64_t v) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
-  };
-  const std::int64_t half_width = window.inner_size().first / 2;
-  const std::int32_t probe_x = clamp(std::int64_t{position->first} + half_width);
-  const std::int32_t probe_y = clamp(std::int64_t{position->second} + 16);
-  if (platform::point_on_any_display(loop.displays(), probe_x, probe_y)) return;
-  const platform::DisplayInfo display = window.current_display();
-  if (display.known) platform::move_window_to(window, display.x, display.y);
+  platform::bring_title_bar_on_screen(window, loop.displays(), size.width);
 }
 
 void fail_surface(App& app, bool first, const std::string& error) {
@@ -116,11 +105,7 @@ const ui::TabContext& tab_context(App& app) {
 void apply_saved_geometry(platform::EventLoop& loop, AppWindow& w, const store::WindowGeometry& geometry) {
   if (geometry.kind == store::GeometryKind::None || geometry.width == 0 || geometry.height == 0) return;
   if (geometry.kind == store::GeometryKind::PositionAndSize) {
-    const std::int64_t probe_x = std::int64_t{geometry.x} + geometry.width / 2;
-    const std::int64_t probe_y = std::int64_t{geometry.y} + 16;
-    if (probe_x > std::numeric_limits<std::int32_t>::max() || probe_y > std::numeric_limits<std::int32_t>::max()) return;
-    if (!platform::point_on_any_display(loop.displays(), static_cast<std::int32_t>(probe_x),
-                                        static_cast<std::int32_t>(probe_y))) {
+    if (!platform::window_origin_on_screen(loop.displays(), platform::WindowPlace{geometry.x, geometry.y, geometry.width})) {
       return;
     }
     w.window->request_inner_size(geometry.width, geometry.height);
@@ -261,7 +246,8 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
     first_window_mark(app, first, fmt::format("resumed: UiState built ({} entries)", entries), 7);
   }
 
-  for (auto& other : app.windows) other->focused = false;
+  for (auto& other : app.windows) set_window_focused(*other, false);
+  // The new window is drawn below, before it shows.
   w->focused = true;
   w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   AppWindow& added = *app.windows.emplace_back(std::move(w));

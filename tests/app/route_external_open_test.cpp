@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,23 @@ TEST(RouteExternalOpenWithoutWindows, AWindowOfItsOwnIsAskedFor) {
   EXPECT_TRUE(app.windows.empty());
 }
 
-TEST(ExternalOpenRequest, FromTheCommandLine) {
-  EXPECT_EQ(external_open_request(LaunchEntry{1, "/data/A", std::nullopt}), (ExternalOpenRequest{"/data/A", {}}));
-  EXPECT_EQ(external_open_request(LaunchEntry{2, "/data/A", "/data/A/f"}),
-            (ExternalOpenRequest{"/data/A", "/data/A/f"}));
+TEST(CommandLineTarget, AFolderToOpenOrAnItemToRevealInItsParent) {
+  struct Row {
+    std::optional<LaunchEntry> entry;
+    std::optional<ExternalOpenRequest> target;
+  };
+  const Row rows[] = {
+      {std::nullopt, std::nullopt},
+      {LaunchEntry{1, "/data/A", std::nullopt}, ExternalOpenRequest{"/data/A", {}}},
+      {LaunchEntry{2, "/data/A", "/data/A/f"}, ExternalOpenRequest{"/data/A", "/data/A/f"}},
+      {LaunchEntry{2, "/", "/etc"}, ExternalOpenRequest{"/", "/etc"}},
+      // The root has no parent folder to show it in.
+      {LaunchEntry{2, "/", "/"}, std::nullopt},
+      {LaunchEntry{2, "/data", std::nullopt}, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(command_line_target(row.entry), row.target) << (row.entry ? row.entry->folder : "none");
+  }
 }
 
 }  // namespace

@@ -55,16 +55,40 @@ inline std::string window_of(int pid) {
   return ids.empty() ? std::string() : ids.front();
 }
 
+// Where a window lies on the screen and how large it is, as the X server
+// has them.
+struct ScreenPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// None while the window has no size.
+inline std::optional<ScreenPlace> window_place(const std::string& window) {
+  std::istringstream lines(xdotool({"getwindowgeometry", "--shell", window}).out);
+  ScreenPlace place;
+  for (std::string line; std::getline(lines, line);) {
+    const auto value = [&line](std::size_t key_size) { return std::stoi(line.substr(key_size)); };
+    if (line.starts_with("X=")) place.x = value(2);
+    if (line.starts_with("Y=")) place.y = value(2);
+    if (line.starts_with("WIDTH=")) place.width = value(6);
+    if (line.starts_with("HEIGHT=")) place.height = value(7);
+  }
+  if (place.width == 0 || place.height == 0) return std::nullopt;
+  return place;
+}
+
 // A window's width and height as the X server has them; none while it has
 // no size.
 inline std::optional<std::pair<int, int>> window_size(const std::string& window) {
-  std::istringstream lines(xdotool({"getwindowgeometry", "--shell", window}).out);
+  const std::optional<ScreenPlace> place = window_place(window);
+  if (!place) return std::nullopt;
+  return std::pair{place->width, place->height};
+}
+
+// The screen's width and height; none when xdotool cannot tell.
+inline std::optional<std::pair<int, int>> display_size() {
+  std::istringstream words(xdotool({"getdisplaygeometry"}).out);
   int width = 0, height = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
-    if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
-  }
-  if (width == 0 || height == 0) return std::nullopt;
+  if (!(words >> width >> height) || width <= 0 || height <= 0) return std::nullopt;
   return std::pair{width, height};
 }
 

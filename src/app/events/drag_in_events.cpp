@@ -12,6 +12,7 @@
 #include "platform/process/private_temp_dir.h"
 #include "store/settings/display_scale.h"
 #include "base/log.h"
+#include "base/push_unique_path.h"
 #include "fs/locations/location.h"
 #include "ops/transfer/paste_job.h"
 #include "ui/window/drag/file_drop.h"
@@ -57,7 +58,8 @@ void file_dropped(AppWindow& w, std::string_view item) {
   }
   const std::lock_guard lock(w.drag_in_shared.mutex);
   if (!w.drag_in_shared.dropped) w.drag_in_shared.dropped = ui::DroppedFiles{};
-  w.drag_in_shared.dropped->paths.push_back(std::move(*path));
+  // A sender may list a file twice; it is dropped once.
+  base::push_unique_path(w.drag_in_shared.dropped->paths, std::move(*path));
 }
 
 bool drop_completed(AppWindow& w, const platform::ev::DropComplete& done) {

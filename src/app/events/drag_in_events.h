@@ -25,8 +25,9 @@ bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragIn
 
 // A drop from another program begins: what an unfinished one left goes.
 void drop_began(AppWindow& window);
-// One item of a drop from another program, kept until the drop is whole;
-// an item that is not a local file is refused and logged.
+// One item of a drop from another program, kept until the drop is whole
+// (once, however often the drop lists it); an item that is not a local file
+// is refused and logged.
 void file_dropped(AppWindow& window, std::string_view item);
 // The drop is whole: it is queued, with the pointer and the modifiers held
 // now, for the drag-in user event. True when one was queued (the caller

@@ -15,6 +15,7 @@
 #include "base/exit_log.h"
 #include "platform/transfer/pasteboard.h"
 #include "platform/window/key_input.h"
+#include "platform/window/window_geometry.h"
 #include "ui/window/actions/theme_exchange_run.h"
 #include "ui/window/actions/local_open_request.h"
 #include "ui/window/frame/deferred_requests.h"
@@ -28,11 +29,6 @@
 namespace quorin::app {
 
 namespace {
-
-bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) {
-  return d.known && x >= d.x && y >= d.y && x < d.x + static_cast<std::int64_t>(d.width) &&
-         y < d.y + static_cast<std::int64_t>(d.height);
-}
 
 void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
   AppWindowHost host(app, w);
@@ -50,7 +46,7 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           if (e.exposed) w.frame_history.show_whole = true;
           on_redraw_requested(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
-          w.focused = e.gained;
+          set_window_focused(w, e.gained);
           // A window that comes back checks its folders at once, then every 2 s.
           if (e.gained) {
             ui::start_dir_watch(w.ui, true);
@@ -120,18 +116,7 @@ void apply_window_size(App& app, platform::EventLoop& loop, AppWindow& w, float 
   const auto ph = static_cast<std::uint32_t>(std::lround(height * scale));
   w.window->request_inner_size(pw, ph);
   if (const auto now = w.window->inner_size(); now.first == pw && now.second == ph) window_resized(app, w, pw, ph);
-
-  const auto pos = w.window->outer_position();
-  if (!pos) return;
-  const std::int32_t probe_x = pos->first + static_cast<std::int32_t>(pw / 2);
-  const std::int32_t probe_y = pos->second + 16;
-  const auto displays = loop.displays();
-  for (const auto& d : displays) {
-    if (on_display(d, probe_x, probe_y)) return;
-  }
-  platform::DisplayInfo target = w.window->current_display();
-  if (!target.known && !displays.empty()) target = displays.front();
-  w.window->set_outer_position(target.x, target.y);
+  platform::bring_title_bar_on_screen(*w.window, loop.displays(), pw);
 }
 
 void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window, platform::WindowEvent& event) {

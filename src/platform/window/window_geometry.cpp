@@ -57,6 +57,25 @@ bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x,
   });
 }
 
+bool window_origin_on_screen(std::span<const DisplayInfo> displays, const std::optional<WindowPlace>& place) {
+  if (!place) return true;
+  const std::int64_t x = std::int64_t{place->x} + place->width / 2;
+  const std::int64_t y = std::int64_t{place->y} + 16;
+  // No display reaches past the 32-bit range.
+  constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+  if (x > max || y > max) return false;
+  return point_on_any_display(displays, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+}
+
+void bring_title_bar_on_screen(Window& window, std::span<const DisplayInfo> displays, std::uint32_t width) {
+  const auto position = window.outer_position();
+  if (!position) return;
+  if (window_origin_on_screen(displays, WindowPlace{position->first, position->second, width})) return;
+  DisplayInfo target = window.current_display();
+  if (!target.known && !displays.empty()) target = displays.front();
+  move_window_to(window, target.x, target.y);
+}
+
 void move_window_to(Window& window, std::int32_t x, std::int32_t y) { window.set_outer_position(x, y); }
 
 void move_window_by(Window& window, std::int32_t dx, std::int32_t dy) {

@@ -36,6 +36,25 @@ bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, st
 // Whether the screen point lies on one of the displays whose bounds are known.
 bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x, std::int32_t y);
 
+// Where a window's frame starts on the screen and how wide it is, in
+// physical pixels.
+struct WindowPlace {
+  std::int32_t x = 0, y = 0;
+  std::uint32_t width = 0;
+};
+
+// Whether a window placed there shows its title bar on a display: true when
+// no place is given; else whether the point 16 px below the middle of its top
+// edge, (x + width / 2, y + 16), lies on one of the displays whose bounds are
+// known.
+bool window_origin_on_screen(std::span<const DisplayInfo> displays, const std::optional<WindowPlace>& place);
+
+// A window `width` pixels wide whose title bar lies on no display goes to the
+// top-left corner of its current display, or of the main (first) display when
+// its own is unknown, so the user can reach it again. Nothing when its
+// position cannot be read.
+void bring_title_bar_on_screen(Window& window, std::span<const DisplayInfo> displays, std::uint32_t width);
+
 // The part of a display that windows may cover (without the panels), in
 // physical pixels.
 struct ScreenArea {

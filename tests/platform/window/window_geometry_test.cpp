@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ class StillWindow final : public Window {
   std::pair<std::int32_t, std::int32_t> frame{0, 0};
   std::pair<std::uint32_t, std::uint32_t> size{800, 600};
   bool minimized = false;
+  DisplayInfo display;  // unknown until a test says
 
   WindowId id() const override { return 1; }
   void* native_handle() const override { return nullptr; }
@@ -34,7 +37,7 @@ class StillWindow final : public Window {
   bool is_minimized() const override { return minimized; }
   void focus() override {}
   double scale_factor() const override { return 1.0; }
-  DisplayInfo current_display() const override { return {}; }
+  DisplayInfo current_display() const override { return display; }
   void request_redraw() override {}
   void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void set_ime_allowed(bool) override {}
@@ -96,6 +99,52 @@ TEST(WindowGeometry, APointIsOnADisplayOnlyInsideTheBoundsOfAKnownOne) {
   };
   for (const auto& [x, y, on] : cases) EXPECT_EQ(point_on_any_display(displays, x, y), on) << x << "," << y;
   EXPECT_FALSE(point_on_any_display({}, 10, 10));
+}
+
+// Two monitors side by side, the second one lower; a third whose bounds the
+// window system does not tell.
+constexpr DisplayInfo kMonitors[] = {
+    {true, 0, 0, 1920, 1080, 1.0}, {true, 1920, 100, 1280, 1024, 1.0}, {false, 3200, 0, 500, 500, 1.0}};
+
+TEST(WindowGeometry, AWindowIsOnScreenWhileItsTitleBarCentreLiesOnAMonitor) {
+  struct Row {
+    std::optional<WindowPlace> place;
+    bool on;
+  };
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const Row rows[] = {
+      {std::nullopt, true},                  // no place recorded
+      {WindowPlace{100, 50, 800}, true},     // (500, 66)
+      {WindowPlace{2799, 500, 800}, true},   // (3199, 516): the last monitor's last column
+      {WindowPlace{2800, 500, 800}, false},  // (3200, 516): just off its right edge
+      {WindowPlace{1600, 60, 800}, false},   // (2000, 76): above the lower monitor, right of the first
+      {WindowPlace{1600, 84, 800}, true},    // (2000, 100)
+      {WindowPlace{-500, 0, 800}, false},    // (-100, 16)
+      {WindowPlace{kMax - 10, 0, 800}, false},
+      {WindowPlace{0, kMax - 4, 800}, false},  // y + 16 passes the 32-bit range
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(window_origin_on_screen(kMonitors, row.place), row.on)
+        << (row.place ? std::to_string(row.place->x) + "," + std::to_string(row.place->y) : "none");
+  }
+  EXPECT_FALSE(window_origin_on_screen({}, WindowPlace{0, 0, 800}));
+}
+
+TEST(WindowGeometry, AWindowWhoseTitleBarLeftEveryMonitorGoesToItsDisplaysCorner) {
+  StillWindow w;
+  w.position = {{2800, 500}};
+  w.display = kMonitors[1];
+  bring_title_bar_on_screen(w, kMonitors, 800);
+  EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{1920, 100}));
+  // With its own display unknown, the main one.
+  w.position = {{2800, 500}};
+  w.display = DisplayInfo{};
+  bring_title_bar_on_screen(w, kMonitors, 800);
+  EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{0, 0}));
+  // A title bar that is on screen stays where it is.
+  w.position = {{2799, 500}};
+  bring_title_bar_on_screen(w, kMonitors, 800);
+  EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{2799, 500}));
 }
 
 TEST(WindowGeometry, MovingByAnOffsetStartsFromTheCurrentPosition) {

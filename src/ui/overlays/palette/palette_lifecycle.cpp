@@ -101,7 +101,7 @@ bool start_index_probe() {
 std::vector<PaletteCategory> build_categories(text::FontContext& fonts, const std::vector<PaletteEntry>& entries) {
   std::vector<PaletteCategory> out;
   for (const PaletteEntry& e : entries) {
-    if (e.kind == 0) out.push_back({e.section, text::shape_ui_label(fonts, section_title(e.section))});
+    if (e.kind == 0) out.push_back({e.section, text::shape_ui_label(fonts, settings_category_label(e.section))});
   }
   return out;
 }

@@ -34,7 +34,7 @@ std::string second_haystack(const PaletteEntry& e) {
   std::string text;
   if (const auto description = entry_description(e.id, e.extra)) text = *description;
   text += '\t';
-  text += section_title(e.section);
+  text += settings_category_label(e.section);
   return text;
 }
 

@@ -163,7 +163,7 @@ bool row_condition_holds(RowCondition when, const CatalogueConditions& c) {
   return false;
 }
 
-std::string_view section_title(std::uint8_t section) {
+std::string_view settings_category_label(std::uint8_t section) {
   return i18n::tr(kSectionTitles[section < kSettingsSectionCount ? section : 0]);
 }
 
@@ -198,7 +198,7 @@ PaletteEntry make_palette_entry(text::FontContext& fonts, std::uint8_t id, std::
 std::vector<PaletteEntry> build_settings_sections(text::FontContext& fonts, const CatalogueConditions& conditions) {
   std::vector<PaletteEntry> entries;
   for (std::uint8_t section = 0; section < kSettingsSectionCount; ++section) {
-    entries.push_back(make_palette_entry(fonts, 0, section, SK::header, section, section_title(section)));
+    entries.push_back(make_palette_entry(fonts, 0, section, SK::header, section, settings_category_label(section)));
     for (const CatalogueRow& r : kCatalogue) {
       if (r.section != section || !row_condition_holds(r.when, conditions)) continue;
       entries.push_back(make_palette_entry(fonts, r.id, r.extra, r.kind, section, i18n::tr(r.label)));

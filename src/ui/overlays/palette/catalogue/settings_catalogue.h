@@ -70,8 +70,9 @@ struct CatalogueConditions {
 std::span<const CatalogueRow> settings_catalogue();
 bool row_condition_holds(RowCondition when, const CatalogueConditions& conditions);
 
-// The title of a section 0-9.
-std::string_view section_title(std::uint8_t section);
+// The label of a settings category 0-9 ("General" … "About"): the header
+// of its section and what the palette filter also matches a row by.
+std::string_view settings_category_label(std::uint8_t section);
 
 // The description of a row: the catalogue's, only the first sidebar-section
 // row has one, and a command entry's is the title of the page that hosts it.

@@ -1,6 +1,7 @@
 #include "ui/overlays/palette/catalogue/settings_catalogue.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,10 +36,15 @@ TEST_F(SettingsCatalogue, EverySectionHasItsHeaderFirstAndAllRowsShowWhenEveryCo
     if (entries[i].kind != 0) continue;
     EXPECT_EQ(entries[i].extra, headers);
     EXPECT_EQ(entries[i].section, headers);
-    EXPECT_EQ(entries[i].label_text, section_title(static_cast<std::uint8_t>(headers)));
+    EXPECT_EQ(entries[i].label_text, settings_category_label(static_cast<std::uint8_t>(headers)));
     ++headers;
   }
   EXPECT_EQ(headers, 10U);
+  const std::vector<std::string_view> labels = {"General", "Appearance", "Sidebar", "View", "Tabs", "Input",
+                                                "Display & Performance", "Notifications", "Maintenance", "About"};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(settings_category_label(static_cast<std::uint8_t>(i)), labels[i]) << i;
+  }
   EXPECT_EQ(entries.size(), 10U + 86U);
   EXPECT_EQ(entries[1].label_text, "Language");
   EXPECT_EQ(entries.back().label_text, "Terms & Privacy Policy");
