@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "bench_line.h"
 #include "store/finder/finder_tags.h"
 #include "store/finder/tag_import.h"
@@ -154,13 +155,20 @@ BENCHMARK(BM_TagImportSearch)->Iterations(4)->UseManualTime()->Unit(benchmark::k
 void BM_TagImportMerge(benchmark::State& state) {
   const auto tagged = quorin::store::read_finder_tags(tree().paths());
   const std::vector<std::string> favourites{"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Gray"};
+  // Colour names as the import matches them, letter case aside.
+  const quorin::store::ColourOfName colour_of_name = [&favourites](std::string_view name) -> std::optional<std::uint8_t> {
+    for (std::size_t k = 0; k < favourites.size(); ++k) {
+      if (quorin::base::ascii_lower(name) == quorin::base::ascii_lower(favourites[k])) return static_cast<std::uint8_t>(k);
+    }
+    return std::nullopt;
+  };
   double total = 0;
   for (auto _ : state) {
     quorin::store::TagStore store = quorin::store::default_tag_store();
     const auto start = Clock::now();
     quorin::store::TagStore snapshot = store;
     benchmark::DoNotOptimize(snapshot);
-    const auto counts = quorin::store::merge_imported_tags(store, tagged, favourites);
+    const auto counts = quorin::store::merge_imported_tags(store, tagged, favourites, colour_of_name);
     const double elapsed = seconds_since(start);
     if (counts.files_touched != tagged.size()) std::abort();
     state.SetIterationTime(elapsed);

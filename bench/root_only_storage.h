@@ -18,7 +18,8 @@ inline ui::StorageSources root_only_storage() {
                             .hidden = [](std::string_view) { return false; },
                             .usage = [](std::string_view) { return std::nullopt; },
                             .probe = [](const std::vector<std::string>&) {},
-                            .icon = [](std::string_view) { return std::nullopt; }};
+                            .icon = [](std::string_view) { return std::nullopt; },
+                            .devices = [] { return std::vector<fs::PortableDevice>{}; }};
 }
 
 }  // namespace quorin::bench
