@@ -17,6 +17,7 @@
 #include "app/spawn_window.h"
 #include "store/settings/derived_settings.h"
 #include "store/settings/settings_signals.h"
+#include "store/settings/settings_table.h"
 #include "app/watchdogs.h"
 
 namespace quorin::app {
@@ -145,9 +146,25 @@ void follow_theme_change(App& app) {
   }
 }
 
+// A changed folder icon style drops the folder pictures of every renderer,
+// of every size, so the next frame draws them in the new style. True when
+// the style changed.
+bool follow_folder_icon_style(App& app) {
+  const bool flat = store::flat_folder_icons();
+  const std::optional<bool> seen = std::exchange(app.drain.flat_folder_icons, flat);
+  if (!seen || *seen == flat) return false;
+  if (app.gpu) {
+    for (auto& renderer : app.gpu->renderers) {
+      if (gpu::IconAtlas* atlas = renderer ? renderer->icon_atlas() : nullptr) atlas->drop_folder_entries();
+    }
+  }
+  return true;
+}
+
 void check_generations(App& app) {
   DrainMarks& marks = app.drain;
   bool redraw = moved(marks.settings_generation, store::settings_generation());
+  redraw |= follow_folder_icon_style(app);
   if (moved(marks.theme_generation, store::theme_generation())) {
     follow_theme_change(app);
     redraw = true;

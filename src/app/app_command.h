@@ -38,6 +38,9 @@ struct DrainMarks {
   std::uint64_t theme_generation = 0;
   std::uint64_t file_job_generation = 0;
   std::optional<std::uint64_t> texture_budget;
+  // The folder icon style the renderers' folder pictures were drawn in;
+  // none until the first drain.
+  std::optional<bool> flat_folder_icons;
   // Preview textures the shared caches dropped; every window forgets them
   // at the next drain.
   std::vector<std::uint64_t> evicted_textures;
