@@ -42,10 +42,4 @@ std::expected<void, std::string> spawn_unnamed_detached(std::function<void()> bo
   }
 }
 
-std::string current_thread_name() {
-  char buf[64] = {};
-  pthread_getname_np(pthread_self(), buf, sizeof buf);
-  return buf;
-}
-
 }  // namespace quorin::base

@@ -25,7 +25,4 @@ bool spawn_detached(std::string name, std::function<void()> body);
 // is the system's reason.
 std::expected<void, std::string> spawn_unnamed_detached(std::function<void()> body);
 
-// The name of the calling thread as the OS holds it.
-std::string current_thread_name();
-
 }  // namespace quorin::base

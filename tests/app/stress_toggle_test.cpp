@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "app/stress_toggle.h"
-#include "base/named_thread.h"
+#include "support/thread_name.h"
 
 namespace quorin::app {
 namespace {
@@ -51,7 +51,7 @@ TEST(StressToggle, TheNamedThreadPostsUntilDroppedAndThenEnds) {
       [&](std::uint8_t code) {
         EXPECT_EQ(code, kStressToggle);
         const std::lock_guard lock(mutex);
-        posters.push_back(base::current_thread_name());
+        posters.push_back(quorin::testing::current_thread_name());
         ++posts;
         return true;
       },

@@ -8,6 +8,7 @@
 #include "base/cancel_token.h"
 #include "base/clock.h"
 #include "base/named_thread.h"
+#include "support/thread_name.h"
 
 namespace quorin::base {
 namespace {
@@ -57,7 +58,7 @@ TEST(NamedThread, LinuxNamesAreCutAtFifteenBytesOnACharacterBoundary) {
 
 TEST(NamedThread, SpawnedThreadCarriesItsName) {
   std::string seen;
-  auto t = spawn_named("boot-watchdog", [&] { seen = current_thread_name(); });
+  auto t = spawn_named("boot-watchdog", [&] { seen = quorin::testing::current_thread_name(); });
   ASSERT_TRUE(t.has_value());
   t->join();
   EXPECT_EQ(seen, "boot-watchdog");

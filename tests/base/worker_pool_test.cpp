@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/named_thread.h"
+#include "support/thread_name.h"
 
 namespace quorin::base {
 namespace {
@@ -33,7 +33,7 @@ TEST(WorkerPool, RunsEveryJobOnItsNamedThreadsIncludingThoseQueuedAtTheEnd) {
     for (int i = 0; i < 200; ++i) {
       (*pool)->spawn([&] {
         std::lock_guard lock(mutex);
-        names.insert(current_thread_name());
+        names.insert(quorin::testing::current_thread_name());
         ++done;
       });
     }

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
-#include "base/named_thread.h"
 #include "support/temp_dir.h"
+#include "support/thread_name.h"
 
 namespace quorin::fs {
 namespace {
@@ -82,7 +82,7 @@ TEST(CwdLoad, RunsOnAThreadNamedCwdLoad) {
   auto job = h.job("/", 5);
   auto thread_name = std::make_shared<std::string>();
   job.list = [thread_name](std::string_view) {
-    *thread_name = base::current_thread_name();
+    *thread_name = quorin::testing::current_thread_name();
     return DirListing{};
   };
   ASSERT_TRUE(start_cwd_load(job));
