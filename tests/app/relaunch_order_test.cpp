@@ -7,6 +7,7 @@
 #include "app/app_handler.h"
 #include "app/fake_window_system.h"
 #include "app/relaunch.h"
+#include "platform/process/process.h"
 #include "app/startup/claim_data_folder.h"
 #include "store/instance_lock.h"
 #include "store/settings/settings_signals.h"
@@ -22,7 +23,7 @@ struct Launch {
   bool config_written_before = false;
 };
 
-// The updated program starts only once this process has written its
+// The program starts again only once this process has written its
 // stores: a new process that read them earlier would start from the old
 // settings and later overwrite the newer files with them.
 TEST(Relaunch, TheUpdatedProgramStartsAfterTheStoresAreWritten) {
@@ -36,7 +37,6 @@ TEST(Relaunch, TheUpdatedProgramStartsAfterTheStoresAreWritten) {
   app.options.bench_frames = 0;  // a real exit, which writes the stores
   app.relaunch_after_exit = true;
   store::mark_settings_changed();
-  set_updated_program_path("/opt/quorin-new/quorin");
 
   std::vector<Launch> launches;
   leave_event_loop(app, [&](const std::string& program, const std::vector<std::string>& args) {
@@ -45,7 +45,7 @@ TEST(Relaunch, TheUpdatedProgramStartsAfterTheStoresAreWritten) {
 
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_TRUE(launches[0].config_written_before);
-  EXPECT_EQ(launches[0].program, "/opt/quorin-new/quorin");
+  EXPECT_EQ(launches[0].program, platform::current_executable_path());
   EXPECT_EQ(launches[0].args, (std::vector<std::string>{"--post-update"}));
   EXPECT_FALSE(app.relaunch_after_exit);
 }

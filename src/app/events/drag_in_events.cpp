@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "app/drag_in/drag_in_pump.h"
-#include "app/events/drag_in_description.h"
 #include "app/spawn_window.h"
 #include "platform/process/private_temp_dir.h"
 #include "store/settings/display_scale.h"
@@ -28,23 +27,6 @@ bool is_folder_on_disk(const std::string& path) {
 }
 
 }  // namespace
-
-bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragInEvent& event,
-                     const ui::PaneArea& area) {
-  ui::DragInTarget found = ui::drag_in_target(ui, event, area);
-  if (!found.target) {
-    ui::log_drag_in_refusal(ui, static_cast<std::uint8_t>(found.target.error()), ui::DragInPhase::Hover,
-                            std::pair{event.x, event.y});
-    ui::drag_in_set_feedback(shared, 0, {});
-    return ui::drag_in_leave(ui);
-  }
-  ui::drag_in_set_feedback(shared, ui::drop_effect_code(found.action),
-                           drag_in_description(found.action, found.target->folder).text);
-  const bool changed = !ui.drag_in.hover || ui.drag_in.hover->target != *found.target ||
-                       ui.drag_in.hover->action != found.action;
-  ui.drag_in.hover = ui::DragInHover{std::move(*found.target), found.action};
-  return changed;
-}
 
 void drop_began(AppWindow& w) { (void)ui::take_dropped_files(w.drag_in_shared); }
 

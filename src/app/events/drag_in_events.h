@@ -14,15 +14,6 @@
 
 namespace quorin::app {
 
-// One hover of files dragged in: the target and action go into the
-// window's hover record, and the operation and its description into the
-// state shared with the window system; a refusal is logged and answered
-// with no operation. True when the hover record changed (the window
-// redraws). Linux reports no hover of other programs' drags, so only the
-// window's own drags come here.
-bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragInEvent& event,
-                     const ui::PaneArea& area);
-
 // A drop from another program begins: what an unfinished one left goes.
 void drop_began(AppWindow& window);
 // One item of a drop from another program, kept until the drop is whole

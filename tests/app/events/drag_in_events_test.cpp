@@ -15,9 +15,9 @@ namespace {
 
 // A window on folder "a" of a temporary folder; files come from "src" on
 // the same volume.
-class DragInHoverTest : public quorin::testing::UiWindowTest {
+class DragInDropTest : public quorin::testing::UiWindowTest {
  protected:
-  DragInHoverTest() {
+  DragInDropTest() {
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
@@ -25,39 +25,11 @@ class DragInHoverTest : public quorin::testing::UiWindowTest {
     dropped = dir.write("src/f", "x").string();
     open_window((dir.path() / "a").string());
   }
-  ui::DragInEvent over_pane() const {
-    return ui::DragInEvent{.paths = {dropped}, .x = 300, .y = 300};
-  }
-
   std::string dropped;
-  ui::DragInShared shared;
   ui::PaneArea area{ui::Rect{2, 2, 800, 600}, 804, 604};
 };
 
-TEST_F(DragInHoverTest, ATargetIsAnsweredWithItsOperationAndARefusalWithNone) {
-  store::drag_action_plain.set(0);
-  EXPECT_TRUE(drag_in_hovered(ui, shared, over_pane(), area));
-  EXPECT_EQ(shared.effect, 2);
-  EXPECT_EQ(shared.description, "Move to a");
-  ASSERT_TRUE(ui.drag_in.hover.has_value());
-  EXPECT_EQ(ui.drag_in.hover->action, ui::DropAction::Move);
-  EXPECT_FALSE(drag_in_hovered(ui, shared, over_pane(), area));  // nothing new to draw
-
-  store::drag_action_plain.set(2);
-  EXPECT_TRUE(drag_in_hovered(ui, shared, over_pane(), area));
-  EXPECT_EQ(shared.effect, 1);
-  EXPECT_EQ(shared.description, "Drop in a");
-
-  ui::DragInEvent outside = over_pane();
-  outside.x = 2000;
-  EXPECT_TRUE(drag_in_hovered(ui, shared, outside, area));
-  EXPECT_EQ(shared.effect, 0);
-  EXPECT_EQ(shared.description, "");
-  EXPECT_FALSE(ui.drag_in.hover.has_value());
-  EXPECT_EQ(ui.drag_in.logged_refusals, 1U << 1);
-}
-
-TEST_F(DragInHoverTest, ADropOnAPaneBecomesThePendingDragInOfItsFolder) {
+TEST_F(DragInDropTest, ADropOnAPaneBecomesThePendingDragInOfItsFolder) {
   store::drag_action_plain.set(0);
   std::vector<std::string> lines;
   const auto log = [&](base::LogLevel, std::string line) { lines.push_back(std::move(line)); };

@@ -69,16 +69,6 @@ DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const P
   return {std::move(target), action};
 }
 
-std::uint8_t drop_effect_code(DropAction action) {
-  switch (action) {
-    case DropAction::Move: return 2;
-    case DropAction::Link: return 4;
-    case DropAction::Copy:
-    case DropAction::Ask: return 1;
-  }
-  return 1;
-}
-
 std::optional<std::string> dropped_path(std::string_view raw) {
   if (raw.empty() || raw.front() != '/' || raw.find('\0') != std::string_view::npos) return std::nullopt;
   std::filesystem::path path = std::filesystem::path(raw).lexically_normal();
@@ -102,12 +92,6 @@ std::expected<std::string, std::string> accept_dropped_item(std::string_view raw
   std::optional<std::string> plain = dropped_path(path);
   if (!plain) return std::unexpected(std::string("not an absolute local path"));
   return *plain;
-}
-
-void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description) {
-  const std::lock_guard lock(shared.mutex);
-  shared.effect = effect;
-  shared.description = std::move(description);
 }
 
 std::optional<DroppedFiles> take_dropped_files(DragInShared& shared) {

@@ -44,10 +44,6 @@ bool same_volume(std::span<const std::string> paths, const std::string& folder);
 DropAction drag_in_action(const DragInEvent& event, bool same_volume, std::uint8_t plain_setting);
 DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const PaneArea& area);
 
-// What the dragging program is told while hovering: 1 copy (or ask), 2 move,
-// 4 link, 0 no target.
-std::uint8_t drop_effect_code(DropAction action);
-
 // A path another program dropped, made plain: absolute, lexically normal,
 // no trailing slash and ending in a real name; none for anything else
 // (a relative path, a root, a "." or ".." end, a NUL byte).
@@ -85,15 +81,12 @@ struct PromisedDrop {
 // a take.
 struct DragInShared {
   std::mutex mutex;
-  std::uint8_t effect = 0;
-  std::string description;
   // The files of a drop still being reported, then the whole drops that
   // wait for the drag-in user event.
   std::optional<DroppedFiles> dropped;
   std::vector<DroppedFiles> queued_drops;
   std::optional<PromisedDrop> promised;
 };
-void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description);
 // The files of the drop being reported, taken out.
 std::optional<DroppedFiles> take_dropped_files(DragInShared& shared);
 // The promised files a drop left, taken out.

@@ -67,13 +67,6 @@ TEST(DragInActionTest, SameVolumeNeedsEveryPathExamined) {
   EXPECT_FALSE(same_volume(std::vector{std::string("/proc/self/status")}, folder));
 }
 
-TEST(DragInActionTest, EffectCodesForTheWindowSystem) {
-  EXPECT_EQ(drop_effect_code(A::Copy), 1);
-  EXPECT_EQ(drop_effect_code(A::Move), 2);
-  EXPECT_EQ(drop_effect_code(A::Link), 4);
-  EXPECT_EQ(drop_effect_code(A::Ask), 1);
-}
-
 TEST(DragInRefusalLogTest, HoverReasonsOncePerDragDropsAndHighReasonsEveryTime) {
   DragInState state;
   const auto hover = [&](std::uint8_t reason) {
@@ -109,11 +102,8 @@ TEST(DroppedPathTest, OnlyPlainAbsolutePathsEndingInANameGoOn) {
   for (const auto& [raw, expected] : cases) EXPECT_EQ(dropped_path(raw), expected) << raw;
 }
 
-TEST(DragInSharedTest, FeedbackIsStoredAndTheDropTakenOnce) {
+TEST(DragInSharedTest, TheDropIsTakenOnce) {
   DragInShared shared;
-  drag_in_set_feedback(shared, 2, "Move to “a”");
-  EXPECT_EQ(shared.effect, 2);
-  EXPECT_EQ(shared.description, "Move to “a”");
   shared.dropped = DroppedFiles{{"/x"}, 1, 2, 0};
   ASSERT_TRUE(take_dropped_files(shared).has_value());
   EXPECT_FALSE(take_dropped_files(shared).has_value());
