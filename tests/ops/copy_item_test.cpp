@@ -15,6 +15,7 @@
 #include "ops/transfer/count_transfer.h"
 #include "ops/transfer/remove_path.h"
 #include "ops/ops_fixture.h"
+#include "support/file_times.h"
 
 namespace quorin::ops {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(CopyItem, CopiesATreeWithModesTimesAndLinks) {
   write("src/tree/empty.txt", "");
   write("src/tree/big.bin", std::string(300'000, 'q'));
   sfs::create_symlink("bin/run.sh", at("src/tree/link"));
-  ASSERT_TRUE(fs::set_modified_time(at("src/tree/bin"), {.seconds = 1'000'000'000, .nanoseconds = 0}));
+  ASSERT_TRUE(quorin::testing::set_modified_time(at("src/tree/bin"), 1'000'000'000));
   mkdir("dst");
 
   const FileJobRef j = job();
@@ -177,7 +178,7 @@ TEST_F(CopyItem, AFolderChangedSinceCountingIsCopiedAsItIsNow) {
   write("src/tree/gone.txt", "gone");
   write("src/tree/sub/inner.txt", "inner");
   // An old time, so the changes below surely give the folder a new one.
-  ASSERT_TRUE(fs::set_modified_time(at("src/tree"), {.seconds = 1'000'000'000, .nanoseconds = 0}));
+  ASSERT_TRUE(quorin::testing::set_modified_time(at("src/tree"), 1'000'000'000));
   mkdir("dst");
   const FileJobRef j = job();
   const sfs::path items[] = {at("src/tree")};
@@ -274,7 +275,7 @@ TEST_F(CopyItem, TheFirstEntryToFailInFolderOrderGivesTheError) {
 TEST_F(CopyItem, UnnamedAndNamedWritesGiveTheSameFile) {
   const sfs::path source = write("src/notes.txt", std::string(5000, 'n'));
   ::chmod(source.c_str(), 0640);
-  ASSERT_TRUE(fs::set_modified_time(source, {.seconds = 1'200'000'000, .nanoseconds = 500}));
+  ASSERT_TRUE(quorin::testing::set_modified_time(source, 1'200'000'000, 500));
   for (const bool unnamed : {true, false}) {
     SCOPED_TRACE(unnamed ? "unnamed" : "named");
     const std::string folder = unnamed ? "dst-unnamed" : "dst-named";

@@ -14,6 +14,7 @@
 #include "ops/undo/undo_stack.h"
 #include "ops/ops_fixture.h"
 #include "store/settings/path_tags.h"
+#include "support/file_times.h"
 
 namespace quorin::ops {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Undo, UndoLeavesCopiesChangedSinceAndSaysSo) {
   paste({at("src/grown.txt"), at("src/same_size.txt"), at("src/d"), at("src/plain.txt")}, at("dst"), false);
   write("dst/grown.txt", "grown by the user");
   write("dst/same_size.txt", "S");
-  ASSERT_TRUE(fs::set_modified_time(at("dst/same_size.txt"), {.seconds = 2'000'000'000, .nanoseconds = 0}));
+  ASSERT_TRUE(quorin::testing::set_modified_time(at("dst/same_size.txt"), 2'000'000'000));
   write("dst/d/added.txt", "a");
   take_activity_notices();
 

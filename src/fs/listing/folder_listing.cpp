@@ -165,17 +165,6 @@ void reserve_for_folder(int folder_fd, std::vector<ReadItem>& read_items, std::s
 
 }  // namespace
 
-DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services) {
-  // The system calls want the name NUL-terminated.
-  const std::string name_c(item.file_name);
-  const bool utf8 = base::is_valid_utf8(item.file_name);
-  const std::string lossy = utf8 ? std::string() : base::utf8_lossy(item.file_name);
-  DirEntry entry;
-  fill_entry(entry, item, name_c.c_str(), utf8 ? item.file_name : std::string_view(lossy),
-             read_item_facts(item.folder_fd, name_c.c_str(), item.type), services);
-  return entry;
-}
-
 std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view folder, const HiddenRules& rules,
                                                                ListingExtra* extra,
                                                                const ListingServices& services,

@@ -31,12 +31,6 @@ struct DirItem {
   unsigned char type = 0;       // the folder read's type (DT_DIR, DT_LNK, ..., DT_UNKNOWN)
 };
 
-// The entry of one item: a link is followed for its metadata; a link to a
-// file gets `link_target` (its target, made absolute against the folder);
-// a dangling link lists as a file with the link's own metadata; an item
-// without metadata gets its folder flag from the folder read.
-DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services);
-
 // Lists a folder on disk with the given hidden-item test, folders first.
 // Only opening the folder can fail; items that cannot be read are skipped.
 // `extra`, when given, receives the rule mask and what the rules removed.

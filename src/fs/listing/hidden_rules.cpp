@@ -120,14 +120,4 @@ std::optional<base::RegexSet> combine_patterns(std::span<const std::string> patt
   return base::RegexSet::build(patterns, {.anchor_both_ends = false, .case_sensitive = false});
 }
 
-std::string escape_wildcard(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (char c : name) {
-    if (c == '*' || c == '?' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 }  // namespace quorin::fs

@@ -58,7 +58,4 @@ inline bool hide_rules_match(const HiddenRules& rules, std::string_view name) { 
 // left out. None when nothing is left.
 std::optional<base::RegexSet> combine_patterns(std::span<const std::string> patterns);
 
-// A wildcard pattern that matches exactly `name`: "*", "?" and "\" escaped.
-std::string escape_wildcard(std::string_view name);
-
 }  // namespace quorin::fs

@@ -130,8 +130,6 @@ std::optional<IconKey> path_icon_key(std::string_view path, PathIconTable& paths
   return IconKey::with_id(IconKey::Kind::Path, *id);
 }
 
-bool is_lnk_file(std::string_view path) { return base::ascii_lower(icon_extension(path)) == "lnk"; }
-
 std::optional<std::uint32_t> icon_id_for_key(const std::unordered_map<IconKey, std::uint32_t, IconKeyHash>& entries,
                                              const IconKey& key) {
   if (const auto it = entries.find(key); it != entries.end()) return it->second;

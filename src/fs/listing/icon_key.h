@@ -115,9 +115,6 @@ bool is_share_path(std::string_view path, std::span<const platform::MountEntry> 
 // path table is full.
 std::optional<IconKey> path_icon_key(std::string_view path, PathIconTable& paths = path_icon_table());
 
-// The extension is "lnk", in any case.
-bool is_lnk_file(std::string_view path);
-
 // The atlas entry of a key; a per-file key without an entry of its own falls
 // back to the "lnk" (shortcut) or "exe" (program and other) extension entry.
 std::optional<std::uint32_t> icon_id_for_key(const std::unordered_map<IconKey, std::uint32_t, IconKeyHash>& entries,

@@ -70,13 +70,6 @@ std::optional<std::string_view> path_extension(std::string_view path) {
   return split_extension(name).second;
 }
 
-std::string strip_quotes(std::string_view text) {
-  std::string_view t = base::trim(text);
-  while (t.starts_with('"')) t.remove_prefix(1);
-  while (t.ends_with('"')) t.remove_suffix(1);
-  return unicode_lower(base::trim(t));
-}
-
 std::string dot_extension(std::string_view text) {
   std::string_view t = base::trim(text);
   while (t.starts_with('.')) t.remove_prefix(1);
@@ -111,31 +104,6 @@ std::string numbered_name(std::string_view name, std::uint64_t n) {
   }
   const std::size_t room = NAME_MAX > suffix.size() ? NAME_MAX - suffix.size() : 0;
   return std::string(utf8_prefix(base, room)) + suffix;
-}
-
-std::expected<void, std::error_code> set_modified_time(const std::filesystem::path& path, FileTime time) {
-  timespec times[2];
-  times[0].tv_sec = 0;
-  times[0].tv_nsec = UTIME_OMIT;
-  times[1].tv_sec = static_cast<time_t>(time.seconds);
-  times[1].tv_nsec = static_cast<long>(time.nanoseconds);
-  if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) return std::unexpected(std::error_code(errno, std::generic_category()));
-  return {};
-}
-
-std::string place_folder_path(std::span<const std::pair<std::string, std::string>> overrides, std::string_view key,
-                              std::string_view home, std::string_view folder_name) {
-  for (const auto& [name, path] : overrides) {
-    if (name == key) return path;
-  }
-  return (std::filesystem::path(home) / folder_name).string();
-}
-
-std::optional<std::uint64_t> read_be_uint(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() > 8) return std::nullopt;
-  std::uint64_t v = 0;
-  for (auto b : bytes) v = (v << 8) | b;
-  return v;
 }
 
 std::uint64_t text_hash(std::string_view text, std::uint32_t number) {

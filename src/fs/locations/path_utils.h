@@ -31,10 +31,6 @@ std::string file_stem_or_name(std::string_view path);
 // (".bashrc"). A name ending in "." has the empty extension.
 std::optional<std::string_view> path_extension(std::string_view path);
 
-// A comparison key of a value the user typed: trimmed, surrounding double
-// quotes removed, trimmed again, lower-cased.
-std::string strip_quotes(std::string_view text);
-
 // A typed extension with one leading dot, lower-cased: "txt", ".TXT" and
 // "..txt" all give ".txt"; nothing left gives "".
 std::string dot_extension(std::string_view text);
@@ -49,13 +45,6 @@ bool is_valid_file_name(std::string_view name);
 // result fits NAME_MAX bytes: a long stem is cut at a character boundary.
 std::string numbered_name(std::string_view name, std::uint64_t n);
 
-// Sets the modification time and leaves the access time as it is.
-std::expected<void, std::error_code> set_modified_time(const std::filesystem::path& path, FileTime time);
-
-// The path of the first override named `key`, else home/folder_name.
-std::string place_folder_path(std::span<const std::pair<std::string, std::string>> overrides, std::string_view key,
-                              std::string_view home, std::string_view folder_name);
-
 struct Executable {
   std::string name;
   std::string path;
@@ -69,9 +58,6 @@ struct Executable {
 std::shared_ptr<const std::vector<Executable>> path_executables();
 // The same computation over an explicit search path, for tests.
 std::vector<Executable> collect_executables(std::string_view search_path);
-
-// Big-endian unsigned number of up to 8 bytes (0 for none).
-std::optional<std::uint64_t> read_be_uint(std::span<const std::uint8_t> bytes);
 
 // A hash of the text and a number, for change detection within one run.
 std::uint64_t text_hash(std::string_view text, std::uint32_t number);

@@ -44,10 +44,6 @@ std::optional<VolumeUsage> cached_volume_usage(std::string_view root) {
   return it == cache.by_root.end() ? std::nullopt : it->second;
 }
 
-bool record_volume_usage(std::string_view root, std::optional<VolumeUsage> usage) {
-  return record_volume_usages({MeasuredVolume{std::string(root), usage}});
-}
-
 bool record_volume_usages(const std::vector<MeasuredVolume>& measured) {
   UsageCache& cache = usage_cache();
   std::lock_guard lock(cache.mutex);

@@ -25,9 +25,6 @@ std::optional<VolumeUsage> measure_volume_usage(std::string_view root);
 // The process-wide figures by root, as the last probe measured them: none
 // for a root never probed or whose probe failed.
 std::optional<VolumeUsage> cached_volume_usage(std::string_view root);
-// Stores a probe's result for a root; true when it changed what was kept,
-// which also bumps volume_usage_generation.
-bool record_volume_usage(std::string_view root, std::optional<VolumeUsage> usage);
 std::uint64_t volume_usage_generation();
 
 // One probe's results, merged under one lock: true when any entry changed,

@@ -1,7 +1,6 @@
 #include "fs/rows/entry_filter.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <re2/re2.h>
 #include <unicode/uchar.h>
@@ -186,21 +185,6 @@ std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, con
       break;
   }
   return {};
-}
-
-std::vector<FilterMatch> filter_and_sort(const std::vector<DirEntry>& entries,
-                                         const std::vector<std::string>& sort_names, SortKey key, bool ascending,
-                                         FolderPlacement placement, std::string_view text, SearchMode mode) {
-  if (text.empty()) {
-    std::vector<std::size_t> indices(entries.size());
-    std::iota(indices.begin(), indices.end(), std::size_t{0});
-    sort_entry_indices(entries, sort_names, key, ascending, placement, indices);
-    std::vector<FilterMatch> out;
-    out.reserve(indices.size());
-    for (const std::size_t i : indices) out.push_back(FilterMatch{static_cast<std::uint32_t>(i), 0, {}});
-    return out;
-  }
-  return match_entries(entries, sort_names, key, ascending, placement, compile_filter(text, mode));
 }
 
 }  // namespace quorin::fs

@@ -64,10 +64,4 @@ std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, con
                                        NameKeyCache& name_keys, SortKey key, bool ascending,
                                        FolderPlacement placement, const CompiledFilter& filter);
 
-// The same from the filter text; an empty text keeps every entry in the
-// tab's sort order, an invalid one keeps nothing.
-std::vector<FilterMatch> filter_and_sort(const std::vector<DirEntry>& entries,
-                                         const std::vector<std::string>& sort_names, SortKey key, bool ascending,
-                                         FolderPlacement placement, std::string_view text, SearchMode mode);
-
 }  // namespace quorin::fs

@@ -77,13 +77,6 @@ std::string format_timestamp(std::optional<FileTime> time) {
   return date_and_minutes(civil_from_secs(local_seconds(unix_seconds(*time))));
 }
 
-std::string format_timestamp_long(std::optional<FileTime> time) {
-  if (!time || time->seconds < 0) return "-";
-  const std::int64_t local = local_seconds(unix_seconds(*time));
-  const std::int64_t secs = local - floor_div(local, 60) * 60;
-  return fmt::format("{}:{:02}", date_and_minutes(civil_from_secs(local)), secs);
-}
-
 AgeText AgeText::make(AgeUnit unit, std::uint32_t first, std::uint8_t second) {
   return AgeText{(static_cast<std::uint64_t>(unit) << 40) | (static_cast<std::uint64_t>(second) << 32) | first};
 }
@@ -108,10 +101,6 @@ AgeText relative_age(std::int64_t then, std::int64_t now, std::int64_t then_utc_
   }
   const double weeks = std::clamp(std::round(static_cast<double>(days) / 7.0), 4.0, 52.0);
   return AgeText::make(AgeUnit::Months, std::max<std::uint32_t>(months, 1), static_cast<std::uint8_t>(weeks));
-}
-
-AgeText relative_age_local(std::int64_t then, std::int64_t now) {
-  return relative_age(then, now, local_utc_offset_at(then).value_or(0), local_utc_offset_at(now).value_or(0));
 }
 
 }  // namespace quorin::fs

@@ -35,8 +35,6 @@ std::optional<std::int64_t> local_utc_offset();
 // "2024-03-07 09:05" in the local time of that instant; "-" for an absent
 // time or one before 1970.
 std::string format_timestamp(std::optional<FileTime> time);
-// The same with seconds: "2024-03-07 09:05:33".
-std::string format_timestamp_long(std::optional<FileTime> time);
 
 // How long ago something changed, packed for the Age column: the unit in
 // bits 40 and up, a second number in bits 32-39, the first in bits 0-31.
@@ -64,7 +62,5 @@ struct AgeText {
 // counted between local days, each instant shifted by the zone offset in
 // force at that instant.
 AgeText relative_age(std::int64_t then, std::int64_t now, std::int64_t then_utc_offset, std::int64_t now_utc_offset);
-// relative_age with the local zone's offsets at the two instants.
-AgeText relative_age_local(std::int64_t then, std::int64_t now);
 
 }  // namespace quorin::fs

@@ -92,6 +92,4 @@ std::shared_ptr<const platform::NameIndex> process_name_index() {
 
 SpotlightState spotlight_available() { return index_availability().state(); }
 
-SpotlightState spotlight_probe() { return index_availability().probe(*process_name_index()); }
-
 }  // namespace quorin::fs

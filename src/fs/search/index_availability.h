@@ -54,6 +54,5 @@ IndexAvailability& index_availability();
 std::shared_ptr<const platform::NameIndex> process_name_index();
 
 SpotlightState spotlight_available();
-SpotlightState spotlight_probe();
 
 }  // namespace quorin::fs

@@ -62,10 +62,4 @@ base::WorkerPool& stats_pool_for(const StatsPoolChoice& choice) {
   return *it->second;
 }
 
-std::size_t slow_stats_pool_count() {
-  SlowPools& slow = slow_pools();
-  std::shared_lock lock(slow.mutex);
-  return slow.pools.size();
-}
-
 }  // namespace quorin::fs

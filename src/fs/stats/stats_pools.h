@@ -32,7 +32,4 @@ StatsPoolChoice stats_pool_choice(std::string_view path);
 // first use ("quorin-stats-slow-" threads) and kept for the process's life.
 base::WorkerPool& stats_pool_for(const StatsPoolChoice& choice);
 
-// How many slow pools exist (tests).
-std::size_t slow_stats_pool_count();
-
 }  // namespace quorin::fs

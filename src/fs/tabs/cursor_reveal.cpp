@@ -53,14 +53,6 @@ void set_cursor_to_path(FileTab& tab, std::string_view path) {
   note_cursor_placed(tab, std::string(path));
 }
 
-void apply_pending_reveal(FileTab& tab, std::span<const std::size_t> indices) {
-  apply_pending(tab, [&](auto visit) {
-    for (const std::size_t i : indices) {
-      if (i < tab.entries.size()) visit(tab.entries[i].path);
-    }
-  });
-}
-
 void apply_pending_reveal_to_all(FileTab& tab) {
   apply_pending(tab, [&](auto visit) {
     for (const DirEntry& entry : tab.entries) visit(entry.path);

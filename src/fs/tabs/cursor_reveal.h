@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
 #include <string_view>
 
 #include "fs/tabs/file_tab.h"
@@ -15,9 +13,7 @@ namespace quorin::fs {
 void set_cursor_to_path(FileTab& tab, std::string_view path);
 
 // Applies the tab's waiting selection, cursor and anchor to the entries it
-// names among the entries at `indices` (out-of-range ones skipped), or
-// among every entry. What is still missing keeps waiting.
-void apply_pending_reveal(FileTab& tab, std::span<const std::size_t> indices);
+// names. What is still missing keeps waiting.
 void apply_pending_reveal_to_all(FileTab& tab);
 
 // Puts the cursor on an item of the tab's folder once it is listed: a tab

@@ -30,8 +30,6 @@ bool is_folder_tab(const FileTab& tab) {
   return !tab.location.empty() && !is_preview_location(tab.location) && !is_sidebar_section_location(tab.location);
 }
 
-bool is_flat_listing(const FileTab& tab) { return tab.expanded_view || is_trash_location(tab.location); }
-
 std::optional<std::string> entry_path_at_row(const FileTab& tab, std::size_t row) {
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
   return tab.entries[tab.rows[row].entry].path;

@@ -182,9 +182,6 @@ void note_cursor_placed(FileTab& tab, std::string path);
 // A tab on a location with a listing: not This PC, not a preview and not a
 // sidebar section.
 bool is_folder_tab(const FileTab& tab);
-// The tab shows items of several folders in one list: expanded mode or the
-// merged Trash.
-bool is_flat_listing(const FileTab& tab);
 
 // The path of the entry a row shows; none past the last row.
 std::optional<std::string> entry_path_at_row(const FileTab& tab, std::size_t row);

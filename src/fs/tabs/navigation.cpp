@@ -116,16 +116,6 @@ bool can_go_back(const FileTab& tab) { return tab.history_index > 0 && tab.histo
 
 bool can_go_forward(const FileTab& tab) { return tab.history_index + 1 < tab.history.size(); }
 
-std::optional<Location> previous_location(const FileTab& tab) {
-  if (!can_go_back(tab)) return std::nullopt;
-  return tab.history[tab.history_index - 1];
-}
-
-std::optional<Location> next_location(const FileTab& tab) {
-  if (!can_go_forward(tab)) return std::nullopt;
-  return tab.history[tab.history_index + 1];
-}
-
 bool navigate_history_to(FileTab& tab, const TabContext& ctx, std::size_t index, const base::Clock& clock) {
   if (index >= tab.history.size() || index == tab.history_index) return false;
   move_in_history(tab, ctx, index, clock);
@@ -165,11 +155,6 @@ std::optional<std::size_t> breadcrumb_index_of_current(const FileTab& tab) {
   const auto found = std::find(tab.breadcrumb_parts.begin(), tab.breadcrumb_parts.end(), tab.location);
   if (found == tab.breadcrumb_parts.end()) return std::nullopt;
   return static_cast<std::size_t>(found - tab.breadcrumb_parts.begin());
-}
-
-bool is_match_position(std::span<const std::uint32_t> positions, std::size_t i) {
-  if (i > std::numeric_limits<std::uint32_t>::max()) return false;
-  return std::binary_search(positions.begin(), positions.end(), static_cast<std::uint32_t>(i));
 }
 
 }  // namespace quorin::fs

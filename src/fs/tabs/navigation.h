@@ -44,8 +44,6 @@ bool navigate_history_to(FileTab& tab, const TabContext& ctx, std::size_t index,
                          const base::Clock& clock = base::system_clock());
 bool can_go_back(const FileTab& tab);
 bool can_go_forward(const FileTab& tab);
-std::optional<Location> previous_location(const FileTab& tab);
-std::optional<Location> next_location(const FileTab& tab);
 
 // The location one level up: archive- and device-aware; This PC above a
 // root; none for a tab that is not a folder tab.
@@ -56,8 +54,5 @@ std::optional<std::size_t> breadcrumb_index_of_current(const FileTab& tab);
 
 // Whether `inner` is `outer` or lies under it, by whole path components.
 bool location_at_or_under(std::string_view inner, std::string_view outer);
-
-// Whether an ascending list of positions holds i.
-bool is_match_position(std::span<const std::uint32_t> positions, std::size_t i);
 
 }  // namespace quorin::fs

@@ -76,8 +76,6 @@ std::vector<std::string> items_in_view_order(const FileTab& tab) {
   return out;
 }
 
-std::vector<std::string> selected_names(const FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
-
 std::optional<std::size_t> row_of_path(const FileTab& tab, std::string_view path) {
   for (std::size_t r = 0; r < tab.rows.size(); ++r) {
     if (const std::string* p = row_path(tab, r); p != nullptr && *p == path) return r;
@@ -134,28 +132,10 @@ std::vector<std::string> in_view_order_then_entries(const FileTab& tab, Take tak
 
 }  // namespace
 
-std::vector<std::string> selected_in_view_order(const FileTab& tab) {
-  return in_view_order_then_entries(tab, [&](const std::string& path) { return tab.selection.contains(path); });
-}
-
 std::vector<std::string> action_targets(const FileTab& tab) {
   std::vector<std::string> out =
       in_view_order_then_entries(tab, [&](const std::string& path) { return is_selected_or_cursor(tab, path); });
   if (out.empty() && tab.cursor) out.push_back(*tab.cursor);
-  return out;
-}
-
-std::vector<std::string> context_targets_for_item(const FileTab& tab, std::string_view path) {
-  if (!is_selected_or_cursor(tab, path)) return {std::string(path)};
-  const std::string_view parent = parent_folder_of(path);
-  std::vector<std::string> out;
-  bool has_item = false;
-  for (std::string& target : action_targets(tab)) {
-    if (parent_folder_of(target) != parent) continue;
-    has_item |= target == path;
-    out.push_back(std::move(target));
-  }
-  if (!has_item) out.emplace_back(path);
   return out;
 }
 
@@ -197,8 +177,6 @@ std::uint8_t column_group_selection_state(const FileTab& tab, std::size_t column
 std::size_t selected_descendant_count(const FileTab& tab, std::string_view folder) {
   return count_selected_below(tab, folder, 0);
 }
-
-RangeState range_state(const FileTab& tab) { return RangeState{.anchor = tab.range_anchor, .end = tab.range_end}; }
 
 void restore_range_state(FileTab& tab, RangeState state) {
   tab.range_anchor = std::move(state.anchor);
@@ -294,14 +272,6 @@ bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index) {
   return true;
 }
 
-void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& paths, bool on) {
-  if (paths.empty()) return;
-  tab.range_anchor = paths.back();
-  tab.range_end.reset();
-  for (const std::string& path : paths) set_item_selected(tab, path, on);
-  update_status_text(tab, ctx);
-}
-
 void select_all_rows(FileTab& tab, const TabContext& ctx) {
   for (const std::string& path : items_in_view_order(tab)) set_item_selected(tab, path, true);
   clear_range_anchor(tab);
@@ -324,13 +294,6 @@ void replace_selection(FileTab& tab, const TabContext& ctx, const std::vector<st
   for (const std::string& path : plain_paths) tab.selection.insert(path);
   for (const std::string& path : paths) set_item_selected(tab, path, true);
   update_status_text(tab, ctx);
-}
-
-void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
-                                        const std::vector<std::string>& plain_paths,
-                                        const std::vector<std::string>& paths) {
-  tab.cursor.reset();
-  replace_selection(tab, ctx, plain_paths, paths);
 }
 
 void clear_range_anchor(FileTab& tab) {

@@ -26,7 +26,6 @@ std::vector<std::string> items_in_view_order(const FileTab& tab);
 // Where a path is among items.
 std::optional<std::size_t> position_in(const std::vector<std::string>& items, std::string_view path);
 
-std::vector<std::string> selected_names(const FileTab& tab);
 std::optional<std::size_t> row_of_path(const FileTab& tab, std::string_view path);
 bool has_row_named(const FileTab& tab, std::string_view path);
 std::optional<std::size_t> cursor_row(const FileTab& tab);
@@ -35,13 +34,10 @@ std::size_t cursor_row_or_first(const FileTab& tab);
 std::optional<std::size_t> focus_name_index(const FileTab& tab);
 bool is_selected_or_cursor(const FileTab& tab, std::string_view path);
 bool all_rows_selected(const FileTab& tab);
-std::vector<std::string> selected_in_view_order(const FileTab& tab);
 // The items a file action applies to: the shown items that are selected or
 // are the cursor, in view order, then the selected entries not among them,
 // in entry order; with none of these, the cursor alone.
 std::vector<std::string> action_targets(const FileTab& tab);
-// The items a right-click on `path` applies to.
-std::vector<std::string> context_targets_for_item(const FileTab& tab, std::string_view path);
 
 // How much of a group's rows is selected: 0 none (or no such group), 1
 // some, 2 all. Looks at no more than the first 2048 rows of the group.
@@ -56,7 +52,6 @@ struct RangeState {
   std::optional<std::string> anchor;
   std::optional<std::string> end;
 };
-RangeState range_state(const FileTab& tab);
 void restore_range_state(FileTab& tab, RangeState state);
 
 // Whether the folder holding `path` was listed into the tab.
@@ -82,15 +77,11 @@ void select_range_in_rows(FileTab& tab, const TabContext& ctx, std::string_view 
 // Extends the range from the anchor to the item at `index` of
 // `items_in_view_order`; false past the end.
 bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index);
-void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& paths, bool on);
 void select_all_rows(FileTab& tab, const TabContext& ctx);
 // False when there was nothing to clear.
 bool clear_selection(FileTab& tab, const TabContext& ctx);
 void replace_selection(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& plain_paths,
                        const std::vector<std::string>& paths);
-void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
-                                        const std::vector<std::string>& plain_paths,
-                                        const std::vector<std::string>& paths);
 void clear_range_anchor(FileTab& tab);
 
 }  // namespace quorin::fs

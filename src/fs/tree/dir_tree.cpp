@@ -294,12 +294,8 @@ void set_dir_tree_wake(std::function<void()> wake) {
   wake_hook() = std::move(wake);
 }
 
-std::uint64_t dir_tree_counter() { return dir_tree().counter(); }
 bool dir_tree_has(TreeNodeId id) { return dir_tree().has(id); }
-std::optional<TreeChildren> dir_tree_children(TreeNodeId id) { return dir_tree().children(id); }
-std::optional<TreeNodeId> folder_node_id(std::string_view path) { return dir_tree().node_id(path); }
 void request_dir_tree_children(TreeNodeId id) { dir_tree().request_children(id); }
-void request_dir_tree_probe(TreeNodeId id) { dir_tree().request_probe(id); }
 void invalidate_dir_tree_node(std::string_view path) { dir_tree().invalidate(path); }
 
 }  // namespace quorin::fs

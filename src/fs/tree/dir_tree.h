@@ -123,12 +123,8 @@ DirTree& dir_tree();
 void set_dir_tree_wake(std::function<void()> wake);
 
 // The process-wide tree by the names its users know.
-std::uint64_t dir_tree_counter();
 bool dir_tree_has(TreeNodeId id);
-std::optional<TreeChildren> dir_tree_children(TreeNodeId id);
-std::optional<TreeNodeId> folder_node_id(std::string_view path);
 void request_dir_tree_children(TreeNodeId id);
-void request_dir_tree_probe(TreeNodeId id);
 void invalidate_dir_tree_node(std::string_view path);
 
 }  // namespace quorin::fs

@@ -41,12 +41,6 @@ void ListingFingerprint::add(std::string_view name, bool is_folder) {
 
 std::uint64_t ListingFingerprint::value() const { return sum_ ^ (count_ * kCountMix); }
 
-std::uint64_t entries_fingerprint(std::span<const DirEntry> entries) {
-  ListingFingerprint print;
-  for (const DirEntry& entry : entries) print.add(entry.name, entry.is_folder);
-  return print.value();
-}
-
 std::optional<std::uint64_t> scan_folder_fingerprint(const std::string& folder, const HiddenRules& rules) {
   if (folder.find('\0') != std::string::npos) return std::nullopt;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

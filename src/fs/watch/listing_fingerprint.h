@@ -25,9 +25,6 @@ class ListingFingerprint {
   std::string bytes_;  // reused for every name
 };
 
-// The fingerprint of what a tab lists.
-std::uint64_t entries_fingerprint(std::span<const DirEntry> entries);
-
 // The fingerprint of the folder on disk, leaving out what `rules` hide;
 // none when the folder cannot be read. Only links and entries of unknown
 // type cost a metadata call.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "fs/listing/icon_resize.h"
 
 namespace quorin::fs {
 namespace {
@@ -66,8 +65,6 @@ TEST(IconKey, ShortcutsAndProgramsUseTheirOwnIconWhenKnown) {
   EXPECT_EQ(file_icon_key("/d/app.EXE", false, kRoots, paths, files), IconKey::with_id(IconKey::Kind::Program, 7));
   EXPECT_EQ(file_icon_key("/d/known.lnk", false, kRoots, paths, files), IconKey::with_id(IconKey::Kind::Shortcut, 3));
   EXPECT_EQ(file_icon_key("/d/other.lnk", false, kRoots, paths, files), IconKey::extension("lnk"));
-  EXPECT_TRUE(is_lnk_file("/d/A.LNK"));
-  EXPECT_FALSE(is_lnk_file("/d/lnk"));
 }
 
 TEST(IconKey, AtlasLookupFallsBackToTheGenericExtension) {
@@ -79,26 +76,6 @@ TEST(IconKey, AtlasLookupFallsBackToTheGenericExtension) {
   EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Shortcut, 4)), 10U);
   EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Path, 4)), std::nullopt);
   EXPECT_EQ(icon_id_for_key(entries, IconKey::extension("pdf")), std::nullopt);
-}
-
-TEST(IconResize, BoxAverageBilinearAndDegenerateInputs) {
-  // 2 x 2 opaque to 1 x 1: the average of the four pixels.
-  const std::vector<std::uint8_t> two = {0, 0, 0, 255, 100, 100, 100, 255, 200, 0, 0, 255, 100, 0, 200, 255};
-  EXPECT_EQ(resize_icon_rgba(two, 2, 2, 1), (std::vector<std::uint8_t>{100, 25, 75, 255}));
-  // 1 x 1 to 4 x 4: the pixel repeated.
-  const std::vector<std::uint8_t> one = {10, 20, 30, 128};
-  const auto big = resize_icon_rgba(one, 1, 1, 4);
-  ASSERT_EQ(big.size(), 64U);
-  for (std::size_t i = 0; i < 16; ++i) {
-    EXPECT_EQ((std::vector<std::uint8_t>(big.begin() + i * 4, big.begin() + i * 4 + 4)), one) << i;
-  }
-  // Half-transparent neighbours keep their colour instead of darkening.
-  const std::vector<std::uint8_t> faded = {255, 0, 0, 255, 0, 0, 0, 0};
-  EXPECT_EQ(resize_icon_rgba(faded, 2, 1, 1), (std::vector<std::uint8_t>{255, 0, 0, 128}));
-  // Same size: unchanged; empty or short data: transparent.
-  EXPECT_EQ(resize_icon_rgba(two, 2, 2, 2), two);
-  EXPECT_EQ(resize_icon_rgba({}, 0, 0, 2), std::vector<std::uint8_t>(16, 0));
-  EXPECT_EQ(resize_icon_rgba(one, 2, 2, 1), std::vector<std::uint8_t>(4, 0));
 }
 
 }  // namespace

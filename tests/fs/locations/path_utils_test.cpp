@@ -1,6 +1,5 @@
 #include "fs/locations/path_utils.h"
 
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,6 @@ TEST(PathUtils, TypedValueClean) {
   EXPECT_EQ(dot_extension("..txt"), ".txt");
   EXPECT_EQ(dot_extension("..."), "");
   EXPECT_EQ(dot_extension("   "), "");
-  EXPECT_EQ(strip_quotes("  \"C:\\Programs\\Ärger.EXE\"  "), "c:\\programs\\ärger.exe");
 }
 
 TEST(PathUtils, NumberedNamesAndStems) {
@@ -65,20 +63,6 @@ TEST(PathUtils, NumberedNamesAndStems) {
   EXPECT_EQ(file_stem_or_name("/a/b/photo.jpeg"), "photo");
   EXPECT_EQ(file_stem_or_name("/a/.profile"), ".profile");
   EXPECT_EQ(file_stem_or_name("/"), "");
-}
-
-TEST(PathUtils, SetModifiedTimeKeepsAccessTime) {
-  TempDir dir;
-  const auto f = dir.write("f", "x");
-  struct stat before{};
-  ASSERT_EQ(::stat(f.c_str(), &before), 0);
-  ASSERT_TRUE(set_modified_time(f, FileTime{1'000'000'000, 5}).has_value());
-  struct stat after{};
-  ASSERT_EQ(::stat(f.c_str(), &after), 0);
-  EXPECT_EQ(after.st_mtim.tv_sec, 1'000'000'000);
-  EXPECT_EQ(after.st_mtim.tv_nsec, 5);
-  EXPECT_EQ(after.st_atim.tv_sec, before.st_atim.tv_sec);
-  EXPECT_FALSE(set_modified_time(dir.path() / "missing", FileTime{}).has_value());
 }
 
 TEST(PathUtils, ExecutablesOnTheSearchPathAreListedOnce) {
@@ -151,17 +135,9 @@ TEST(PathUtils, JoinPathPutsOneSeparatorBetween) {
   EXPECT_EQ(join_path("", "a"), "/a");
 }
 
-TEST(PathUtils, SmallHelpers) {
-  const std::uint8_t bytes[] = {0x01, 0x02, 0x03};
-  EXPECT_EQ(read_be_uint(bytes), 0x010203u);
-  EXPECT_EQ(read_be_uint({}), 0u);
-  const std::uint8_t nine[9] = {};
-  EXPECT_EQ(read_be_uint(nine), std::nullopt);
+TEST(PathUtils, TextHashesDependOnTheirSeed) {
   EXPECT_NE(text_hash("a", 1), text_hash("a", 2));
   EXPECT_EQ(text_hash("a", 1), text_hash("a", 1));
-  const std::pair<std::string, std::string> overrides[] = {{"Desktop", "/data/desk"}};
-  EXPECT_EQ(place_folder_path(overrides, "Desktop", "/home/u", "Desktop"), "/data/desk");
-  EXPECT_EQ(place_folder_path(overrides, "Documents", "/home/u", "Documents"), "/home/u/Documents");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ThisPcTest, VolumesShowTheirLabelAndDriveKind) {
 
 TEST_F(ThisPcTest, SpaceFiguresComeFromTheUsageCacheOnceMeasured) {
   EXPECT_EQ(find(list(), "/mnt/gone")->volume->total_bytes, 0u);
-  record_volume_usage("/mnt/gone", VolumeUsage{.free_bytes = 10, .total_bytes = 100, .available_bytes = 10});
+  record_volume_usages({{"/mnt/gone", VolumeUsage{.free_bytes = 10, .total_bytes = 100, .available_bytes = 10}}});
   const VolumeInfo info = *find(list(), "/mnt/gone")->volume;
   EXPECT_EQ(info.free_bytes, 10u);
   EXPECT_EQ(info.total_bytes, 100u);

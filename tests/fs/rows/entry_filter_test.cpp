@@ -32,7 +32,7 @@ Listing listing(std::initializer_list<DirEntry> entries) {
 std::vector<std::string> kept(const Listing& l, std::string_view text, SearchMode mode,
                               FolderPlacement placement = FolderPlacement::Mixed) {
   std::vector<std::string> out;
-  for (const auto& m : filter_and_sort(l.entries, l.lower, SortKey::Name, true, placement, text, mode)) {
+  for (const auto& m : match_entries(l.entries, l.lower, SortKey::Name, true, placement, compile_filter(text, mode))) {
     out.push_back(l.entries[m.entry].name);
   }
   return out;
@@ -85,13 +85,13 @@ TEST(FilterTest, InvalidRegexKeepsNothingAndSaysSo) {
 
 TEST(FilterTest, MarksMatchedCharactersByByteOffset) {
   const Listing l = listing({named("北京"), named("xé-report")});
-  const auto pinyin = filter_and_sort(l.entries, l.lower, SortKey::Name, true, FolderPlacement::Mixed, "bj",
-                                      SearchMode::Plain);
+  const auto pinyin = match_entries(l.entries, l.lower, SortKey::Name, true, FolderPlacement::Mixed,
+                                    compile_filter("bj", SearchMode::Plain));
   ASSERT_EQ(pinyin.size(), 1U);
   EXPECT_EQ(pinyin[0].positions, (std::vector<std::uint32_t>{0, 3}));
 
-  const auto regex = filter_and_sort(l.entries, l.lower, SortKey::Name, true, FolderPlacement::Mixed, "é-r",
-                                     SearchMode::Regex);
+  const auto regex = match_entries(l.entries, l.lower, SortKey::Name, true, FolderPlacement::Mixed,
+                                   compile_filter("é-r", SearchMode::Regex));
   ASSERT_EQ(regex.size(), 1U);
   EXPECT_EQ(regex[0].positions, (std::vector<std::uint32_t>{1, 3, 4}));
   EXPECT_EQ(regex[0].score, 0U);

@@ -38,11 +38,9 @@ FileTime at(std::int64_t seconds, std::uint32_t nanos = 0) { return FileTime{sec
 TEST(FormatTimestamp, UtcZone) {
   ZoneGuard zone("UTC0");
   EXPECT_EQ(format_timestamp(at(k20240307_090533)), "2024-03-07 09:05");
-  EXPECT_EQ(format_timestamp_long(at(k20240307_090533)), "2024-03-07 09:05:33");
   EXPECT_EQ(format_timestamp(at(0)), "1970-01-01 00:00");
   EXPECT_EQ(format_timestamp(std::nullopt), "-");
   EXPECT_EQ(format_timestamp(at(-86400)), "-");  // 1969-12-31
-  EXPECT_EQ(format_timestamp_long(at(-1, 500000000)), "-");
 }
 
 TEST(FormatTimestamp, EachInstantInItsOwnOffset) {
@@ -52,7 +50,6 @@ TEST(FormatTimestamp, EachInstantInItsOwnOffset) {
   // whatever the offset is today.
   EXPECT_EQ(format_timestamp(at(k20240115_1200)), "2024-01-15 13:00");
   EXPECT_EQ(format_timestamp(at(k20240701_1200)), "2024-07-01 14:00");
-  EXPECT_EQ(format_timestamp_long(at(k20240701_1200 + 59)), "2024-07-01 14:00:59");
   EXPECT_EQ(local_utc_offset_at(k20240115_1200), 3600);
   EXPECT_EQ(local_utc_offset_at(k20240701_1200), 7200);
 }
@@ -88,17 +85,6 @@ TEST(RelativeAge, UnitsAndCalendarDays) {
   EXPECT_EQ(relative_age(late - 25 * 3600, late, 0, 0), AgeText::make(AgeUnit::Days, 1));
   // In UTC+1 the same instants are 01:30 and 00:30 the day before: one midnight.
   EXPECT_EQ(relative_age(now - 25 * 3600, now, 3600, 3600), AgeText::make(AgeUnit::Days, 1));
-}
-
-TEST(RelativeAge, DaysAcrossADaylightSavingChange) {
-  ZoneGuard zone(kCentralEurope);
-  // Saturday 2024-03-30 23:30 in winter time to Monday 2024-04-01 14:00 in
-  // summer time: two calendar days. Shifting both by today's summer offset
-  // would move Saturday night into Sunday and give one.
-  const std::int64_t then = 1711837800;  // 2024-03-30 22:30 UTC
-  const std::int64_t now = then + 37 * 3600 + 1800;
-  EXPECT_EQ(relative_age_local(then, now), AgeText::make(AgeUnit::Days, 2));
-  EXPECT_EQ(relative_age(then, now, 7200, 7200), AgeText::make(AgeUnit::Days, 1));
 }
 
 }  // namespace

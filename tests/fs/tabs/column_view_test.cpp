@@ -241,9 +241,6 @@ TEST(ColumnView, ViewOrderIsTheActiveColumnsOrder) {
   EXPECT_EQ(items_in_view_order(tab), (std::vector<std::string>{"/r/a", "/r/c", "/r/b.txt"}));
   tab.active_column_index = 1;
   EXPECT_EQ(items_in_view_order(tab), (std::vector<std::string>{"/r/a/x", "/r/a/y.txt"}));
-  // Selected items outside the active column come after it.
-  tab.selection = {"/r/c", "/r/a/y.txt"};
-  EXPECT_EQ(selected_in_view_order(tab), (std::vector<std::string>{"/r/a/y.txt", "/r/c"}));
 }
 
 TEST(ColumnView, FolderOfAColumnFallsBackToTheLocation) {

@@ -45,15 +45,15 @@ TEST(CursorMemory, KeepsTheLast128FoldersAndForgetsAFolderLeftWithoutCursor) {
 }
 
 TEST(PendingReveal, AWaitingCursorNeverMovesAnExistingOneAndMissingPathsKeepWaiting) {
-  FileTab tab = build_file_tab(TabContext{}, "/f", {entry("/f/a"), entry("/f/b"), entry("/f/c")});
+  FileTab tab = build_file_tab(TabContext{}, "/f", {entry("/f/a"), entry("/f/c")});
   tab.cursor = "/f/a";
   tab.pending_reveal = std::make_unique<PendingReveal>(
       PendingReveal{.select = {"/f/b", "/f/later"}, .cursor = "/f/c", .anchor = "/f/b"});
-  const std::vector<std::size_t> only_c = {2, 99};
-  apply_pending_reveal(tab, only_c);
+  apply_pending_reveal_to_all(tab);
   EXPECT_EQ(tab.cursor, "/f/a");
   ASSERT_TRUE(tab.pending_reveal);
   EXPECT_FALSE(tab.pending_reveal->cursor);  // consumed all the same
+  tab.entries.push_back(entry("/f/b"));
   apply_pending_reveal_to_all(tab);
   EXPECT_EQ(tab.selection, (std::set<std::string, std::less<>>{"/f/b"}));
   EXPECT_EQ(tab.range_anchor, "/f/b");

@@ -75,7 +75,6 @@ TEST(FileTab, AFolderTabsDefaults) {
   EXPECT_EQ(tab.breadcrumb_shown, 3U);
   EXPECT_EQ(breadcrumb_title(tab.breadcrumb_parts[0], ctx), "This PC");
   EXPECT_TRUE(is_folder_tab(tab));
-  EXPECT_FALSE(is_flat_listing(tab));
 }
 
 TEST(FileTab, ThisPcSortsByDrive) {

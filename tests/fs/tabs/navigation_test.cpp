@@ -42,7 +42,6 @@ TEST_F(NavigationTest, EnteringAfterGoingBackDropsTheForwardHistory) {
   enter_folder(tab, ctx, at("c"));
   ASSERT_TRUE(tab_go_back(tab, ctx));
   EXPECT_EQ(tab.location, at("b"));
-  EXPECT_EQ(next_location(tab), at("c"));
   enter_folder(tab, ctx, at("d"));
   EXPECT_EQ(names(tab), (std::vector<Location>{"a", "b", "d"}));
   EXPECT_EQ(tab.history_index, 2U);
@@ -130,11 +129,7 @@ TEST(Navigation, ParentLocations) {
   EXPECT_EQ(parent_of(device_location("phone", "")), "");
 }
 
-TEST(Navigation, MatchPositionsAndPathPrefixes) {
-  const std::vector<std::uint32_t> positions{1, 4, 9};
-  EXPECT_TRUE(is_match_position(positions, 4));
-  EXPECT_FALSE(is_match_position(positions, 5));
-  EXPECT_FALSE(is_match_position(positions, std::size_t{1} << 33 | 4));
+TEST(Navigation, PathPrefixesGoByWholeComponents) {
   EXPECT_TRUE(location_at_or_under("/a/b", "/a"));
   EXPECT_FALSE(location_at_or_under("/ab", "/a"));
   EXPECT_TRUE(location_at_or_under("/a", "/"));

@@ -61,16 +61,6 @@ TEST(Selection, ActionTargetsAreViewOrderThenHiddenSelectionThenTheCursorAlone) 
   }
 }
 
-TEST(Selection, ContextTargetsTakeTheSelectionOnlyForASelectedItem) {
-  FileTab tab = tab_of({"a", "b", "c"});
-  tab.selection = {"/f/a", "/f/c", "/elsewhere/x"};
-  EXPECT_EQ(context_targets_for_item(tab, "/f/b"), std::vector<std::string>{"/f/b"});
-  // Items of another folder are left out of a right-click's targets.
-  EXPECT_EQ(context_targets_for_item(tab, "/f/c"), (std::vector<std::string>{"/f/a", "/f/c"}));
-  tab.cursor = "/f/b";
-  EXPECT_EQ(context_targets_for_item(tab, "/f/b"), (std::vector<std::string>{"/f/a", "/f/b", "/f/c"}));
-}
-
 TEST(Selection, ExtendingWithoutAnchorOrFocusSelectsTheItemAlone) {
   FileTab tab = tab_of({"a", "b", "c"});
   EXPECT_TRUE(extend_range_to(tab, TabContext{}, 1));

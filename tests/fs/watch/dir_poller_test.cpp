@@ -88,22 +88,6 @@ TEST_F(DirPollerTest, FoldersLeftOutOfAPassLoseTheirState) {
   EXPECT_TRUE(poller.states().contains(folder()));
 }
 
-TEST(ListingFingerprint, TheFolderScanAgreesWithWhatTheListingShows) {
-  quorin::testing::TempDir dir;
-  dir.write("file", "");
-  dir.write(".hidden", "");
-  dir.mkdir("sub");
-  std::filesystem::create_directory_symlink(dir.path() / "sub", dir.path() / "link-to-folder");
-  std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
-  dir.write("caf\xC3\xA9", "");
-  const HiddenRules rules{};
-  const auto listed = list_folder_path(dir.path().string(), rules, nullptr, default_listing_services());
-  ASSERT_TRUE(listed);
-  EXPECT_EQ(entries_fingerprint(*listed), scan_folder_fingerprint(dir.path().string(), rules));
-  const std::vector<DirEntry> fewer(listed->begin() + 1, listed->end());
-  EXPECT_NE(entries_fingerprint(fewer), scan_folder_fingerprint(dir.path().string(), rules));
-}
-
 TEST(CoalesceWatchRequests, TheNewerListWinsButKeepsOlderPrompts) {
   const WatchRecords older{record("/a", 1, 0, true), record("/b", 1, 0, false)};
   const WatchRecords newer{record("/a", 2), record("/b", 2), record("/c")};

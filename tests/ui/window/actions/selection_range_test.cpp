@@ -78,7 +78,7 @@ TEST(SelectionRange, TheAnchorOrTheCursorStartsTheRangeAndTheStateGoesBack) {
   tab.range_end = "/t/b";
   EXPECT_EQ(ui::anchor_or_focus(tab), "/t/a");
 
-  const RangeState kept = range_state(tab);
+  const RangeState kept{.anchor = tab.range_anchor, .end = tab.range_end};
   tab.range_anchor.reset();
   tab.range_end.reset();
   restore_range_state(tab, kept);
