@@ -27,10 +27,6 @@ void TextureCache::mark_used(std::uint64_t key) {
   if (auto it = entries_.find(key); it != entries_.end()) it->second.last_used = frame_;
 }
 
-void TextureCache::set_last_used(std::uint64_t key, std::uint64_t frame) {
-  if (auto it = entries_.find(key); it != entries_.end()) it->second.last_used = frame;
-}
-
 std::vector<std::uint64_t> TextureCache::evict() {
   std::vector<std::uint64_t> evicted;
   while (total_ > budget_ && entries_.size() >= 2) {

@@ -38,9 +38,9 @@ class TextureCache {
   std::uint64_t frame() const { return frame_; }
   std::size_t size() const { return entries_.size(); }
 
-  // For tests and the frame's setup: place an entry as if drawn at `frame`.
+  // The frame that entries used from now on are marked with (tests and the
+  // frame's setup).
   void set_frame(std::uint64_t frame) { frame_ = frame; }
-  void set_last_used(std::uint64_t key, std::uint64_t frame);
 
  private:
   std::unordered_map<std::uint64_t, Entry> entries_;

@@ -40,38 +40,12 @@ bool limits_within(const Limits& w, const Limits& a) {
          w.max_vertex_attributes <= a.max_vertex_attributes && w.max_color_attachments <= a.max_color_attachments;
 }
 
-std::string_view texture_format_name(TextureFormat format) {
-  switch (format) {
-    case TextureFormat::R8Unorm: return "R8Unorm";
-    case TextureFormat::Rgba8Unorm: return "Rgba8Unorm";
-    case TextureFormat::Rgba8UnormSrgb: return "Rgba8UnormSrgb";
-    case TextureFormat::Bgra8Unorm: return "Bgra8Unorm";
-    case TextureFormat::Bgra8UnormSrgb: return "Bgra8UnormSrgb";
-    case TextureFormat::Rgba16Float: return "Rgba16Float";
-    case TextureFormat::Other: break;
-  }
-  return "Other";
-}
-
 std::uint32_t bytes_per_texel(TextureFormat format) {
   switch (format) {
     case TextureFormat::R8Unorm: return 1;
     case TextureFormat::Rgba16Float: return 8;
     default: return 4;
   }
-}
-
-std::string_view surface_status_name(SurfaceStatus status) {
-  switch (status) {
-    case SurfaceStatus::Success: return "Success";
-    case SurfaceStatus::Suboptimal: return "Suboptimal";
-    case SurfaceStatus::Timeout: return "Timeout";
-    case SurfaceStatus::Outdated: return "Outdated";
-    case SurfaceStatus::Lost: return "Lost";
-    case SurfaceStatus::Occluded: return "Occluded";
-    case SurfaceStatus::Other: break;
-  }
-  return "Other";
 }
 
 }  // namespace quorin::gpu

@@ -76,7 +76,6 @@ enum class TextureFormat : std::uint8_t {
   Other,  // a surface format the renderer never uses
 };
 
-std::string_view texture_format_name(TextureFormat format);
 std::uint32_t bytes_per_texel(TextureFormat format);
 
 enum class PresentMode : std::uint8_t { Fifo, FifoRelaxed, Mailbox, Immediate };
@@ -91,8 +90,6 @@ enum class SurfaceStatus : std::uint8_t {
   Occluded,    // nothing to draw into (a minimised window)
   Other,
 };
-
-std::string_view surface_status_name(SurfaceStatus status);
 
 // Usage bits of buffers and textures.
 enum class BufferUsage : std::uint32_t {

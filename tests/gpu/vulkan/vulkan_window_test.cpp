@@ -46,13 +46,13 @@ TEST(VulkanWindow, ConfiguresAcquiresClearsAndPresents) {
     for (int frame = 0; frame < 3; ++frame) {
       SurfaceFrame next = (*surface)->acquire();
       ASSERT_TRUE(next.status == SurfaceStatus::Success || next.status == SurfaceStatus::Suboptimal)
-          << surface_status_name(next.status);
+          << static_cast<int>(next.status);
       auto encoder = got->device->create_command_encoder("ui-encoder");
       encoder->begin_render_pass({"ui-clear-only", next.texture, LoadOp::Clear, {0.2, 0.4, 0.6, 1}})->end();
       got->device->queue().submit(std::move(encoder));
       const SurfaceStatus shown = (*surface)->present({});
       EXPECT_TRUE(shown == SurfaceStatus::Success || shown == SurfaceStatus::Suboptimal)
-          << surface_status_name(shown);
+          << static_cast<int>(shown);
     }
     // A frame acquired but never drawn to still presents cleanly.
     ASSERT_NE((*surface)->acquire().texture, nullptr);
