@@ -31,7 +31,6 @@ std::string msg_hidepat_in(std::string_view folder) { return fill(TextId::hidepa
 std::string msg_ctxmenu_search_hint(std::string_view key) {
   return fill(TextId::ctxmenu_search_hint, "key", key);
 }
-std::string msg_tip_sort_by(std::string_view column) { return fill(TextId::tip_sort_by, "col", column); }
 std::string msg_tip_pane_badge(std::uint64_t number) {
   return fill(TextId::tip_pane_badge, "n", std::to_string(number));
 }
@@ -44,9 +43,6 @@ std::string msg_toast_mem_text_cap(std::string_view budget) { return fill(TextId
 std::string msg_toast_settings_reset(std::string_view page) { return fill(TextId::toast_settings_reset, "page", page); }
 std::string msg_toast_post_update_synced(std::string_view version) {
   return fill(TextId::toast_post_update_synced, "version", version);
-}
-std::string msg_toast_update_downloading(std::uint8_t percent) {
-  return fill(TextId::toast_update_downloading, "pct", std::to_string(percent));
 }
 
 std::string msg_toast_layout_saved(std::string_view name) { return fill(TextId::toast_layout_saved, "name", name); }

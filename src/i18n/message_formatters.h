@@ -14,7 +14,6 @@ namespace quorin::i18n {
 
 std::string msg_hidepat_in(std::string_view folder);
 std::string msg_ctxmenu_search_hint(std::string_view key);
-std::string msg_tip_sort_by(std::string_view column);
 std::string msg_tip_pane_badge(std::uint64_t number);
 std::string msg_fail_why_suffix(std::string_view reason);
 std::string msg_toast_pv_created(std::string_view group);
@@ -24,7 +23,6 @@ std::string msg_toast_mem_gpu_cap(std::string_view budget);
 std::string msg_toast_mem_text_cap(std::string_view budget);
 std::string msg_toast_settings_reset(std::string_view page);
 std::string msg_toast_post_update_synced(std::string_view version);
-std::string msg_toast_update_downloading(std::uint8_t percent);
 
 std::string msg_toast_layout_saved(std::string_view name);
 std::string msg_toast_layout_locked(std::string_view name);

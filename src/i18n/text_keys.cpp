@@ -19,8 +19,6 @@ std::optional<Id> find_key(const Keys& keys, std::string_view key) {
 
 std::string_view text_key(TextId id) { return kTextKeys[static_cast<std::size_t>(id)]; }
 
-std::string_view plural_key(PluralTextId id) { return kPluralKeys[static_cast<std::size_t>(id)]; }
-
 std::optional<TextId> find_text_id(std::string_view key) { return find_key<TextId>(kTextKeys, key); }
 
 std::optional<PluralTextId> find_plural_text_id(std::string_view key) {

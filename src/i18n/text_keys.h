@@ -9,7 +9,6 @@ namespace quorin::i18n {
 
 // The key of a text or plural text, as language files and templates name it.
 std::string_view text_key(TextId id);
-std::string_view plural_key(PluralTextId id);
 
 // The id of a key, found by its byte order; none for an unknown key.
 std::optional<TextId> find_text_id(std::string_view key);

@@ -76,7 +76,6 @@ TEST_F(I18nMessage, SmallLookups) {
   EXPECT_EQ(drag_action_text(0), "Copy");
   EXPECT_EQ(drag_action_text(1), "Move");
   EXPECT_EQ(drag_action_text(2), "Ask");
-  EXPECT_EQ(msg_toast_update_downloading(255), "Downloading update… 255%");
 }
 
 }  // namespace

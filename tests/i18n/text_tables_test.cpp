@@ -45,7 +45,6 @@ TEST(I18nTextTable, KeysAndIdsMapBothWays) {
   EXPECT_FALSE(find_text_id("toast_copied"));
   EXPECT_FALSE(find_text_id(""));
   EXPECT_EQ(find_plural_text_id("toast_copied"), PluralTextId::toast_copied);
-  EXPECT_EQ(plural_key(PluralTextId::vk_conflict_bar), "vk_conflict_bar");
   EXPECT_FALSE(find_plural_text_id("this_pc"));
 }
 
