@@ -43,10 +43,4 @@ std::optional<std::string> json_str_field(const nlohmann::json& value, std::stri
   return json_text_field(value, key, false);
 }
 
-std::optional<std::int64_t> json_i64_field(const nlohmann::json& value, std::string_view key) {
-  const nlohmann::json* member = json_field(value, key);
-  if (member == nullptr || !member->is_number()) return std::nullopt;
-  return saturating_i64(*member);
-}
-
 }  // namespace quorin::net

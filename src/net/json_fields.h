@@ -16,12 +16,9 @@ namespace quorin::net {
 const nlohmann::json* json_field(const nlohmann::json& value, std::string_view key);
 
 // A string member as it is; with `numbers_allowed`, a number member as its
-// decimal integer (see json_i64_field); otherwise none.
+// decimal 64-bit integer (fractions cut toward zero, not-a-number 0, values
+// beyond the range held at its ends); otherwise none.
 std::optional<std::string> json_text_field(const nlohmann::json& value, std::string_view key, bool numbers_allowed);
 std::optional<std::string> json_str_field(const nlohmann::json& value, std::string_view key);
-
-// A number member as a 64-bit integer: fractions cut toward zero,
-// not-a-number 0, values beyond the range held at its ends.
-std::optional<std::int64_t> json_i64_field(const nlohmann::json& value, std::string_view key);
 
 }  // namespace quorin::net

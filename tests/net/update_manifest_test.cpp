@@ -1,7 +1,6 @@
 #include "net/update_manifest.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +23,8 @@ TEST(UpdateManifest, FieldsOfTheWrongKindAreNoneAndNumbersSaturate) {
   EXPECT_EQ(json_str_field(v, "i"), std::nullopt);
   EXPECT_EQ(json_text_field(v, "i", true), "-42");
   EXPECT_EQ(json_text_field(v, "u", true), "9223372036854775807");
-  EXPECT_EQ(json_i64_field(v, "f"), -2);
-  EXPECT_EQ(json_i64_field(v, "big"), std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(json_i64_field(v, "s"), std::nullopt);
+  EXPECT_EQ(json_text_field(v, "f", true), "-2");
+  EXPECT_EQ(json_text_field(v, "big", true), "9223372036854775807");
   EXPECT_EQ(json_text_field(v, "o", true), std::nullopt);
   EXPECT_EQ(json_text_field(v, "n", true), std::nullopt);
   EXPECT_EQ(json_field(v, "missing"), nullptr);
