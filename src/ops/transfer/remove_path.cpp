@@ -48,11 +48,4 @@ void remove_partial_target(const std::filesystem::path& target, bool replace_in_
   if (!replace_in_place) (void)remove_path(target);
 }
 
-void remove_names_in(const std::filesystem::path& folder, std::span<const std::string> names) {
-  for (const std::string& name : names) {
-    const std::filesystem::path path = folder / name;
-    if (path_exists(path)) (void)remove_path(path);
-  }
-}
-
 }  // namespace quorin::ops

@@ -19,7 +19,4 @@ OpResult remove_at(int dir_fd, const std::string& name);
 // existing item in place. Errors are ignored.
 void remove_partial_target(const std::filesystem::path& target, bool replace_in_place);
 
-// Removes each folder/name that exists, ignoring errors.
-void remove_names_in(const std::filesystem::path& folder, std::span<const std::string> names);
-
 }  // namespace quorin::ops
