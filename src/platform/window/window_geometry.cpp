@@ -6,21 +6,6 @@
 
 namespace quorin::platform {
 
-namespace {
-
-std::int32_t to_i32(double v) {
-  constexpr double lo = std::numeric_limits<std::int32_t>::min();
-  constexpr double hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(std::round(v), lo, hi));
-}
-
-std::int32_t axis_to_screen(std::int32_t origin, double scale, double v) {
-  if (std::isnan(v)) return origin;
-  return to_i32(origin + v * scale);
-}
-
-}  // namespace
-
 std::optional<WindowScreenRect> window_screen_rect(const Window& window) {
   if (window.is_minimized()) return std::nullopt;
   const auto position = window.client_position();
@@ -34,11 +19,6 @@ std::optional<WindowScreenRect> window_screen_rect(const Window& window) {
 
 std::pair<float, float> screen_to_window_point(const WindowScreenRect& rect, double scale, double x, double y) {
   return {static_cast<float>((x - rect.x) / scale), static_cast<float>((y - rect.y) / scale)};
-}
-
-std::pair<std::int32_t, std::int32_t> window_to_screen_point(const WindowScreenRect& rect, double scale, double x,
-                                                             double y) {
-  return {axis_to_screen(rect.x, scale, x), axis_to_screen(rect.y, scale, y)};
 }
 
 bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, std::int32_t y) {
@@ -77,12 +57,6 @@ void bring_title_bar_on_screen(Window& window, std::span<const DisplayInfo> disp
 }
 
 void move_window_to(Window& window, std::int32_t x, std::int32_t y) { window.set_outer_position(x, y); }
-
-void move_window_by(Window& window, std::int32_t dx, std::int32_t dy) {
-  const auto position = window.outer_position();
-  if (!position) return;
-  window.set_outer_position(to_i32(static_cast<double>(position->first) + dx), to_i32(static_cast<double>(position->second) + dy));
-}
 
 void fit_into_area(WindowAttributes& attrs, const ScreenArea& area, std::uint32_t margin) {
   const auto room = [margin](std::uint32_t side) { return side > 2 * margin ? side - 2 * margin : side; };

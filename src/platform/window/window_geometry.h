@@ -25,12 +25,6 @@ std::optional<WindowScreenRect> window_screen_rect(const Window& window);
 // A screen point in the window's logical coordinates at UI scale `scale`.
 std::pair<float, float> screen_to_window_point(const WindowScreenRect& rect, double scale, double x, double y);
 
-// A logical point of the window on the screen: rounded half away from zero
-// and held to the 32-bit range; a coordinate that is not a number gives the
-// window's origin on that axis.
-std::pair<std::int32_t, std::int32_t> window_to_screen_point(const WindowScreenRect& rect, double scale, double x,
-                                                             double y);
-
 bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, std::int32_t y);
 
 // Whether the screen point lies on one of the displays whose bounds are known.
@@ -76,9 +70,5 @@ void fit_into_area(WindowAttributes& attrs, const ScreenArea& area, std::uint32_
 // Moves the window so that its outer top-left is at the screen point; the
 // program moves its windows itself from the title-bar zone.
 void move_window_to(Window& window, std::int32_t x, std::int32_t y);
-
-// Moves the window by an offset from where it is now; nothing when its
-// position cannot be read.
-void move_window_by(Window& window, std::int32_t dx, std::int32_t dy);
 
 }  // namespace quorin::platform

@@ -1,6 +1,5 @@
 #include "platform/window/window_geometry.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,17 +65,9 @@ TEST(WindowGeometry, TheScreenRectStartsAtTheClientAreaBelowTheTitleBar) {
   EXPECT_EQ(screen_to_window_point(*rect, 1.0, 101, 72), (std::pair<float, float>{0.0f, 0.0f}));
 }
 
-TEST(WindowGeometry, ScreenAndWindowPointsConvertThroughTheUiScale) {
+TEST(WindowGeometry, ScreenPointsConvertThroughTheUiScale) {
   const WindowScreenRect rect{100, 50, 800, 600};
   EXPECT_EQ(screen_to_window_point(rect, 2.0, 300, 250), (std::pair<float, float>{100.0f, 100.0f}));
-  EXPECT_EQ(window_to_screen_point(rect, 2.0, 100.0, 100.0), (std::pair<std::int32_t, std::int32_t>{300, 250}));
-  // Halves round away from zero; a point that is not a number keeps the origin.
-  EXPECT_EQ(window_to_screen_point(rect, 1.0, 0.5, -150.5), (std::pair<std::int32_t, std::int32_t>{101, -101}));
-  EXPECT_EQ(window_to_screen_point(rect, 1.5, std::nan(""), 10.0), (std::pair<std::int32_t, std::int32_t>{100, 65}));
-  // Far outside the 32-bit range the point stays at its edge.
-  const auto far = window_to_screen_point(rect, 1.0, 1e12, -1e12);
-  EXPECT_EQ(far.first, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(far.second, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(WindowGeometry, TheRectHoldsItsTopLeftEdgesButNotItsBottomRightOnes) {
@@ -145,15 +136,6 @@ TEST(WindowGeometry, AWindowWhoseTitleBarLeftEveryMonitorGoesToItsDisplaysCorner
   w.position = {{2799, 500}};
   bring_title_bar_on_screen(w, kMonitors, 800);
   EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{2799, 500}));
-}
-
-TEST(WindowGeometry, MovingByAnOffsetStartsFromTheCurrentPosition) {
-  StillWindow w;
-  move_window_by(w, 20, -30);
-  EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{120, 20}));
-  w.position.reset();
-  move_window_by(w, 5, 5);
-  EXPECT_EQ(w.position, std::nullopt);
 }
 
 TEST(WindowGeometry, ADefaultWindowTooLargeForTheScreenIsCutAndCentred) {
