@@ -96,15 +96,6 @@ std::optional<std::string> sha256_of(Read&& read) {
   return out;
 }
 
-std::string sha256_hex(std::string_view bytes) {
-  return sha256_of([&bytes](char* out, std::size_t room) {
-    const std::size_t n = std::min(room, bytes.size());
-    std::copy_n(bytes.data(), n, out);
-    bytes.remove_prefix(n);
-    return static_cast<std::ptrdiff_t>(n);
-  }).value_or(std::string());
-}
-
 std::optional<std::string> sha256_file_hex(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;

@@ -23,11 +23,8 @@ std::optional<std::string> decode_hex(std::string_view text);
 // as 64 hexadecimal digits.
 bool verify_catalog_signature(std::string_view message, std::string_view signature_text, std::string_view key_hex);
 
-// The SHA-256 digest of the bytes as 64 lower-case hexadecimal digits.
-std::string sha256_hex(std::string_view bytes);
-
-// The same digest of a file's content, read piece by piece; none when the
-// file cannot be read.
+// The SHA-256 digest of a file's content as 64 lower-case hexadecimal
+// digits, read piece by piece; none when the file cannot be read.
 std::optional<std::string> sha256_file_hex(const std::filesystem::path& file);
 
 }  // namespace quorin::plugins

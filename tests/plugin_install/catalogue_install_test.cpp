@@ -10,6 +10,7 @@
 
 #include "i18n/language.h"
 #include "support/https_test_server.h"
+#include "support/sha256_hex.h"
 #include "plugin_install/plugin_fixtures.h"
 #include "plugins/catalogue_state.h"
 #include "plugins/plugin_download.h"
@@ -38,7 +39,7 @@ class CatalogInstallTest : public ::testing::Test {
     entry.name = id;
     entry.version = version;
     entry.url = server.url("/" + package_id + ".zip");
-    entry.sha256 = base_upper(sha256_hex(package));
+    entry.sha256 = base_upper(testing::sha256_hex(package));
     return entry;
   }
   static std::string base_upper(std::string s) {
@@ -79,7 +80,7 @@ TEST_F(CatalogInstallTest, EachFailedCheckHasItsKindAndDropsTheDownload) {
   CatalogEntry not_a_zip = listed("vid", "vid");
   server.serve("/junk.zip", ServedFile("not a zip at all"));
   not_a_zip.url = server.url("/junk.zip");
-  not_a_zip.sha256 = sha256_hex("not a zip at all");
+  not_a_zip.sha256 = testing::sha256_hex("not a zip at all");
   const std::pair<CatalogEntry, CatalogInstallFailure> cases[] = {
       {tampered, CatalogInstallFailure::Checksum},      {other_package, CatalogInstallFailure::IdMismatch},
       {plain_http, CatalogInstallFailure::Download},    {missing, CatalogInstallFailure::Download},

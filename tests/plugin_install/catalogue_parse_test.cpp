@@ -7,6 +7,7 @@
 #include "plugin_install/plugin_fixtures.h"
 #include "plugins/plugin_download.h"
 #include "plugins/plugin_signature.h"
+#include "support/sha256_hex.h"
 #include "support/temp_dir.h"
 
 namespace quorin::plugins {
@@ -147,9 +148,9 @@ TEST(CatalogSignature, OnlyTheKeysSignatureOverTheExactBytesVerifies) {
 
 TEST(CatalogSignature, FileDigestsMatchTheKnownValues) {
   testing::TempDir dir;
-  EXPECT_EQ(sha256_hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(sha256_file_hex(dir.write("abc", "abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   const std::string big(200000, 'q');
-  EXPECT_EQ(sha256_file_hex(dir.write("big", big)), sha256_hex(big));
+  EXPECT_EQ(sha256_file_hex(dir.write("big", big)), testing::sha256_hex(big));
   EXPECT_FALSE(sha256_file_hex(dir.path() / "missing").has_value());
 }
 

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "fs/locations/location.h"
 #include "fs/rows/unicode_lower.h"
+#include "plugins/plugin_manifest.h"
 #include "preview/requests/plugin_lookup.h"
 #include "store/settings/settings_table.h"
 
@@ -119,10 +120,7 @@ std::optional<std::string> media_plugin_for_file(std::string_view path) {
   if (!has_plugin_preview(path)) return std::nullopt;
   const auto plugin = plugin_for_extension(*file_extension(path));
   if (!plugin) return std::nullopt;
-  const auto plays = [&](std::string_view tier) {
-    return std::find(plugin->tiers.begin(), plugin->tiers.end(), tier) != plugin->tiers.end();
-  };
-  if (!plays("video") && !plays("audio")) return std::nullopt;
+  if (!plugins::has_tier(plugin->tiers, "video") && !plugins::has_tier(plugin->tiers, "audio")) return std::nullopt;
   return plugin->display_name;
 }
 
