@@ -161,12 +161,5 @@ TEST(PreviewRequests, PagesWorthDecoding) {
   EXPECT_EQ(pages_to_request(M::Spread, 6, std::nullopt, false, strip, 0, 0), V{6});
 }
 
-TEST(PreviewRequests, VisibleLargePrefetchOnlyForFewLargeIcons) {
-  EXPECT_TRUE(wants_visible_thumbnails(24.0F, false, 48));
-  EXPECT_FALSE(wants_visible_thumbnails(24.0F, false, 49));
-  EXPECT_FALSE(wants_visible_thumbnails(20.0F, false, 10));
-  EXPECT_FALSE(wants_visible_thumbnails(96.0F, true, 10));
-}
-
 }  // namespace
 }  // namespace quorin::preview

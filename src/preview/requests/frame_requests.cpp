@@ -112,8 +112,4 @@ std::vector<std::uint32_t> pages_to_request(PageViewMode mode, std::uint32_t cur
   return pages;
 }
 
-bool wants_visible_thumbnails(float icon_size, bool hd_level, std::size_t visible_items) {
-  return icon_size >= 24.0F && !hd_level && visible_items <= 48;
-}
-
 }  // namespace quorin::preview

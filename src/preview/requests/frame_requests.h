@@ -63,8 +63,4 @@ struct PageStrip {
 std::vector<std::uint32_t> pages_to_request(PageViewMode mode, std::uint32_t current, std::optional<std::uint32_t> count,
                                             bool is_pdf, const PageStrip& strip, float scroll, float view_height);
 
-// Whether every visible item of an icon view gets a large prefetch: icons
-// of at least 24 px that are not an HD level, and at most 48 items in view.
-bool wants_visible_thumbnails(float icon_size, bool hd_level, std::size_t visible_items);
-
 }  // namespace quorin::preview
