@@ -195,15 +195,10 @@ TEST(StoreNumbers, ScoresAndPaneWeightsAreWrittenWithFixedDecimals) {
 TEST(StoreNumbers, TheSharedFormatIsShortestPlainDecimalAndNeverUnreadable) {
   EXPECT_EQ(format_config_float(240.0f), "240");
   EXPECT_EQ(format_config_float(0.3f), "0.3");
-  EXPECT_EQ(format_config_double(0.1), "0.1");
-  EXPECT_EQ(format_config_double(1e-300).find('e'), std::string::npos);
-  EXPECT_EQ(parse_config_double(format_config_double(1e-300)), 1e-300);
-  EXPECT_EQ(parse_config_double(format_config_double(-1.7976931348623157e308)), -1.7976931348623157e308);
   // Values without a number stand for "not set": written as 0, or as the
   // largest finite value of their sign, which every reader takes.
   EXPECT_EQ(format_config_float(std::nanf("")), "0");
   EXPECT_EQ(parse_config_float(format_config_float(INFINITY)), std::numeric_limits<float>::max());
-  EXPECT_EQ(parse_config_double(format_config_double(-INFINITY)), -std::numeric_limits<double>::max());
   EXPECT_EQ(format_config_fixed(std::nan(""), 3), "0.000");
   EXPECT_EQ(parse_config_double(format_config_fixed(INFINITY, 4)), std::numeric_limits<double>::max());
 }

@@ -204,11 +204,6 @@ std::vector<std::uint32_t> bookmark_folder_subtree_ids(const std::vector<Bookmar
   return ids;
 }
 
-bool bookmark_folder_has_children(const BookmarkStore& store, std::uint32_t id) {
-  return std::ranges::any_of(store.folders, [&](const BookmarkFolder& f) { return f.parent == id; }) ||
-         std::ranges::any_of(store.bookmarks, [&](const Bookmark& b) { return b.folder == id; });
-}
-
 void toggle_bookmark_folder(BookmarkStore& store, std::uint32_t id) {
   if (!store.collapsed.erase(id)) store.collapsed.insert(id);
   ++store.revision;

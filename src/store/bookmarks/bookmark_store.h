@@ -82,8 +82,6 @@ bool move_bookmark_folder(BookmarkStore& store, std::uint32_t id, std::optional<
                           std::optional<std::uint32_t> before);
 // The id, then all its descendants, breadth first in store order.
 std::vector<std::uint32_t> bookmark_folder_subtree_ids(const std::vector<BookmarkFolder>& folders, std::uint32_t id);
-// Some folder lies in it or some bookmark is filed in it.
-bool bookmark_folder_has_children(const BookmarkStore& store, std::uint32_t id);
 
 // Flips whether the folder is shown folded; always a change.
 void toggle_bookmark_folder(BookmarkStore& store, std::uint32_t id);

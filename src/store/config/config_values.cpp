@@ -92,8 +92,6 @@ std::string format_config_real(Real value, Precision... decimals) {
 
 std::string format_config_float(float value) { return format_config_real(value); }
 
-std::string format_config_double(double value) { return format_config_real(value); }
-
 std::string format_config_fixed(double value, int decimals) {
   return format_config_real(value, decimals);
 }

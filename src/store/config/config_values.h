@@ -51,7 +51,6 @@ std::optional<double> parse_config_double(std::string_view text);
 // infinity as the largest finite value of its sign, both of which every
 // reader takes.
 std::string format_config_float(float value);
-std::string format_config_double(double value);
 // Plain decimal with exactly `decimals` (a few) digits after the point, 3.5
 // with four being "3.5000", for the numbers whose stored form is fixed;
 // rounded to nearest. Not-a-number and the infinities are written as the

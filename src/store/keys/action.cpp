@@ -82,11 +82,6 @@ static_assert(action_id(Action::NewFolder) + 1 == kActionCount);
 
 }  // namespace
 
-std::optional<Action> action_from_id(std::uint8_t id) {
-  if (id >= kActionCount) return std::nullopt;
-  return static_cast<Action>(id);
-}
-
 std::string_view action_name(Action action) {
   const std::size_t id = action_id(action);
   return id < kActions.size() ? kActions[id].name : std::string_view{};

@@ -34,9 +34,6 @@ inline constexpr std::string_view kKeybindPrefix = "keybind.";
 
 constexpr std::uint8_t action_id(Action action) { return static_cast<std::uint8_t>(action); }
 
-// The action with that id; none for ids past the last action.
-std::optional<Action> action_from_id(std::uint8_t id);
-
 // The action's fixed ASCII name; empty for None.
 std::string_view action_name(Action action);
 

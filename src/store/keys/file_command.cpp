@@ -78,17 +78,6 @@ constexpr ArgumentEntry kWithArgument[] = {
 
 }  // namespace
 
-std::uint64_t pack_file_command(FileCommand command) {
-  return static_cast<std::uint64_t>(command.command) | (static_cast<std::uint64_t>(command.argument) << 8) |
-         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.count)) << 32);
-}
-
-FileCommand unpack_file_command(std::uint64_t packed) {
-  return FileCommand{.command = static_cast<std::uint8_t>(packed & 0xFF),
-                     .argument = static_cast<std::uint8_t>((packed >> 8) & 0xFF),
-                     .count = static_cast<std::int32_t>(static_cast<std::uint32_t>(packed >> 32))};
-}
-
 FileCommand file_view_vim_action(FileVimEntry entry, std::uint32_t count, bool visual) {
   const auto n = static_cast<std::int32_t>(std::clamp<std::uint32_t>(count, 1, 9999));
   switch (entry) {

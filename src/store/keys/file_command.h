@@ -74,10 +74,6 @@ inline constexpr std::uint8_t SearchMode = 55;
 inline constexpr std::uint8_t Last = 55;
 }  // namespace file_cmd
 
-// Command in the low byte, argument in the second, count in the high half.
-std::uint64_t pack_file_command(FileCommand command);
-FileCommand unpack_file_command(std::uint64_t packed);
-
 // The command a vim file entry stands for. `count` is the count typed
 // before the key (0 for none; kept within 1..9999; a jump without a count
 // goes to its end, with one to that row), negated for the upward,

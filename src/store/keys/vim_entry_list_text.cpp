@@ -20,12 +20,4 @@ std::string vim_entry_list_text(VimScope scope, std::span<const std::uint8_t> en
   return text;
 }
 
-std::string file_view_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator) {
-  return vim_entry_list_text(VimScope::FileView, entries, separator);
-}
-
-std::string sidebar_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator) {
-  return vim_entry_list_text(VimScope::Sidebar, entries, separator);
-}
-
 }  // namespace quorin::store

@@ -16,8 +16,4 @@ namespace quorin::store {
 // by the separator; the UI text for "unbound" when no entry is bound.
 std::string vim_entry_list_text(VimScope scope, std::span<const std::uint8_t> entries, std::string_view separator);
 
-// The same for the file view's and the sidebar's table.
-std::string file_view_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator);
-std::string sidebar_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator);
-
 }  // namespace quorin::store

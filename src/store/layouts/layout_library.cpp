@@ -35,12 +35,6 @@ const LayoutEntry* find_layout_entry(std::span<const LayoutEntry> entries, std::
   return index ? &entries[*index] : nullptr;
 }
 
-std::optional<bool> is_layout_locked(std::span<const LayoutEntry> entries, std::uint64_t id) {
-  const LayoutEntry* entry = find_layout_entry(entries, id);
-  if (entry == nullptr) return std::nullopt;
-  return entry->locked;
-}
-
 std::optional<std::size_t> unnamed_slot_index(std::span<const LayoutEntry> entries) {
   const auto found = std::ranges::find(entries, true, &LayoutEntry::unnamed);
   if (found == entries.end()) return std::nullopt;

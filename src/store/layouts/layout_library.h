@@ -40,8 +40,6 @@ struct LayoutLibrary {
 
 std::optional<std::size_t> find_layout(std::span<const LayoutEntry> entries, std::uint64_t id);
 const LayoutEntry* find_layout_entry(std::span<const LayoutEntry> entries, std::uint64_t id);
-// None when no entry has the id.
-std::optional<bool> is_layout_locked(std::span<const LayoutEntry> entries, std::uint64_t id);
 std::optional<std::size_t> unnamed_slot_index(std::span<const LayoutEntry> entries);
 
 // Replaces the snapshot of the layout with that id unless it is locked or

@@ -26,8 +26,6 @@ std::optional<char32_t> normalize_key_char(char32_t c) {
 
 MenuCustomization menu_customization() { return shared_customization().copy(); }
 
-std::uint64_t menu_customization_revision() { return shared_customization().revision(); }
-
 bool set_menu_customization(MenuCustomization value) { return shared_customization().set(std::move(value)); }
 
 CustomizedMenu customized_menu(MenuKind kind) {

@@ -42,7 +42,6 @@ std::optional<char32_t> normalize_key_char(char32_t c);
 // The process-wide customisation, behind a read-write lock, with a counter
 // of its changes.
 MenuCustomization menu_customization();
-std::uint64_t menu_customization_revision();
 // Replaces the whole value when it differs (counting the change).
 bool set_menu_customization(MenuCustomization value);
 // A copy of one kind's customisation (empty for `none`), and a change of it

@@ -86,14 +86,6 @@ std::vector<std::string> label_fillers(std::span<const std::string> targets) {
   return out;
 }
 
-bool label_has_filler(std::string_view label, std::string_view filler) {
-  if (filler.empty()) return false;
-  for (std::size_t at = label.find(filler); at != std::string_view::npos; at = label.find(filler, at + 1)) {
-    if (bounded_at(label, at, filler.size())) return true;
-  }
-  return false;
-}
-
 std::optional<std::string> make_label_template(std::string_view label, std::span<const std::string> fillers) {
   std::string text(label);
   bool replaced = false;

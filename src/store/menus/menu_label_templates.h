@@ -22,11 +22,6 @@ inline constexpr std::string_view kLabelSlot = "\xEF\xBF\xBC";
 // longest first, then by bytes, no duplicates.
 std::vector<std::string> label_fillers(std::span<const std::string> targets);
 
-// Whether `filler` stands in `label` as a whole word: after the start, a
-// blank, a quotation mark or an opening bracket or slash, and before the
-// end, a blank, a quotation mark, a closing bracket, punctuation or a slash.
-bool label_has_filler(std::string_view label, std::string_view filler);
-
 // The label with every bounded occurrence of each filler (in the given
 // order) replaced by the slot; none when nothing was replaced.
 std::optional<std::string> make_label_template(std::string_view label, std::span<const std::string> fillers);

@@ -16,8 +16,6 @@ RevisedValue<std::vector<OpenWithPin>>& shared_pins() {
 
 std::vector<OpenWithPin> open_with_pins() { return shared_pins().copy(); }
 
-std::uint64_t open_with_pins_revision() { return shared_pins().revision(); }
-
 bool set_open_with_pins(std::vector<OpenWithPin> pins) { return shared_pins().set(std::move(pins)); }
 
 namespace detail {

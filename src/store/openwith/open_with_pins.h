@@ -20,7 +20,6 @@ struct OpenWithPin {
 // The process-wide pins in the order the user pinned them, behind a
 // read-write lock, with a counter of their changes.
 std::vector<OpenWithPin> open_with_pins();
-std::uint64_t open_with_pins_revision();
 // Replaces the list when it differs (counting the change).
 bool set_open_with_pins(std::vector<OpenWithPin> pins);
 

@@ -34,8 +34,6 @@ std::uint8_t order_kinds_mask(const ColumnSet& set) {
   return mask;
 }
 
-std::uint8_t hidden_columns_mask(const ColumnSet& set) { return set.hidden; }
-
 bool is_last_visible_column(const ColumnSet& set, ColumnKind kind) {
   return (order_kinds_mask(set) & ~set.hidden & ~bit_of(kind)) == 0;
 }

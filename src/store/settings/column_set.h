@@ -25,10 +25,8 @@ struct ColumnSet {
 ColumnSet default_column_set(bool this_pc);
 bool is_default_column_set(const ColumnSet& set);
 
-// The mask of every kind in the order, shown or hidden; the mask of the
-// hidden kinds.
+// The mask of every kind in the order, shown or hidden.
 std::uint8_t order_kinds_mask(const ColumnSet& set);
-std::uint8_t hidden_columns_mask(const ColumnSet& set);
 
 // Whether hiding `kind` would leave no column shown.
 bool is_last_visible_column(const ColumnSet& set, ColumnKind kind);

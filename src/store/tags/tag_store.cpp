@@ -152,8 +152,6 @@ bool expand_tag(TagStore& store, std::uint32_t id) {
   return true;
 }
 
-bool is_tag_collapsed(const TagStore& store, std::uint32_t id) { return store.collapsed.contains(id); }
-
 std::vector<TagTreeRow> tag_tree_rows(const TagStore& store) {
   // Children of each parent in display order; a tag whose parent is gone is
   // a root.

@@ -87,7 +87,6 @@ std::optional<RemovedTag> delete_tag(TagStore& store, std::uint32_t id);
 bool restore_removed_tag(TagStore& store, const RemovedTag& removed);
 
 bool expand_tag(TagStore& store, std::uint32_t id);
-bool is_tag_collapsed(const TagStore& store, std::uint32_t id);
 
 struct TagTreeRow {
   Tag tag;

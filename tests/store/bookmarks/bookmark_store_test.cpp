@@ -194,8 +194,6 @@ TEST(BookmarkStore, FoldingAndChildren) {
   const std::uint32_t a = *create_bookmark_folder(store, "a", std::nullopt);
   const std::uint32_t b = *create_bookmark_folder(store, "b", std::nullopt);
   add_bookmark(store, "/x", "", b);
-  EXPECT_FALSE(bookmark_folder_has_children(store, a));
-  EXPECT_TRUE(bookmark_folder_has_children(store, b));
 
   const std::uint64_t r = store.revision;
   toggle_bookmark_folder(store, a);

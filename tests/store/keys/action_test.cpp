@@ -21,7 +21,6 @@ TEST(Action, FixedIdsAndDistinctNames) {
   std::set<std::string_view> names;
   for (std::uint8_t id = 0; id < kActionCount; ++id) names.insert(action_name(static_cast<Action>(id)));
   EXPECT_EQ(names.size(), kActionCount);
-  EXPECT_EQ(action_from_id(60), std::nullopt);
   EXPECT_EQ(action_by_name("closetab"), std::nullopt);
   EXPECT_EQ(action_by_name(""), std::nullopt);
 }

@@ -10,15 +10,6 @@ namespace {
 
 using E = FileVimEntry;
 
-TEST(FileCommand, PacksCommandArgumentAndSignedCount) {
-  for (const FileCommand c : {FileCommand{.command = 50, .argument = 0, .count = -9999},
-                              FileCommand{.command = 44, .argument = 3, .count = 0},
-                              FileCommand{.command = 4, .argument = 0, .count = 9999}}) {
-    EXPECT_EQ(unpack_file_command(pack_file_command(c)), c);
-  }
-  EXPECT_EQ(pack_file_command({.command = 1, .argument = 2, .count = -1}), 0xFFFFFFFF00000201ULL);
-}
-
 TEST(FileCommand, VimEntriesBecomeTheirCommands) {
   struct Case {
     E entry;

@@ -42,21 +42,21 @@ TEST_F(VimKeysTest, BindingTextsFollowTheTables) {
   const std::array<std::uint8_t, 3> yxp = {entry(F::Yank), entry(F::Cut), entry(F::Paste)};
   const std::array<std::uint8_t, 2> top = {entry(F::JumpTop), entry(F::JumpBottom)};
   const std::array<std::uint8_t, 2> fold = {entry(S::ToggleFold), entry(S::Rename)};
-  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "j / k");
-  EXPECT_EQ(file_view_vim_binding_text(yxp, "/"), "y/x/p");
-  EXPECT_EQ(file_view_vim_binding_text(top, " / "), "gg / G");
-  EXPECT_EQ(sidebar_vim_binding_text(fold, " / "), "Space / m");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, updown, " / "), "j / k");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, yxp, "/"), "y/x/p");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, top, " / "), "gg / G");
+  EXPECT_EQ(vim_entry_list_text(VimScope::Sidebar, fold, " / "), "Space / m");
   // A name longer than one character keeps a blank before the second key.
   ASSERT_TRUE(set_vim_key(VimScope::FileView, entry(F::CursorDown), ' ', 'j'));
-  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Space j / k");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, updown, " / "), "Space j / k");
 
   unbind_vim_key(VimScope::FileView, entry(F::CursorDown));
-  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "k");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, updown, " / "), "k");
   unbind_vim_key(VimScope::FileView, entry(F::CursorUp));
-  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Unbound");
-  EXPECT_EQ(sidebar_vim_binding_text({}, " / "), "Unbound");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, updown, " / "), "Unbound");
+  EXPECT_EQ(vim_entry_list_text(VimScope::Sidebar, {}, " / "), "Unbound");
   i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
-  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Nicht belegt");
+  EXPECT_EQ(vim_entry_list_text(VimScope::FileView, updown, " / "), "Nicht belegt");
 }
 
 TEST(SidebarVimCommand, CountsMoveJumpAndAreUsedUp) {

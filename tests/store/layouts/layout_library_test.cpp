@@ -31,8 +31,6 @@ TEST(LayoutLibrary, ALockedLayoutKeepsItsSnapshotAndRevision) {
   EXPECT_FALSE(store_layout_snapshot(library, 999, one_tab("/elsewhere")));
   EXPECT_EQ(library.entries[0].snapshot, one_tab("/work"));
   EXPECT_EQ(library.revision, revision);
-  EXPECT_EQ(is_layout_locked(library.entries, work), true);
-  EXPECT_EQ(is_layout_locked(library.entries, 999), std::nullopt);
 
   EXPECT_TRUE(store_layout_snapshot(library, library.entries[1].id, one_tab("/elsewhere")));
   EXPECT_EQ(library.entries[1].snapshot, one_tab("/elsewhere"));

@@ -140,8 +140,6 @@ TEST(LabelTemplates, FillersAreReplacedOnlyAtWordBoundaries) {
       {"「report」を圧縮", {"report"}, "「" + slot + "」を圧縮"},
   };
   for (const Case& c : cases) EXPECT_EQ(make_label_template(c.label, c.fillers), c.result) << c.label;
-  EXPECT_TRUE(label_has_filler("Open “report”", "report"));
-  EXPECT_FALSE(label_has_filler("Open reports", "report"));
 }
 
 TEST(LabelTemplates, FillersOfSeveralTargetsCountThemAndDropOneCharacterTexts) {

@@ -54,7 +54,6 @@ TEST(ColumnSet, NeighboursAndTheLastVisibleColumnSkipHiddenKinds) {
   using enum ColumnKind;
   const ColumnSet set = parse_column_set("age,-date,type,-folders,-files,-size", false);
   EXPECT_EQ(order_kinds_mask(set), 0b1011111);
-  EXPECT_EQ(hidden_columns_mask(set), 0b0011101);
   EXPECT_EQ(neighbour_visible_column(set, Age, true), Type);
   EXPECT_EQ(neighbour_visible_column(set, Type, false), Age);
   EXPECT_EQ(neighbour_visible_column(set, Type, true), std::nullopt);
