@@ -20,7 +20,6 @@ struct FontContext::State {
   ShapingScratch scratch;
   std::string sans;
   std::string monospace;
-  std::string resolved_sans;
   std::optional<std::string> default_sans;
   std::uint64_t generation = 1;
   // Keyed by (family, weight, emoji). Chains point at faces by id only, so
@@ -48,7 +47,6 @@ std::expected<FontContext, std::string> FontContext::create(FontContextOptions o
                                              .scratch = ShapingScratch(std::move(locale)),
                                              .sans = sans,
                                              .monospace = monospace,
-                                             .resolved_sans = sans,
                                              .default_sans = std::nullopt,
                                              .generation = 1,
                                              .chains = {}});
@@ -63,7 +61,6 @@ FontContext::~FontContext() = default;
 const std::string& FontContext::sans_family() const { return state_->sans; }
 const std::string& FontContext::monospace_family() const { return state_->monospace; }
 const std::string& FontContext::emoji_family() const { return state_->options.emoji_family; }
-const std::string& FontContext::resolved_sans_family() const { return state_->resolved_sans; }
 const std::string& FontContext::locale() const { return state_->options.locale; }
 
 void FontContext::set_sans_family(std::string family) {

@@ -51,9 +51,6 @@ class FontContext {
   void set_sans_family(std::string family);
   void set_monospace_family(std::string family);
 
-  // The family fontconfig resolves the generic sans-serif family to.
-  const std::string& resolved_sans_family() const;
-
   // Grows whenever something that shaped layouts depend on changes (a family,
   // the UI weight): layouts cached under an older generation are not reused.
   std::uint64_t generation() const;

@@ -135,12 +135,6 @@ TextLayout shape_field_text(FontContext& fonts, std::string_view text, FontStyle
                                       fonts.generation()));
 }
 
-TextShaper wrapped_text_shaper(float width, float font_size, float line_height) {
-  return [=](FontContext& fonts, std::string_view text) {
-    return shape_wrapped_text(fonts, text, width, font_size, line_height);
-  };
-}
-
 TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
                              float line_height) {
   TextAttrs attrs{.family = sans_serif ? fonts.sans_family() : fonts.monospace_family(), .weight = 400};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -81,11 +80,6 @@ TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float w
 // one line box like shape_with_font_style.
 TextLayout shape_field_text(FontContext& fonts, std::string_view text, FontStyle style,
                             std::optional<float> wrap_width);
-
-// shape_wrapped_text with the width and metrics fixed, for callers that shape
-// many texts alike.
-using TextShaper = std::function<TextLayout(FontContext&, std::string_view)>;
-TextShaper wrapped_text_shaper(float width, float font_size, float line_height);
 
 // No width bound, one line height, weight 400, sans-serif or monospace, and
 // the text set byte for byte (no emoji spans). For the terminal's grid runs

@@ -37,7 +37,6 @@ TEST(ShownAsData, EveryLabelShaperShowsNamesByTheirCodes) {
       {"shape_text", [&](std::string_view s) { return shape_text(fonts, s, 2000, 12, 18); }},
       {"shape_with_font_style", [&](std::string_view s) { return shape_with_font_style(fonts, s, {16, 24}); }},
       {"shape_wrapped_text", [&](std::string_view s) { return shape_wrapped_text(fonts, s, 2000, 14, 22); }},
-      {"wrapped_text_shaper", [&](std::string_view s) { return wrapped_text_shaper(2000, 14, 22)(fonts, s); }},
       {"shape_measured_label", [&](std::string_view s) { return shape_measured_label(fonts, s).layout; }},
   };
   for (const std::string& name : kNames) {
