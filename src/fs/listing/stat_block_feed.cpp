@@ -9,9 +9,14 @@ StatBlockFeed::StatBlockFeed(base::WorkerPool& pool, StatBlockShape shape, std::
                              std::function<void(std::size_t begin, std::size_t end)> work)
     : pool_(pool), shape_(shape), pool_from_(pool_from), work_(std::move(work)) {
   shape_.block = std::max<std::size_t>(shape_.block, 1);
+  next_block_end_ = shape_.block;
 }
 
 void StatBlockFeed::arrived(std::size_t count) {
+  // Items come one at a time: comparing with the next block's end spares
+  // most of them a division.
+  if (count < next_block_end_) return;
+  next_block_end_ = (count / shape_.block + 1) * shape_.block;
   if (count % shape_.block != 0 || count < pool_from_) return;
   if (!stream_) stream_.emplace(pool_, shape_.helpers_while_reading, shape_.helpers_at_end, shape_.block, work_);
   stream_->arrived(count);

@@ -11,9 +11,9 @@ namespace quorin::fs {
 
 // How the metadata reads of a folder's items are cut and spread.
 struct StatBlockShape {
-  std::size_t block = 1;                // items per block
+  std::size_t block = 1;                  // items per block
   std::size_t helpers_while_reading = 0;  // pool jobs while the folder is still read
-  std::size_t helpers_at_end = 0;       // pool jobs in all once every item is read
+  std::size_t helpers_at_end = 0;         // pool jobs in all once every item is read
 };
 
 // Runs `work(begin, end)` over a folder's items block by block as they are
@@ -41,6 +41,7 @@ class StatBlockFeed {
   StatBlockShape shape_;
   std::size_t pool_from_;
   std::function<void(std::size_t, std::size_t)> work_;
+  std::size_t next_block_end_ = 0;
   std::optional<base::PoolStream> stream_;
 };
 
