@@ -155,6 +155,106 @@ void draw_end_button(gpu::DrawList& list, const SidebarPaintContext& ctx, std::u
                             section_icon_size(ctx.frame.metrics.font_size));
 }
 
+// One sidebar row being painted: row `r` of section `i`.
+struct SidebarRowPaint {
+  gpu::DrawList& list;
+  const SidebarPaintContext& ctx;
+  const Sidebar& s;
+  const SidebarSection& sec;
+  const SidebarRow& row;
+  std::size_t i;
+  std::size_t r;
+  const RowPlace& at;
+  float line;  // the height of the row's text line
+  float pad;   // from the row's top to its text line
+  bool active;  // hovered or focused
+  bool editing;  // an inline input stands in for its label
+};
+
+// The end buttons the row shows, right to left; how many places they take.
+int draw_row_end_buttons(const SidebarRowPaint& p) {
+  const Sidebar& s = p.s;
+  const SidebarSection& sec = p.sec;
+  const SidebarRow& row = p.row;
+  const SidebarColours& c = p.ctx.colours;
+  const bool child = row.tree_kind == TreePayloadKind::Child;
+  int buttons = 0;
+  const RowPlace button_band{p.at.left, p.at.right, p.at.top + p.pad, p.line};
+  const bool removable = (sec.kind == SidebarSectionKind::Recents && !child) ||
+                         (sec.kind == SidebarSectionKind::Bookmarks && row.row_kind == SidebarRowKind::Path && !child) ||
+                         (sec.kind == SidebarSectionKind::Places && !child && p.ctx.user_network_place &&
+                          p.ctx.user_network_place(row.path));
+  const bool has_menu = (sec.kind == SidebarSectionKind::Tags && !s.tag_editor && !s.tag_menu) ||
+                        (sec.kind == SidebarSectionKind::Layouts && !s.layout_menu) ||
+                        (sec.kind == SidebarSectionKind::Bookmarks &&
+                         (row.row_kind == SidebarRowKind::BookmarkFolder || child) && !s.bookmark_menu);
+  const bool lock = row.lock != kRowNoLock;
+  const RowEndButtons places = row_end_buttons(p.at.right, lock);
+  if (p.active && !p.editing && removable) {
+    draw_end_button(p.list, p.ctx, kIconRemove, places.end.left, button_band,
+                    hit_on(s, SidebarHit::RowRemove, p.i, p.r));
+    ++buttons;
+  } else if (p.active && !p.editing && has_menu) {
+    draw_end_button(p.list, p.ctx, kIconMore, places.end.left, button_band, hit_on(s, SidebarHit::RowMenu, p.i, p.r));
+    ++buttons;
+  }
+  if (sec.kind != SidebarSectionKind::Layouts || p.editing) return buttons;
+  const bool locked = row.lock == kRowLockLocked;
+  const bool shown = p.active && !s.layout_menu;
+  if (lock && (locked || shown)) {
+    const float x = places.lock.left;
+    const bool over = hit_on(s, SidebarHit::LayoutLock, p.i, p.r);
+    const float h = std::max(p.line - 8, kCell);
+    if (over) p.list.rects.push_back(rect_instance(c.hover, x, button_band.top + (p.line - h) / 2, kCell, h, 6));
+    draw_padlock(p.list.rects, over || locked ? c.text : c.dim, x + kCell / 2, button_band.top + p.line / 2, locked);
+    buttons = std::max(buttons, 2);
+  }
+  const bool active_layout = s.active_layout_row == p.r && s.current_layout_row != p.r;
+  if (active_layout && shown) {
+    draw_end_button(p.list, p.ctx, kIconReload, places.reload.left, button_band,
+                    hit_on(s, SidebarHit::LayoutReload, p.i, p.r));
+    buttons = lock ? 3 : 2;
+  }
+  return buttons;
+}
+
+// The tag's colour dot, the mark of the active layout or tab, and the
+// row's glyph, in the label's icon cell.
+void draw_row_marks(const SidebarRowPaint& p, float label_x, float line_mid) {
+  const SidebarColours& c = p.ctx.colours;
+  if ((p.row.colour & 0xFF) != 0xFF) {
+    if (const auto dot = row_tag_colour(p.row.colour)) {
+      p.list.rects.push_back(rect_instance(*dot, label_x + 6.5F, line_mid - 5.5F, 11, 11, 5.5F));
+    } else {
+      p.list.rects.push_back(rect_instance(c.border, label_x + 6.5F, line_mid - 5.5F, 11, 11, 5.5F));
+      p.list.rects.push_back(rect_instance(c.bg_chrome, label_x + 8, line_mid - 4, 8, 8, 4));
+    }
+  }
+  const bool marked = (p.sec.kind == SidebarSectionKind::Layouts && p.s.active_layout_row == p.r) ||
+                      (p.sec.kind == SidebarSectionKind::OpenTabs && p.s.open_tabs_active_row == p.r);
+  if (marked) p.list.rects.push_back(rect_instance(c.accent, label_x + 9, line_mid - 3, 6, 6, 3));
+  if (p.row.glyph != kRowNoGlyph) draw_row_glyph(p.list, c, p.row.glyph, label_x + 12, line_mid, 1);
+}
+
+// The expander or, while an unfolded node's sub-folders are being read,
+// the spinner in its cell.
+void draw_row_expander(const SidebarRowPaint& p, float cell_x, float line_mid) {
+  const SidebarColours& c = p.ctx.colours;
+  const SidebarRow& row = p.row;
+  const bool loading = row.expander == kRowExpanded && row.tree_kind != TreePayloadKind::None &&
+                       p.ctx.node_children_known && !p.ctx.node_children_known(row.node_id);
+  if (loading) {
+    p.list.rects.push_back(gpu::arc_instance(c.dim, cell_x + kCell / 2, line_mid, 4.5F, 1.6F, p.s.spinner_angle,
+                                             kSpinnerHalfSweep));
+  } else if (row.expander != kRowNoExpander) {
+    const bool over = hit_on(p.s, SidebarHit::RowExpander, p.i, p.r);
+    if (over) p.list.rects.push_back(rect_instance(c.hover, cell_x + 1, line_mid - 8, 16, 16, 6));
+    draw_vector_icon_centered(p.list, row.expander == kRowExpanded ? kIconExpanded : kIconCollapsed, cell_x,
+                              p.at.top + p.pad, kCell, p.line, over ? c.text : c.dim,
+                              section_icon_size(p.ctx.frame.metrics.font_size));
+  }
+}
+
 void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i, std::size_t r, const RowPlace& at,
               float content_width) {
   const Sidebar& s = *ctx.frame.sidebar;
@@ -166,7 +266,6 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
   const float pad = row.usage ? 4.0F : (at.height - line) / 2;
   const bool hovered = row_hovered(s, i, r);
   const bool focused = row_focused(s, sec.kind, r);
-  const bool child = row.tree_kind == TreePayloadKind::Child;
   const auto* input_slot = inline_input_of(s, sec.kind);
   const bool editing = input_slot != nullptr && input_slot->has_value() && (*input_slot)->row == r;
 
@@ -180,46 +279,9 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
   }
   if (focused) draw_focus_row(list.rects, c.selected, c.accent, at.left, at.top + 2, at.right - at.left, at.height - 4);
 
-  // End buttons, right to left.
-  const bool active = hovered || focused;
-  int buttons = 0;
-  const RowPlace button_band{at.left, at.right, at.top + pad, line};
-  const bool removable = (sec.kind == SidebarSectionKind::Recents && !child) ||
-                         (sec.kind == SidebarSectionKind::Bookmarks && row.row_kind == SidebarRowKind::Path && !child) ||
-                         (sec.kind == SidebarSectionKind::Places && !child && ctx.user_network_place &&
-                          ctx.user_network_place(row.path));
-  const bool has_menu = (sec.kind == SidebarSectionKind::Tags && !s.tag_editor && !s.tag_menu) ||
-                        (sec.kind == SidebarSectionKind::Layouts && !s.layout_menu) ||
-                        (sec.kind == SidebarSectionKind::Bookmarks &&
-                         (row.row_kind == SidebarRowKind::BookmarkFolder || child) && !s.bookmark_menu);
-  const bool lock = row.lock != kRowNoLock;
-  const RowEndButtons places = row_end_buttons(at.right, lock);
-  if (active && !editing && removable) {
-    draw_end_button(list, ctx, kIconRemove, places.end.left, button_band, hit_on(s, SidebarHit::RowRemove, i, r));
-    ++buttons;
-  } else if (active && !editing && has_menu) {
-    draw_end_button(list, ctx, kIconMore, places.end.left, button_band, hit_on(s, SidebarHit::RowMenu, i, r));
-    ++buttons;
-  }
-  if (sec.kind == SidebarSectionKind::Layouts && !editing) {
-    const bool locked = row.lock == kRowLockLocked;
-    const bool shown = active && !s.layout_menu;
-    if (lock && (locked || shown)) {
-      const float x = places.lock.left;
-      const bool over = hit_on(s, SidebarHit::LayoutLock, i, r);
-      const float h = std::max(line - 8, kCell);
-      if (over) list.rects.push_back(rect_instance(c.hover, x, button_band.top + (line - h) / 2, kCell, h, 6));
-      draw_padlock(list.rects, over || locked ? c.text : c.dim, x + kCell / 2, button_band.top + line / 2, locked);
-      buttons = std::max(buttons, 2);
-    }
-    const bool active_layout = s.active_layout_row == r && s.current_layout_row != r;
-    if (active_layout && shown) {
-      draw_end_button(list, ctx, kIconReload, places.reload.left, button_band,
-                      hit_on(s, SidebarHit::LayoutReload, i, r));
-      buttons = lock ? 3 : 2;
-    }
-  }
-
+  const SidebarRowPaint paint{.list = list, .ctx = ctx, .s = s, .sec = sec, .row = row, .i = i, .r = r, .at = at,
+                              .line = line, .pad = pad, .active = hovered || focused, .editing = editing};
+  const int buttons = draw_row_end_buttons(paint);
   if (row.usage) draw_usage(list, ctx, *row.usage, at, pad, content_width);
 
   // Icon and label.
@@ -243,33 +305,8 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
                                     .pixel_size = ctx.glyph_size});
   }
   const float line_mid = at.top + pad + line / 2;
-  if ((row.colour & 0xFF) != 0xFF) {
-    if (const auto dot = row_tag_colour(row.colour)) {
-      list.rects.push_back(rect_instance(*dot, label_x + 6.5F, line_mid - 5.5F, 11, 11, 5.5F));
-    } else {
-      list.rects.push_back(rect_instance(c.border, label_x + 6.5F, line_mid - 5.5F, 11, 11, 5.5F));
-      list.rects.push_back(rect_instance(c.bg_chrome, label_x + 8, line_mid - 4, 8, 8, 4));
-    }
-  }
-  const bool marked = (sec.kind == SidebarSectionKind::Layouts && s.active_layout_row == r) ||
-                      (sec.kind == SidebarSectionKind::OpenTabs && s.open_tabs_active_row == r);
-  if (marked) list.rects.push_back(rect_instance(c.accent, label_x + 9, line_mid - 3, 6, 6, 3));
-  if (row.glyph != kRowNoGlyph) draw_row_glyph(list, c, row.glyph, label_x + 12, line_mid, 1);
-
-  // Expander or, while an unfolded node's sub-folders are being read, the
-  // spinner in its cell.
-  const float cell_x = at.left + depth;
-  const bool loading = row.expander == kRowExpanded && row.tree_kind != TreePayloadKind::None &&
-                       ctx.node_children_known && !ctx.node_children_known(row.node_id);
-  if (loading) {
-    list.rects.push_back(gpu::arc_instance(c.dim, cell_x + kCell / 2, line_mid, 4.5F, 1.6F, s.spinner_angle,
-                                           kSpinnerHalfSweep));
-  } else if (row.expander != kRowNoExpander) {
-    const bool over = hit_on(s, SidebarHit::RowExpander, i, r);
-    if (over) list.rects.push_back(rect_instance(c.hover, cell_x + 1, line_mid - 8, 16, 16, 6));
-    draw_vector_icon_centered(list, row.expander == kRowExpanded ? kIconExpanded : kIconCollapsed, cell_x,
-                              at.top + pad, kCell, line, over ? c.text : c.dim, section_icon_size(m.font_size));
-  }
+  draw_row_marks(paint, label_x, line_mid);
+  draw_row_expander(paint, at.left + depth, line_mid);
   if (count_shown) {
     const float w = text::text_width(*row.count_label);
     draw_text_buffer(list, *row.count_label, c.dim, ctx.glyph_size, at.right - 6 - w, at.top + pad + 0.72F * line);

@@ -81,6 +81,159 @@ class IconPen {
 
 float round_away(float v) { return std::round(v); }
 
+// Arrows and chevrons: true when `icon` is one of them.
+bool draw_arrow_icon(IconPen& p, VectorIcon icon) {
+  switch (icon) {
+    case VectorIcon::ArrowLeft:
+      p.axis_line({3.5f, 8}, {12.5f, 8});
+      p.line({3.5f, 8}, {7.5f, 4});
+      p.line({3.5f, 8}, {7.5f, 12});
+      return true;
+    case VectorIcon::ArrowRight:
+      p.axis_line({3.5f, 8}, {12.5f, 8});
+      p.line({12.5f, 8}, {8.5f, 4});
+      p.line({12.5f, 8}, {8.5f, 12});
+      return true;
+    case VectorIcon::ArrowUp:
+      p.axis_line({8, 3.5f}, {8, 12.5f});
+      p.line({8, 3.5f}, {4, 7.5f});
+      p.line({8, 3.5f}, {12, 7.5f});
+      return true;
+    case VectorIcon::ArrowDown:
+      p.axis_line({8, 3.5f}, {8, 12.5f});
+      p.line({8, 12.5f}, {4, 8.5f});
+      p.line({8, 12.5f}, {12, 8.5f});
+      return true;
+    case VectorIcon::ChevronDown:
+      p.line({4.5f, 6.25f}, {8, 9.75f});
+      p.line({8, 9.75f}, {11.5f, 6.25f});
+      return true;
+    case VectorIcon::ChevronRight:
+      p.line({6.25f, 4.5f}, {9.75f, 8});
+      p.line({9.75f, 8}, {6.25f, 11.5f});
+      return true;
+    case VectorIcon::DoubleChevronRight:
+      p.line({3.5f, 5}, {6.5f, 8});
+      p.line({6.5f, 8}, {3.5f, 11});
+      p.line({9, 5}, {12, 8});
+      p.line({12, 8}, {9, 11});
+      return true;
+    case VectorIcon::DownloadToTray:
+      p.axis_line({8, 3}, {8, 10});
+      p.line({8, 10}, {4.5f, 6.5f});
+      p.line({8, 10}, {11.5f, 6.5f});
+      p.axis_line({3.5f, 13}, {12.5f, 13});
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Marks of buttons and menus: true when `icon` is one of them.
+bool draw_mark_icon(IconPen& p, VectorIcon icon) {
+  switch (icon) {
+    case VectorIcon::Plus:
+      p.axis_line({4, 8}, {12, 8});
+      p.axis_line({8, 4}, {8, 12});
+      return true;
+    case VectorIcon::Cross:
+      p.line({4.5f, 4.5f}, {11.5f, 11.5f});
+      p.line({11.5f, 4.5f}, {4.5f, 11.5f});
+      return true;
+    case VectorIcon::Check:
+      p.line({3.5f, 8.5f}, {6.5f, 11.5f});
+      p.line({6.5f, 11.5f}, {12.5f, 5});
+      return true;
+    case VectorIcon::Magnifier:
+      p.ring({7, 7}, 4);
+      p.line({9.9f, 9.9f}, {13.2f, 13.2f});
+      return true;
+    case VectorIcon::ThreeBars:
+      for (float y : {4.5f, 8.0f, 11.5f}) p.axis_line({3.5f, y}, {12.5f, y});
+      return true;
+    case VectorIcon::ThreeDots:
+      for (float x : {4.0f, 8.0f, 12.0f}) p.dot({x, 8}, std::max(1.6f, 2.2f * p.s()));
+      return true;
+    case VectorIcon::RotateCounterClockwise:
+      p.circular_arrow(3 * gpu::kPi / 4, {9.164688f, 3.6533346f}, 9.686578f);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What file commands show: true when `icon` is one of them.
+bool draw_edit_icon(IconPen& p, VectorIcon icon) {
+  switch (icon) {
+    case VectorIcon::Copy:
+      p.axis_line({3.5f, 3.5f}, {10, 3.5f});
+      p.axis_line({3.5f, 3.5f}, {3.5f, 10});
+      p.box({6, 6}, 7, 7, 1.5f);
+      return true;
+    case VectorIcon::Scissors:
+      p.ring({4.8f, 11.5f}, 1.9f);
+      p.ring({11.2f, 11.5f}, 1.9f);
+      p.line({6.2f, 10}, {11.5f, 3});
+      p.line({9.8f, 10}, {4.5f, 3});
+      return true;
+    case VectorIcon::Clipboard:
+      p.box({4, 3.5f}, 8, 10.5f, 1.5f);
+      p.bar({6, 2.2f}, 4, 0.8f);
+      return true;
+    case VectorIcon::NewFolder: {
+      p.bar({2.5f, 2.8f}, 5, 1);
+      p.box({2.5f, 4.5f}, 11, 8.5f, 1.5f);
+      const float thin = std::max(1.0f, 0.85f * p.w());
+      p.axis_line({6.2f, 8.75f}, {9.8f, 8.75f}, thin);
+      p.axis_line({8, 6.95f}, {8, 10.55f}, thin);
+      return true;
+    }
+    case VectorIcon::Pencil:
+      p.line({4.8f, 11.2f}, {11.5f, 4.5f}, std::max(2.2f, 2.8f * p.s()));
+      p.line({3, 13}, {4.6f, 11.4f}, std::max(1.0f, 0.9f * p.w()));
+      return true;
+    case VectorIcon::TrashCan:
+      p.axis_line({3.5f, 4.5f}, {12.5f, 4.5f});
+      p.axis_line({6.6f, 2.8f}, {9.4f, 2.8f});
+      p.box({4.5f, 6}, 7, 7.5f, 1.2f);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Media and settings: true when `icon` is one of them.
+bool draw_media_icon(IconPen& p, VectorIcon icon, float scale) {
+  switch (icon) {
+    case VectorIcon::Play:
+      p.play_triangle(scale);
+      return true;
+    case VectorIcon::MusicNote:
+      p.dot({6.3f, 11.6f}, std::max(2.4f, 4 * p.s()));
+      p.axis_line({8.1f, 11.6f}, {8.1f, 3.5f});
+      p.line({8.1f, 3.5f}, {11.8f, 6.5f});
+      return true;
+    case VectorIcon::Speaker:
+      p.axis_line({3.5f, 6.5f}, {3.5f, 9.5f});
+      p.axis_line({3.5f, 6.5f}, {5.5f, 6.5f});
+      p.axis_line({3.5f, 9.5f}, {5.5f, 9.5f});
+      p.line({5.5f, 6.5f}, {9, 3.5f});
+      p.line({5.5f, 9.5f}, {9, 12.5f});
+      p.axis_line({9, 3.5f}, {9, 12.5f});
+      p.line({11.5f, 6}, {12.5f, 8});
+      p.line({12.5f, 8}, {11.5f, 10});
+      return true;
+    case VectorIcon::Sliders:
+      p.axis_line({3.5f, 5.5f}, {12.5f, 5.5f});
+      p.axis_line({9.5f, 3.5f}, {9.5f, 7.5f});
+      p.axis_line({3.5f, 10.5f}, {12.5f, 10.5f});
+      p.axis_line({6, 8.5f}, {6, 12.5f});
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 float icon_stroke(float size) { return std::max(1.2f, 1.6f * size / 16); }
@@ -101,133 +254,13 @@ void draw_vector_icon_at_scale(gpu::DrawList& list, std::uint8_t kind, gpu::Colo
                                float size, float scale) {
   const float w = icon_stroke(size);
   IconPen p(list, color, snap_icon_center(cx, w, scale), snap_icon_center(cy, w, scale), size);
-  switch (static_cast<VectorIcon>(kind)) {
-    case VectorIcon::Plus:
-      p.axis_line({4, 8}, {12, 8});
-      p.axis_line({8, 4}, {8, 12});
-      return;
-    case VectorIcon::Cross:
-      p.line({4.5f, 4.5f}, {11.5f, 11.5f});
-      p.line({11.5f, 4.5f}, {4.5f, 11.5f});
-      return;
-    case VectorIcon::ArrowLeft:
-      p.axis_line({3.5f, 8}, {12.5f, 8});
-      p.line({3.5f, 8}, {7.5f, 4});
-      p.line({3.5f, 8}, {7.5f, 12});
-      return;
-    case VectorIcon::ArrowRight:
-      p.axis_line({3.5f, 8}, {12.5f, 8});
-      p.line({12.5f, 8}, {8.5f, 4});
-      p.line({12.5f, 8}, {8.5f, 12});
-      return;
-    case VectorIcon::ArrowUp:
-      p.axis_line({8, 3.5f}, {8, 12.5f});
-      p.line({8, 3.5f}, {4, 7.5f});
-      p.line({8, 3.5f}, {12, 7.5f});
-      return;
-    case VectorIcon::ArrowDown:
-      p.axis_line({8, 3.5f}, {8, 12.5f});
-      p.line({8, 12.5f}, {4, 8.5f});
-      p.line({8, 12.5f}, {12, 8.5f});
-      return;
-    case VectorIcon::ChevronDown:
-      p.line({4.5f, 6.25f}, {8, 9.75f});
-      p.line({8, 9.75f}, {11.5f, 6.25f});
-      return;
-    case VectorIcon::ChevronRight:
-      p.line({6.25f, 4.5f}, {9.75f, 8});
-      p.line({9.75f, 8}, {6.25f, 11.5f});
-      return;
-    case VectorIcon::Check:
-      p.line({3.5f, 8.5f}, {6.5f, 11.5f});
-      p.line({6.5f, 11.5f}, {12.5f, 5});
-      return;
-    case VectorIcon::Magnifier:
-      p.ring({7, 7}, 4);
-      p.line({9.9f, 9.9f}, {13.2f, 13.2f});
-      return;
-    case VectorIcon::ThreeBars:
-      for (float y : {4.5f, 8.0f, 11.5f}) p.axis_line({3.5f, y}, {12.5f, y});
-      return;
-    case VectorIcon::DownloadToTray:
-      p.axis_line({8, 3}, {8, 10});
-      p.line({8, 10}, {4.5f, 6.5f});
-      p.line({8, 10}, {11.5f, 6.5f});
-      p.axis_line({3.5f, 13}, {12.5f, 13});
-      return;
-    case VectorIcon::ThreeDots:
-      for (float x : {4.0f, 8.0f, 12.0f}) p.dot({x, 8}, std::max(1.6f, 2.2f * p.s()));
-      return;
-    case VectorIcon::RotateCounterClockwise:
-      p.circular_arrow(3 * gpu::kPi / 4, {9.164688f, 3.6533346f}, 9.686578f);
-      return;
-    case VectorIcon::DoubleChevronRight:
-      p.line({3.5f, 5}, {6.5f, 8});
-      p.line({6.5f, 8}, {3.5f, 11});
-      p.line({9, 5}, {12, 8});
-      p.line({12, 8}, {9, 11});
-      return;
-    case VectorIcon::Copy:
-      p.axis_line({3.5f, 3.5f}, {10, 3.5f});
-      p.axis_line({3.5f, 3.5f}, {3.5f, 10});
-      p.box({6, 6}, 7, 7, 1.5f);
-      return;
-    case VectorIcon::Scissors:
-      p.ring({4.8f, 11.5f}, 1.9f);
-      p.ring({11.2f, 11.5f}, 1.9f);
-      p.line({6.2f, 10}, {11.5f, 3});
-      p.line({9.8f, 10}, {4.5f, 3});
-      return;
-    case VectorIcon::Clipboard:
-      p.box({4, 3.5f}, 8, 10.5f, 1.5f);
-      p.bar({6, 2.2f}, 4, 0.8f);
-      return;
-    case VectorIcon::NewFolder: {
-      p.bar({2.5f, 2.8f}, 5, 1);
-      p.box({2.5f, 4.5f}, 11, 8.5f, 1.5f);
-      const float thin = std::max(1.0f, 0.85f * p.w());
-      p.axis_line({6.2f, 8.75f}, {9.8f, 8.75f}, thin);
-      p.axis_line({8, 6.95f}, {8, 10.55f}, thin);
-      return;
-    }
-    case VectorIcon::Pencil:
-      p.line({4.8f, 11.2f}, {11.5f, 4.5f}, std::max(2.2f, 2.8f * p.s()));
-      p.line({3, 13}, {4.6f, 11.4f}, std::max(1.0f, 0.9f * p.w()));
-      return;
-    case VectorIcon::TrashCan:
-      p.axis_line({3.5f, 4.5f}, {12.5f, 4.5f});
-      p.axis_line({6.6f, 2.8f}, {9.4f, 2.8f});
-      p.box({4.5f, 6}, 7, 7.5f, 1.2f);
-      return;
-    case VectorIcon::Play:
-      p.play_triangle(scale);
-      return;
-    case VectorIcon::MusicNote:
-      p.dot({6.3f, 11.6f}, std::max(2.4f, 4 * p.s()));
-      p.axis_line({8.1f, 11.6f}, {8.1f, 3.5f});
-      p.line({8.1f, 3.5f}, {11.8f, 6.5f});
-      return;
-    case VectorIcon::Speaker:
-      p.axis_line({3.5f, 6.5f}, {3.5f, 9.5f});
-      p.axis_line({3.5f, 6.5f}, {5.5f, 6.5f});
-      p.axis_line({3.5f, 9.5f}, {5.5f, 9.5f});
-      p.line({5.5f, 6.5f}, {9, 3.5f});
-      p.line({5.5f, 9.5f}, {9, 12.5f});
-      p.axis_line({9, 3.5f}, {9, 12.5f});
-      p.line({11.5f, 6}, {12.5f, 8});
-      p.line({12.5f, 8}, {11.5f, 10});
-      return;
-    case VectorIcon::Sliders:
-      p.axis_line({3.5f, 5.5f}, {12.5f, 5.5f});
-      p.axis_line({9.5f, 3.5f}, {9.5f, 7.5f});
-      p.axis_line({3.5f, 10.5f}, {12.5f, 10.5f});
-      p.axis_line({6, 8.5f}, {6, 12.5f});
-      return;
-    case VectorIcon::RotateClockwise:
-    default:
-      p.circular_arrow(gpu::kPi / 4, {6.835314f, 3.6533337f}, -0.2617996f);
-      return;
+  const auto icon = static_cast<VectorIcon>(kind);
+  if (draw_arrow_icon(p, icon) || draw_mark_icon(p, icon) || draw_edit_icon(p, icon) ||
+      draw_media_icon(p, icon, scale)) {
+    return;
   }
+  // Rotate clockwise, and any kind not known.
+  p.circular_arrow(gpu::kPi / 4, {6.835314f, 3.6533337f}, -0.2617996f);
 }
 
 void draw_vector_icon_centered(gpu::DrawList& list, std::uint8_t kind, float x, float y, float width, float height,

@@ -82,28 +82,28 @@ void fade_since(gpu::DrawList& list, const ListMarks& from, float fade) {
   for (std::size_t i = from.glyphs; i < list.glyphs.size(); ++i) list.glyphs[i].a *= fade;
 }
 
-}  // namespace
-
-const text::TextLayout& item_ellipsis(const Tab& tab, const SharedLabels& labels) {
-  return tab.ellipsis_label ? *tab.ellipsis_label : labels.ellipsis;
+float details_row_y(const DetailsRowsArgs& a, std::size_t i) {
+  return a.rows_top + a.layout.row_y(i) - a.tab.list_scroll;
 }
 
-void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
-  gpu::DrawList& list = layers.layers[a.layer];
-  const Tab& tab = a.tab;
-  const RowColours colours = row_colours(a.focused);
-  end = std::min(end, tab.rows.size());
-  const auto row_y = [&](std::size_t i) { return a.rows_top + a.layout.row_y(i) - tab.list_scroll; };
-  const auto path_of = [&](std::size_t i) { return fs::entry_path_at_row(tab, i); };
+// Whether some of row i lies inside the y limits.
+bool details_row_visible(const DetailsRowsArgs& a, std::size_t i) {
+  const float y = details_row_y(a, i);
+  return std::min(y + a.row_height, a.y_max) > std::max(y, a.y_min);
+}
 
+// The rows' fills: the selection, the cursor and, when asked for, stripes.
+void draw_row_fills(gpu::DrawList& list, const DetailsRowsArgs& a, const RowColours& colours, std::size_t first,
+                    std::size_t end) {
+  const Tab& tab = a.tab;
   for (std::size_t i = first; i < end; ++i) {
-    const float y = row_y(i);
+    const float y = details_row_y(a, i);
     const float top = std::max(y, a.y_min);
     const float bottom = std::min(y + a.row_height, a.y_max);
     if (!(bottom > top)) {
       continue;
     }
-    const std::optional<std::string> path = path_of(i);
+    const std::optional<std::string> path = fs::entry_path_at_row(tab, i);
     const bool selected = path && tab.selection.contains(*path);
     const bool cursor = path && tab.cursor == path;
     std::optional<gpu::Color> fill;
@@ -120,17 +120,158 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       list.rects.push_back(gpu::rect_instance(*fill, a.view_x + 4, top, a.view_width - 8, bottom - top, radius));
     }
   }
+}
 
-  const text::TextLayout& ellipsis = item_ellipsis(tab, a.labels);
-  const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
-  const AgeLook look = age_look(colours);
-  const gpu::Color ring = store::theme_palette()[store::PaletteEntry::bg_content];
+// What the rows of one paint share.
+struct DetailsRowsPaint {
+  gpu::DrawList& list;
+  const DetailsRowsArgs& a;
+  RowColours colours;
+  const text::TextLayout& ellipsis;
+  std::vector<fs::IconKey> icon_keys;  // of the rows from `first` on
+  std::size_t first;
+  AgeLook look;
+  gpu::Color ring;
   // This PC's columns carry the volumes' texts, all left-aligned, and a
   // usage bar where folders have their size.
-  const bool drive_list = location_class(tab.location) == ColumnTitleContext::ThisPc;
+  bool drive_list;
+};
+
+// One row being painted.
+struct DetailsPaintedRow {
+  std::size_t index;
+  float y;
+  float baseline;
+  const fs::ViewRow& row;
+  const ui::ShapedRow& shaped;
+  const std::optional<std::string>& path;
+  const fs::DirEntry* entry;
+};
+
+// The name cell: disclosure, check box or icon, the name and its marks.
+void draw_row_name(const DetailsRowsPaint& p, const DetailsPaintedRow& r, bool selected) {
+  const DetailsRowsArgs& a = p.a;
+  const float name_x = a.view_x + a.columns.name_x;
+  const float indent = static_cast<float>(r.row.depth) * 16.0F;
+  const float marks = name_x + indent + 16.0F;
+  if (fs::can_expand_entry(a.tab, r.index) && r.entry != nullptr) {
+    const bool open = a.tab.expanded.contains(r.entry->path);
+    const auto chevron = open ? VectorIcon::ChevronDown : VectorIcon::ChevronRight;
+    draw_disclosure(p.list, static_cast<std::uint8_t>(chevron), p.colours.detail, name_x + indent, r.y, a.row_height);
+  }
+  if (selected) {
+    draw_check_box(p.list, true, marks + 5.0F, r.y, a.row_height);
+  }
+  if (!selected && r.index - p.first < p.icon_keys.size()) {
+    draw_row_icon(p.list, *a.icons, p.icon_keys[r.index - p.first], marks + 4.0F,
+                  std::round(r.y + (a.row_height - 16.0F) / 2.0F));
+  }
+  const bool folder = r.entry != nullptr && r.entry->is_folder;
+  const gpu::Color own_colour = folder ? p.colours.folder_name : p.colours.file_name;
+  const ShownItemName name =
+      shown_item_name(a.batch, r.path.value_or(""), r.shaped.name.layout.get(), own_colour, own_colour);
+  const bool renamed = r.path && !a.renaming.empty() && *r.path == a.renaming;
+  if (name.layout == nullptr || renamed) return;
+  const bool archive = r.entry != nullptr && fs::archive_browsable(*r.entry);
+  const store::TagColors tags = r.path ? store::path_tag_colors(*r.path) : store::TagColors{};
+  const NameMarks at =
+      details_name_marks(r.row.depth, a.columns.name_width, text::text_width(*name.layout), tags.count, archive);
+  draw_text_truncated(p.list, *name.layout, p.ellipsis, name.colour, label_pixel_size(*name.layout, a.pixel_size),
+                      marks + 26.0F, at.name_room, r.baseline);
+  if (tags.count > 0) draw_tag_dots(p.list, tags, p.ring, name_x + at.dots_x, r.y + a.row_height / 2.0F);
+  if (archive) draw_archive_mark(p.list, p.colours.detail, name_x + at.mark_x, r.y + a.row_height / 2.0F);
+}
+
+// A volume's usage bar in This PC's size column.
+void draw_drive_usage(const DetailsRowsPaint& p, const DetailsPaintedRow& r, const ColumnPosition& c, float cx) {
+  if (!(c.width - 12.0F > 0.5F && r.entry != nullptr && r.entry->volume)) return;
+  const fs::VolumeInfo& v = *r.entry->volume;
+  const float used = v.total_bytes == 0 ? 0.0F
+                                        : static_cast<float>(static_cast<double>(v.total_bytes - std::min(v.free_bytes, v.total_bytes)) /
+                                                             static_cast<double>(v.total_bytes));
+  draw_usage_bar(p.list, cx + 6.0F, r.y + (p.a.row_height - 3.0F) / 2.0F, c.width - 12.0F, used);
+}
+
+// The age cell, which also moves the next repaint up to when it changes.
+void draw_age_column(const DetailsRowsPaint& p, const DetailsPaintedRow& r, const ColumnPosition& c, float cx) {
+  const DetailsRowsArgs& a = p.a;
+  const AgeCell age{.x = cx,
+                    .width = c.width,
+                    .row_y = r.y,
+                    .row_height = a.row_height,
+                    .font_size = a.labels.font_size,
+                    .spacing = store::spacing(),
+                    .glyph_size = a.pixel_size,
+                    .spaced = a.spaced_ages,
+                    .stepped = store::age_map(),
+                    .now = a.now,
+                    .utc_offset = a.utc_offset};
+  const auto at = draw_age_cell(p.list, a.labels, age, p.look,
+                                r.row.entry < a.tab.entries.size() ? a.tab.entries[r.row.entry].modified : std::nullopt);
+  if (at && a.repaint != nullptr && (!*a.repaint || *at < **a.repaint)) {
+    *a.repaint = at;
+  }
+}
+
+// A column's shaped text, right-aligned where the column is and it fits.
+void draw_text_column(const DetailsRowsPaint& p, const DetailsPaintedRow& r, const ColumnPosition& c, float cx) {
+  const auto& cell = r.shaped.cells[static_cast<std::size_t>(c.kind)].layout;
+  if (!cell) {
+    return;
+  }
+  const std::uint16_t cell_size = label_pixel_size(*cell, p.a.pixel_size);
+  if (is_right_aligned_column(c.kind) && !p.drive_list) {
+    const float w = text::text_width(*cell);
+    if (w <= c.width) {
+      draw_text_buffer(p.list, *cell, p.colours.detail, cell_size, cx + c.width - w, r.baseline);
+    } else {
+      draw_text_truncated(p.list, *cell, p.ellipsis, p.colours.detail, cell_size, cx, c.width, r.baseline);
+    }
+  } else {
+    draw_text_truncated(p.list, *cell, p.ellipsis, p.colours.detail, cell_size, cx + 4.0F,
+                        std::max(0.0F, c.width - 4.0F), r.baseline);
+  }
+}
+
+void draw_row_cells(const DetailsRowsPaint& p, const DetailsPaintedRow& r) {
+  for (const ColumnPosition& c : p.a.columns.columns) {
+    const float cx = p.a.view_x + c.x;
+    if (p.drive_list && c.kind == ColumnKind::Size) {
+      draw_drive_usage(p, r, c, cx);
+    } else if (c.kind == ColumnKind::Age) {
+      draw_age_column(p, r, c, cx);
+    } else {
+      draw_text_column(p, r, c, cx);
+    }
+  }
+}
+
+}  // namespace
+
+const text::TextLayout& item_ellipsis(const Tab& tab, const SharedLabels& labels) {
+  return tab.ellipsis_label ? *tab.ellipsis_label : labels.ellipsis;
+}
+
+void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
+  gpu::DrawList& list = layers.layers[a.layer];
+  const Tab& tab = a.tab;
+  const RowColours colours = row_colours(a.focused);
+  end = std::min(end, tab.rows.size());
+  draw_row_fills(list, a, colours, first, end);
+
+  const DetailsRowsPaint paint{
+      .list = list,
+      .a = a,
+      .colours = colours,
+      .ellipsis = item_ellipsis(tab, a.labels),
+      .icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{},
+      .first = first,
+      .look = age_look(colours),
+      .ring = store::theme_palette()[store::PaletteEntry::bg_content],
+      .drive_list = location_class(tab.location) == ColumnTitleContext::ThisPc,
+  };
   for (std::size_t i = first; i < end; ++i) {
-    const float y = row_y(i);
-    if (!(std::min(y + a.row_height, a.y_max) > std::max(y, a.y_min))) {
+    if (!details_row_visible(a, i)) {
       continue;
     }
     const fs::ViewRow& row = tab.rows[i];
@@ -138,91 +279,22 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     if (shaped == nullptr) {
       continue;  // not shaped yet: the frame shapes it before the next paint
     }
-    const std::optional<std::string> path = path_of(i);
+    const std::optional<std::string> path = fs::entry_path_at_row(tab, i);
     const bool selected = path && tab.selection.contains(*path);
     const ListMarks row_start = marks_of(list);
-    const float baseline = y + 0.75F * a.row_height;
-    const float name_x = a.view_x + a.columns.name_x;
-    const float indent = static_cast<float>(row.depth) * 16.0F;
-    const float marks = name_x + indent + 16.0F;
-    const fs::DirEntry* entry = row.entry < tab.entries.size() ? &tab.entries[row.entry] : nullptr;
-    if (fs::can_expand_entry(tab, i) && entry != nullptr) {
-      const bool open = tab.expanded.contains(entry->path);
-      const auto chevron = open ? VectorIcon::ChevronDown : VectorIcon::ChevronRight;
-      draw_disclosure(list, static_cast<std::uint8_t>(chevron), colours.detail, name_x + indent, y, a.row_height);
-    }
-    if (selected) {
-      draw_check_box(list, true, marks + 5.0F, y, a.row_height);
-    }
-    if (!selected && i - first < icon_keys.size()) {
-      draw_row_icon(list, *a.icons, icon_keys[i - first], marks + 4.0F, std::round(y + (a.row_height - 16.0F) / 2.0F));
-    }
-    const bool folder = entry != nullptr && entry->is_folder;
-    const gpu::Color own_colour = folder ? colours.folder_name : colours.file_name;
-    const ShownItemName name =
-        shown_item_name(a.batch, path.value_or(""), shaped->name.layout.get(), own_colour, own_colour);
-    const bool renamed = path && !a.renaming.empty() && *path == a.renaming;
-    if (name.layout != nullptr && !renamed) {
-      const bool archive = entry != nullptr && fs::archive_browsable(*entry);
-      const store::TagColors tags = path ? store::path_tag_colors(*path) : store::TagColors{};
-      const NameMarks at =
-          details_name_marks(row.depth, a.columns.name_width, text::text_width(*name.layout), tags.count, archive);
-      draw_text_truncated(list, *name.layout, ellipsis, name.colour, label_pixel_size(*name.layout, a.pixel_size),
-                          marks + 26.0F, at.name_room, baseline);
-      if (tags.count > 0) draw_tag_dots(list, tags, ring, name_x + at.dots_x, y + a.row_height / 2.0F);
-      if (archive) draw_archive_mark(list, colours.detail, name_x + at.mark_x, y + a.row_height / 2.0F);
-    }
-    for (const ColumnPosition& c : a.columns.columns) {
-      const float cx = a.view_x + c.x;
-      if (drive_list && c.kind == ColumnKind::Size) {
-        if (c.width - 12.0F > 0.5F && entry != nullptr && entry->volume) {
-          const fs::VolumeInfo& v = *entry->volume;
-          const float used = v.total_bytes == 0 ? 0.0F
-                                                : static_cast<float>(static_cast<double>(v.total_bytes - std::min(v.free_bytes, v.total_bytes)) /
-                                                                     static_cast<double>(v.total_bytes));
-          draw_usage_bar(list, cx + 6.0F, y + (a.row_height - 3.0F) / 2.0F, c.width - 12.0F, used);
-        }
-        continue;
-      }
-      if (c.kind == ColumnKind::Age) {
-        const AgeCell age{.x = cx,
-                          .width = c.width,
-                          .row_y = y,
-                          .row_height = a.row_height,
-                          .font_size = a.labels.font_size,
-                          .spacing = store::spacing(),
-                          .glyph_size = a.pixel_size,
-                          .spaced = a.spaced_ages,
-                          .stepped = store::age_map(),
-                          .now = a.now,
-                          .utc_offset = a.utc_offset};
-        const auto at = draw_age_cell(list, a.labels, age, look,
-                                      row.entry < tab.entries.size() ? tab.entries[row.entry].modified : std::nullopt);
-        if (at && a.repaint != nullptr && (!*a.repaint || *at < **a.repaint)) {
-          *a.repaint = at;
-        }
-        continue;
-      }
-      const auto& cell = shaped->cells[static_cast<std::size_t>(c.kind)].layout;
-      if (!cell) {
-        continue;
-      }
-      const std::uint16_t cell_size = label_pixel_size(*cell, a.pixel_size);
-      if (is_right_aligned_column(c.kind) && !drive_list) {
-        const float w = text::text_width(*cell);
-        if (w <= c.width) {
-          draw_text_buffer(list, *cell, colours.detail, cell_size, cx + c.width - w, baseline);
-        } else {
-          draw_text_truncated(list, *cell, ellipsis, colours.detail, cell_size, cx, c.width, baseline);
-        }
-      } else {
-        draw_text_truncated(list, *cell, ellipsis, colours.detail, cell_size, cx + 4.0F,
-                            std::max(0.0F, c.width - 4.0F), baseline);
-      }
-    }
+    const float y = details_row_y(a, i);
+    const DetailsPaintedRow painted{.index = i,
+                                    .y = y,
+                                    .baseline = y + 0.75F * a.row_height,
+                                    .row = row,
+                                    .shaped = *shaped,
+                                    .path = path,
+                                    .entry = row.entry < tab.entries.size() ? &tab.entries[row.entry] : nullptr};
+    draw_row_name(paint, painted, selected);
+    draw_row_cells(paint, painted);
     if (a.cut != nullptr && path) fade_since(list, row_start, cut_item_alpha(*a.cut, *path));
   }
-  draw_group_headers(list, a, ellipsis);
+  draw_group_headers(list, a, paint.ellipsis);
 }
 
 }  // namespace quorin::ui

@@ -65,21 +65,15 @@ float details_name_width(const Pane& pane, float view_width) {
                                        : fit_name_column(pane.columns, pane.column_widths, view_width);
 }
 
-void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
-                       const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+namespace {
+
+// The strip of column titles: the select-all box, the name's title and
+// each column's, with the sort arrow on the sorted one.
+void draw_details_header(const ViewPaintFacts& facts, gpu::DrawList& list, const Pane& pane, const Rect& view,
+                         const DetailColumnPositions& columns, float top, float line, std::uint16_t glyph_size) {
   const Tab& tab = active_tab(pane);
   const SharedLabels& labels = facts.labels;
   const store::ThemePalette& p = store::theme_palette();
-  gpu::DrawList& list = layers.layers[layer];
-  const float line = metrics.text_line;
-  const float top = details_header_top(view.y, metrics);
-  const ColumnsInView in_view = columns_in_view(pane, view.width);
-  const ColumnMotion* motion = pane.column_motion ? &*pane.column_motion : nullptr;
-  // Column drags are tracked by the pointer handlers; with none in this
-  // pane both position sets agree.
-  const DetailColumnPositions columns = detail_column_positions(in_view.set, pane.column_widths, motion,
-                                                                kNoDraggedColumn, view.width, in_view.name_width, 0.0F);
-
   list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_content], view.x + 4, top, view.width - 8, line, 6));
   list.rects.push_back(gpu::rect_instance(p[PaletteRole::border], view.x + 4, top + line - 1, view.width - 8, 1, 0));
 
@@ -112,19 +106,27 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
       draw_sort_arrow(list, arrow, label_colour, view.x + c.x + c.width, center_y);
     }
   }
+}
 
-  const float rows_top = top + line;
-  const float rows_height = view.y + view.height - rows_top;
-  if (!(rows_height > 0.0F)) {
-    return;
-  }
-  const ui::ListLayout rows = details_list_layout(tab);
-  const ui::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
-  const float inf = std::numeric_limits<float>::infinity();
-  const std::int64_t now = age_clock(facts);
-  std::optional<std::int64_t> repaint;
-  const auto paint = [&](float band_top, float band_height, float y_min, float y_max, std::size_t first,
-                         std::size_t end) {
+// The rows below the titles, painted in horizontal bands.
+struct DetailsBody {
+  const ViewPaintFacts& facts;
+  gpu::FrameLayers& layers;
+  std::size_t layer;
+  const Tab& tab;
+  const Rect& view;
+  const DetailColumnPositions& columns;
+  const ui::ListLayout& rows;
+  float rows_top;
+  float rows_height;
+  std::uint16_t glyph_size;
+  std::int64_t now;
+  std::optional<std::int64_t>& repaint;
+
+  // Rows [first, end) clipped to the band, those drawn only within the y
+  // limits.
+  void paint_band(float band_top, float band_height, float y_min, float y_max, std::size_t first,
+                  std::size_t end) const {
     if (!(band_height > 0.0F)) {
       return;
     }
@@ -141,7 +143,7 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
                                       .row_height = rows.row_height,
                                       .pixel_size = glyph_size,
                                       .focused = facts.focused,
-                                      .labels = labels,
+                                      .labels = facts.labels,
                                       .y_min = y_min,
                                       .y_max = y_max,
                                       .icons = &facts.icons,
@@ -156,45 +158,90 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
                                       .renaming = renamed_item_in(facts)},
                       first, end);
     gpu::pop_clip(layers, layer);
-  };
+  }
+
   // A grouped list scrolled under its sticky header is painted in two
   // bands, above and below the header's bottom edge, so that no row shows
   // through the header's rounded corners.
-  const std::optional<ui::StickyHeader> sticky = rows.sticky_header(tab.list_scroll);
-  if (!sticky) {
-    paint(rows_top, rows_height, -inf, inf, range.start, range.end);
-  } else {
+  void paint_around_sticky(const ui::StickyHeader& sticky, const ui::RowRange& range) const {
+    const float inf = std::numeric_limits<float>::infinity();
     // Rows wholly above the header's bottom go in the upper band, the rest
     // in the lower one: each row is painted once.
-    const float header_bottom = sticky->y + rows.header_height;
+    const float header_bottom = sticky.y + rows.header_height;
     std::size_t below = range.start;
     while (below < range.end && rows.row_y(below) + rows.row_height <= header_bottom) {
       ++below;
     }
     const float split = std::max(0.0F, std::min(header_bottom - tab.list_scroll, rows_height));
-    paint(rows_top, split, -inf, rows_top + split, range.start, below);
-    paint(rows_top + split, rows_height - split, rows_top + split, inf, below, range.end);
+    paint_band(rows_top, split, -inf, rows_top + split, range.start, below);
+    paint_band(rows_top + split, rows_height - split, rows_top + split, inf, below, range.end);
     gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
-    draw_group_header(list, tab, sticky->group,
+    draw_group_header(layers.layers[layer], tab, sticky.group,
                       GroupHeaderBox{.x = view.x + 4.0F,
-                                     .y = rows_top + sticky->y - tab.list_scroll,
+                                     .y = rows_top + sticky.y - tab.list_scroll,
                                      .width = view.width - 8.0F,
                                      .height = rows.header_height,
                                      .highlighted = false},
-                      item_ellipsis(tab, labels), glyph_size);
+                      item_ellipsis(tab, facts.labels), glyph_size);
     gpu::pop_clip(layers, layer);
   }
+
   // The ring the window put around the cursor row, under the rows' clip.
-  if (tab.cursor_pulse) {
-    if (const std::optional<std::size_t> row = fs::row_of_path(tab, tab.cursor_pulse->item);
-        row && *row >= range.start && *row < range.end) {
-      gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
-      draw_pulse_ring(list, Rect{view.x + 4.0F, rows_top + rows.row_y(*row) - tab.list_scroll, view.width - 8.0F,
-                                 rows.row_height},
-                      6.0F, tab.cursor_pulse->value);
-      gpu::pop_clip(layers, layer);
-    }
+  void paint_cursor_pulse(const ui::RowRange& range) const {
+    if (!tab.cursor_pulse) return;
+    const std::optional<std::size_t> row = fs::row_of_path(tab, tab.cursor_pulse->item);
+    if (!row || *row < range.start || *row >= range.end) return;
+    gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
+    draw_pulse_ring(layers.layers[layer],
+                    Rect{view.x + 4.0F, rows_top + rows.row_y(*row) - tab.list_scroll, view.width - 8.0F,
+                         rows.row_height},
+                    6.0F, tab.cursor_pulse->value);
+    gpu::pop_clip(layers, layer);
   }
+};
+
+}  // namespace
+
+void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+  const Tab& tab = active_tab(pane);
+  const float line = metrics.text_line;
+  const float top = details_header_top(view.y, metrics);
+  const ColumnsInView in_view = columns_in_view(pane, view.width);
+  const ColumnMotion* motion = pane.column_motion ? &*pane.column_motion : nullptr;
+  // Column drags are tracked by the pointer handlers; with none in this
+  // pane both position sets agree.
+  const DetailColumnPositions columns = detail_column_positions(in_view.set, pane.column_widths, motion,
+                                                                kNoDraggedColumn, view.width, in_view.name_width, 0.0F);
+  draw_details_header(facts, layers.layers[layer], pane, view, columns, top, line, glyph_size);
+
+  const float rows_top = top + line;
+  const float rows_height = view.y + view.height - rows_top;
+  if (!(rows_height > 0.0F)) {
+    return;
+  }
+  const ui::ListLayout rows = details_list_layout(tab);
+  const ui::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
+  std::optional<std::int64_t> repaint;
+  const DetailsBody body{.facts = facts,
+                         .layers = layers,
+                         .layer = layer,
+                         .tab = tab,
+                         .view = view,
+                         .columns = columns,
+                         .rows = rows,
+                         .rows_top = rows_top,
+                         .rows_height = rows_height,
+                         .glyph_size = glyph_size,
+                         .now = age_clock(facts),
+                         .repaint = repaint};
+  if (const std::optional<ui::StickyHeader> sticky = rows.sticky_header(tab.list_scroll)) {
+    body.paint_around_sticky(*sticky, range);
+  } else {
+    const float inf = std::numeric_limits<float>::infinity();
+    body.paint_band(rows_top, rows_height, -inf, inf, range.start, range.end);
+  }
+  body.paint_cursor_pulse(range);
   // A deadline below 1 s after the epoch means none.
   if (repaint && *repaint >= 1) {
     layers.want_repaint_at(std::chrono::system_clock::time_point(std::chrono::seconds(*repaint)));

@@ -384,34 +384,36 @@ bool bookmark_overlay_press(const WindowContext& w, float x, float y) {
 
 }  // namespace
 
-void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e) {
-  const auto px = static_cast<float>(w.ui.pointer_x);
-  const auto py = static_cast<float>(w.ui.pointer_y);
+namespace {
+
+// The menus and dialogs that take a press before the settings overlay:
+// true when one took the event.
+bool modal_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e, float px, float py) {
   // A right click while the follow menu is open only closes it.
   if (e.pressed && e.button == 1 && close_follow_menu_if_open(w.ui.follow_menu)) {
     update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui));
     w.host.repaint();
-    return;
+    return true;
   }
   if (e.pressed && e.button == 0 && w.ui.follow_menu.open) {
     const PaneArea area = window_pane_area(w);
     press_follow_menu(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py);
     update_hover(w.ui, area, enabled_actions(w.ui));
     w.host.repaint();
-    return;
+    return true;
   }
   if (e.pressed && w.ui.confirm_dialog.open) {
     const PaneArea area = window_pane_area(w);
     confirm_dialog_press(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py);
     w.host.repaint();
-    return;
+    return true;
   }
   if (e.pressed && e.button == 0 && w.ui.hide_pattern_dialog.open) {
     const PaneArea area = window_pane_area(w);
     if (hide_pattern_press(w, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,
                            py)) {
       w.host.repaint();
-      return;
+      return true;
     }
   }
   if (e.pressed && e.button == 0 && w.ui.archive_password_dialog.open) {
@@ -419,7 +421,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
     if (archive_password_press(w, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,
                                py)) {
       w.host.repaint();
-      return;
+      return true;
     }
   }
   // Toasts lie above the settings overlay (a page reset's Undo among them).
@@ -428,12 +430,18 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
         run_toast_action(w, action, entry);
       })) {
     w.host.repaint();
-    return;
+    return true;
   }
-  if (palette_mouse_input(w, e)) return;
+  return false;
+}
+
+// The overlays below the settings overlay that take a primary press, and
+// the release of a row held in the bookmarks popup: true when one took the
+// event.
+bool overlay_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e, float px, float py) {
   if (e.pressed && e.button == 0 && bookmark_overlay_press(w, px, py)) {
     w.host.repaint();
-    return;
+    return true;
   }
   // A menu opened over the picker takes its own presses.
   if (e.pressed && e.button == 0 && w.ui.folder_picker.open && !w.ui.context_menu.open) {
@@ -443,7 +451,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       // A drag the press started ends with this button's release.
       if (capture_active(w.ui.pointer.capture)) w.ui.pointer.pressed_button = PressedButton{e.button, e.extra};
       w.host.repaint();
-      return;
+      return true;
     }
   }
   // The folder picker opened for a pane's folder lies over the dialog.
@@ -453,7 +461,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
                           static_cast<float>(area.window_height), px, py);
     update_hover(w.ui, area, enabled_actions(w.ui));
     w.host.repaint();
-    return;
+    return true;
   }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const PaneArea area = window_pane_area(w);
@@ -464,7 +472,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
       }
       sync_ime_area(w);
       w.host.repaint();
-      return;
+      return true;
     }
   }
   if (!e.pressed && e.button == 0 && w.ui.bookmarks_popup.row_drag) {
@@ -479,55 +487,76 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
     }
     update_hover(w.ui, area, enabled_actions(w.ui));
     w.host.repaint();
-    return;
+    return true;
   }
-  if (!e.pressed && e.button == 0) {
-    // The release ends a colour drag in the tag editor.
-    release_tag_colour_drag(*w.ui.sidebar);
-    // The release ends a selection dragged in a text field.
-    WindowTextInput input(w.ui, w.fonts, w.tabs);
-    end_text_field_drag(input.routing());
-    if (activity_panel_release(w.ui.activity)) w.host.repaint();
+  return false;
+}
+
+// The primary release ends the drags that live outside the press chain.
+void end_side_drags(const WindowContext& w) {
+  // The release ends a colour drag in the tag editor.
+  release_tag_colour_drag(*w.ui.sidebar);
+  // The release ends a selection dragged in a text field.
+  WindowTextInput input(w.ui, w.fonts, w.tabs);
+  end_text_field_drag(input.routing());
+  if (activity_panel_release(w.ui.activity)) w.host.repaint();
+}
+
+// A press at the pointer on the sidebar: taken (with whether something
+// changed) or none when it lies elsewhere.
+std::optional<bool> sidebar_pointer_press(const WindowContext& w, float px, float py) {
+  const PaneArea area = window_pane_area(w);
+  const auto width = static_cast<float>(area.window_width);
+  const auto height = static_cast<float>(area.window_height);
+  const std::optional<bool> taken = press_sidebar(w.ui, w.tabs, w.fonts, width, height, px, py);
+  // A press on one of its text inputs puts the caret at the pointer.
+  if (const auto kind = taken ? sidebar_text_input_at(w.ui, width, height, px, py) : std::nullopt) {
+    dialog_field_click(w, *kind, px, py);
+    sync_ime_area(w);
   }
-  PointerPressHooks hooks{
-      .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
+  return taken;
+}
+
+// What the press chain hands a press or release at (px, py) to.
+PointerPressHooks window_press_hooks(const WindowContext& w, float px, float py) {
+  return PointerPressHooks{
+      .toast_action = [&w](std::uint8_t action, std::optional<std::uint64_t> entry) {
         run_toast_action(w, action, entry);
       },
-      .inline_rename = [&] { return inline_rename_press(w, px, py); },
-      .batch_rename = [&] { return batch_rename_press(w, px, py); },
-      .menu_open = [&] { return w.ui.context_menu.open; },
-      .press_on_menu = [&] { context_menu_pointer_press(w, px, py, 0); },
-      .release_on_menu = [&] { return context_menu_pointer_release(w, px, py); },
-      .context_click = [&] { return context_menu_button_press(w, top_band_geometry(w)); },
+      .inline_rename = [&w, px, py] { return inline_rename_press(w, px, py); },
+      .batch_rename = [&w, px, py] { return batch_rename_press(w, px, py); },
+      .menu_open = [&w] { return w.ui.context_menu.open; },
+      .press_on_menu = [&w, px, py] { context_menu_pointer_press(w, px, py, 0); },
+      .release_on_menu = [&w, px, py] { return context_menu_pointer_release(w, px, py); },
+      .context_click = [&w] { return context_menu_button_press(w, top_band_geometry(w)); },
       .run_action =
-          [&](store::Action action) {
+          [&w](store::Action action) {
             run_action(w, action);
             return false;  // run_action asks for its own redraw
           },
-      .start_window_drag = [&] { return w.host.begin_move_drag(); },
-      .toggle_zoom = [&] { w.host.toggle_maximized(); },
+      .start_window_drag = [&w] { return w.host.begin_move_drag(); },
+      .toggle_zoom = [&w] { w.host.toggle_maximized(); },
       .release = release_services(w),
       .pane = pane_press_services(w),
       .top_band = top_band_press_services(w),
-      .sidebar =
-          [&] {
-            const PaneArea area = window_pane_area(w);
-            const auto width = static_cast<float>(area.window_width);
-            const auto height = static_cast<float>(area.window_height);
-            const std::optional<bool> taken = press_sidebar(w.ui, w.tabs, w.fonts, width, height, px, py);
-            // A press on one of its text inputs puts the caret at the pointer.
-            if (const auto kind = taken ? sidebar_text_input_at(w.ui, width, height, px, py) : std::nullopt) {
-              dialog_field_click(w, *kind, px, py);
-              sync_ime_area(w);
-            }
-            return taken;
-          },
+      .sidebar = [&w, px, py] { return sidebar_pointer_press(w, px, py); },
       .fonts = &w.fonts,
       .tab_marks = &w.host.tab_marks(),
   };
+}
+
+}  // namespace
+
+void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e) {
+  const auto px = static_cast<float>(w.ui.pointer_x);
+  const auto py = static_cast<float>(w.ui.pointer_y);
+  if (modal_mouse_input(w, e, px, py)) return;
+  if (palette_mouse_input(w, e)) return;
+  if (overlay_mouse_input(w, e, px, py)) return;
+  if (!e.pressed && e.button == 0) end_side_drags(w);
   const MouseButtonEvent event{
       .button = PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};
-  if (handle_mouse_button(w.ui, w.tabs, window_pane_area(w), event, hooks)) w.host.repaint();
+  if (handle_mouse_button(w.ui, w.tabs, window_pane_area(w), event, window_press_hooks(w, px, py))) w.host.repaint();
 }
 
 void window_pointer_moved(const WindowContext& w) {

@@ -64,10 +64,11 @@ NoticeToast settings_reset_toast(const ops::ActivityNotice& n) {
   return shown;
 }
 
-std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
+// File jobs: copies, moves, deletions, restores, extraction, undo, new
+// folders and renames.
+std::optional<NoticeToast> file_job_toast(const ops::ActivityNotice& n) {
   const std::uint64_t ok = n.succeeded;
   const std::uint64_t fail = n.failed;
-  const std::string name = n.detail.value_or(std::string());
   switch (n.kind) {
     case ActivityKind::copy: return toast(ToastKind::Accent, i18n::msg_toast_copied(ok));
     case ActivityKind::cut: return toast(ToastKind::Neutral, i18n::msg_toast_cut(ok));
@@ -115,6 +116,18 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
       if (ok > 0) t.button = undo_button(toast_action::kUndoFileOperation);
       return t;
     }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Changes to the stores: themes, tags, hide rules, bookmarks, recents and
+// language files.
+std::optional<NoticeToast> store_change_toast(const ops::ActivityNotice& n) {
+  const std::uint64_t ok = n.succeeded;
+  const std::uint64_t fail = n.failed;
+  const std::string name = n.detail.value_or(std::string());
+  switch (n.kind) {
     case ActivityKind::theme_out: return toast(ToastKind::Accent, text(TextId::toast_theme_exported));
     case ActivityKind::theme_in: return toast(ToastKind::Accent, i18n::msg_toast_theme_imported(ok));
     case ActivityKind::theme_bad: return toast(ToastKind::Error, text(TextId::toast_theme_import_invalid));
@@ -138,6 +151,15 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
       if (fail > 0) return toast(ToastKind::Error, text(TextId::toast_locale_export_failed));
       return toast(ToastKind::Accent, i18n::msg_toast_locale_exported(ok),
                    button(TextId::toast_open_folder, toast_action::kOpenLanguageFolder));
+    default:
+      return std::nullopt;
+  }
+}
+
+// Saved layouts.
+std::optional<NoticeToast> layout_toast(const ops::ActivityNotice& n) {
+  const std::string name = n.detail.value_or(std::string());
+  switch (n.kind) {
     case ActivityKind::lay_save: return toast(ToastKind::Neutral, i18n::msg_toast_layout_saved(name));
     case ActivityKind::lay_into:
       return toast(ToastKind::Neutral, i18n::msg_toast_layout_saved_into(name), undo_button(toast_action::kUndoLayoutSave));
@@ -154,6 +176,18 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
     case ActivityKind::lay_unnamed: return toast(ToastKind::Neutral, text(TextId::toast_layout_unnamed_saved));
     case ActivityKind::lay_lock: return toast(ToastKind::Neutral, i18n::msg_toast_layout_locked(name));
     case ActivityKind::lay_unlock: return toast(ToastKind::Neutral, i18n::msg_toast_layout_unlocked(name));
+    default:
+      return std::nullopt;
+  }
+}
+
+// System set-up, volumes, memory caps, user commands, preview tabs and
+// settings resets.
+std::optional<NoticeToast> system_toast(const ops::ActivityNotice& n) {
+  const std::uint64_t ok = n.succeeded;
+  const std::uint64_t fail = n.failed;
+  const std::string name = n.detail.value_or(std::string());
+  switch (n.kind) {
     case ActivityKind::sys_install:
       return setup_outcome(ok, fail, TextId::toast_setup_failed, TextId::toast_setup_ok, TextId::toast_setup_partial);
     case ActivityKind::sys_uninstall:
@@ -185,6 +219,34 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
       }
       return toast(ToastKind::Accent, i18n::msg_toast_pv_created(name));
     case ActivityKind::cfg_reset: return settings_reset_toast(n);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
+  switch (n.kind) {
+    case ActivityKind::copy: case ActivityKind::cut: case ActivityKind::paste: case ActivityKind::move:
+    case ActivityKind::del: case ActivityKind::del_sys: case ActivityKind::del_perm: case ActivityKind::trash_back:
+    case ActivityKind::extract: case ActivityKind::undo: case ActivityKind::newdir: case ActivityKind::rename:
+      return file_job_toast(n);
+    case ActivityKind::theme_out: case ActivityKind::theme_in: case ActivityKind::theme_bad:
+    case ActivityKind::tag_add: case ActivityKind::rule_hide: case ActivityKind::rule_show:
+    case ActivityKind::tag_off: case ActivityKind::tag_del: case ActivityKind::tag_clean:
+    case ActivityKind::tag_import: case ActivityKind::bm_add: case ActivityKind::bm_del:
+    case ActivityKind::recent_clear: case ActivityKind::locale_out:
+      return store_change_toast(n);
+    case ActivityKind::lay_save: case ActivityKind::lay_into: case ActivityKind::lay_back:
+    case ActivityKind::lay_reload: case ActivityKind::lay_into_undo: case ActivityKind::lay_dup:
+    case ActivityKind::lay_del: case ActivityKind::lay_del_active: case ActivityKind::lay_switch:
+    case ActivityKind::lay_kept: case ActivityKind::lay_unnamed: case ActivityKind::lay_lock:
+    case ActivityKind::lay_unlock:
+      return layout_toast(n);
+    case ActivityKind::sys_install: case ActivityKind::sys_uninstall: case ActivityKind::sys_integ:
+    case ActivityKind::sys_resync: case ActivityKind::eject: case ActivityKind::mem_gpu:
+    case ActivityKind::mem_text: case ActivityKind::usercmd: case ActivityKind::usercmd_fail:
+    case ActivityKind::pv_new: case ActivityKind::cfg_reset:
+      return system_toast(n);
   }
   return std::nullopt;
 }
