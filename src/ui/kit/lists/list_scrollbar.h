@@ -28,12 +28,4 @@ struct ListScrollbar {
 std::optional<ListScrollbar> list_scrollbar(std::size_t total, std::size_t visible, std::size_t first,
                                             const Rect& rect, float row_height);
 
-// One wheel step: a positive delta shows one row further up, a negative
-// one further down, never past the first row or the last page. True when
-// the first row changed.
-bool wheel_step_list(ScrolledList& list, float wheel_delta);
-
-// Whether the point lies on a shown track.
-bool point_in_scrollbar(const std::optional<ListScrollbar>& scrollbar, float x, float y);
-
 }  // namespace quorin::ui

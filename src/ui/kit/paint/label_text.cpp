@@ -14,6 +14,5 @@ bool set_label_text(ui::TabLabel& label, std::string text, const ui::LabelShaper
 
 float label_width(const ui::TabLabel& label) { return label.layout != nullptr ? text::text_width(*label.layout) : 0.0F; }
 
-float optional_text_width(const std::optional<ui::TabLabel>& label) { return label ? label_width(*label) : 0.0F; }
 
 }  // namespace quorin::ui

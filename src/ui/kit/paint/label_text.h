@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ui/kit/labels/tab_label.h"
@@ -13,8 +12,5 @@ bool set_label_text(ui::TabLabel& label, std::string text, const ui::LabelShaper
 
 // The shaped width of a label (0 while it is not shaped).
 float label_width(const ui::TabLabel& label);
-
-// The width of an optional label, 0 when there is none.
-float optional_text_width(const std::optional<ui::TabLabel>& label);
 
 }  // namespace quorin::ui

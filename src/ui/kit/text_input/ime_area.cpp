@@ -51,11 +51,6 @@ Rect sidebar_filter_ime_area(const Rect& box, float text_x, float caret) {
   return caret_ime_area({text_x, std::max(box.width - 8.0F - 50.0F, 0.0F)}, caret, box.y, box.height);
 }
 
-Rect activity_search_ime_area(const Rect& box, float caret) {
-  const CaretSpan span{box.x + 23.4F, std::max(box.width - 23.4F - box.height, 10.0F)};
-  return caret_ime_area(span, caret, box.y, box.height);
-}
-
 Rect find_bar_ime_area(const Rect& query_box, CaretSpan span, float caret) {
   return Rect{caret_x(span, caret), query_box.y + 2.0F, 1.5F, query_box.height - 4.0F};
 }

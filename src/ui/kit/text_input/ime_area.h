@@ -37,9 +37,6 @@ Rect tag_editor_ime_area(const Rect& box, float label_width, float caret);
 // The sidebar's search field, whose text starts at `text_x` and leaves
 // room for its clear button.
 Rect sidebar_filter_ime_area(const Rect& box, float text_x, float caret);
-// The activity panel's search field, after its magnifier and before a
-// square button.
-Rect activity_search_ime_area(const Rect& box, float caret);
 // The find bar's query box (in window pixels): a thinner column closer to
 // the box's edges, with no lower bound on its height.
 Rect find_bar_ime_area(const Rect& query_box, CaretSpan span, float caret);

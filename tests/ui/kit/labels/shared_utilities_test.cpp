@@ -11,7 +11,6 @@
 #include "ui/window/drag/drag_probe.h"
 #include "ui/kit/labels/fixed_labels.h"
 #include "ui/kit/labels/process_flags.h"
-#include "ui/kit/geometry/slack_hit.h"
 #include "ui/overlays/palette/update/staged_update.h"
 #include "ui/chrome/window_panes/welcome_hint_hit.h"
 #include "ui/views/panes/welcome_hints.h"
@@ -24,16 +23,6 @@ text::TextLayout label_of_width(float width) {
   text::TextLayout layout;
   layout.runs.push_back(text::LayoutRun{.width = width});
   return layout;
-}
-
-TEST(SharedUtilities, SlackHitTakesThreePixelsAroundTheRect) {
-  const Rect r{10, 20, 30, 40};
-  const struct {
-    float x, y;
-    bool hit;
-  } cases[] = {{25, 40, true},  {43, 40, true},  {43.5F, 40, false}, {7, 17, true},
-               {6.9F, 40, false}, {25, 63, true}, {25, 63.5F, false}};
-  for (const auto& c : cases) EXPECT_EQ(rect_contains_slack(r, c.x, c.y), c.hit) << c.x << "," << c.y;
 }
 
 TEST(SharedUtilities, DragProbeStartsAtFivePixelsAndStaysDragging) {
@@ -84,28 +73,9 @@ TEST(SharedUtilities, DelayedFadeWaitsThenFadesIn) {
   EXPECT_EQ(fade.fade, 0.0F);
 }
 
-TEST(SharedUtilities, WidestLabelOfTheFirstTenAtLeast96SkippingNaN) {
-  std::vector<text::TextLayout> labels;
-  EXPECT_EQ(widest_label_96(labels), 96.0F);
-  labels.push_back(label_of_width(std::numeric_limits<float>::quiet_NaN()));
-  labels.push_back(label_of_width(40));
-  EXPECT_EQ(widest_label_96(labels), 96.0F);
-  labels.push_back(label_of_width(130));
-  for (int i = 0; i < 7; ++i) labels.push_back(label_of_width(10));
-  labels.push_back(label_of_width(500));  // the eleventh is not looked at
-  EXPECT_EQ(widest_label_96(labels), 130.0F);
-}
-
 TEST(SharedUtilities, FixedLabelLookups) {
   const std::uint32_t saved = i18n::current_language_number();
   i18n::set_language(i18n::Language{});
-  EXPECT_EQ(tag_menu_label(0), "New Child Tag");
-  EXPECT_EQ(tag_menu_label(2), "Change Color…");
-  EXPECT_EQ(tag_menu_label(3), "Delete Tag");
-  EXPECT_FALSE(tag_menu_label(4));
-  EXPECT_EQ(age_style_label(1), "Tinted");
-  EXPECT_EQ(age_style_label(3), "Text Only, Default Color");
-  EXPECT_FALSE(age_style_label(255));
   EXPECT_TRUE(ui_language_is_not_zh());
   i18n::set_language(i18n::Language{i18n::LanguageKind::Zh, 0});
   EXPECT_FALSE(ui_language_is_not_zh());

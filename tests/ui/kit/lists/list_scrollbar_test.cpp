@@ -20,24 +20,6 @@ TEST(ListScrollbar, NoneWhenEveryRowFitsElseTrackAndThumb) {
 
   // A long list keeps the thumb at 16 px.
   EXPECT_EQ(list_scrollbar(1000, 10, 0, kRect, 24.0F)->thumb.height, 16.0F);
-  EXPECT_TRUE(point_in_scrollbar(top, 203.0F, 30.0F));
-  EXPECT_FALSE(point_in_scrollbar(top, 100.0F, 30.0F));
-  EXPECT_FALSE(point_in_scrollbar(std::nullopt, 203.0F, 30.0F));
-}
-
-TEST(ListScrollbar, WheelStepsStopAtTheFirstRowAndTheLastPage) {
-  ScrolledList list{.total = 12, .visible = 10, .first = 0};
-  EXPECT_FALSE(wheel_step_list(list, 1.0F));
-  EXPECT_TRUE(wheel_step_list(list, -1.0F));
-  EXPECT_TRUE(wheel_step_list(list, -3.0F));
-  EXPECT_FALSE(wheel_step_list(list, -1.0F));
-  EXPECT_EQ(list.first, 2U);
-  EXPECT_TRUE(wheel_step_list(list, 1.0F));
-  EXPECT_EQ(list.first, 1U);
-
-  ScrolledList fits{.total = 4, .visible = 10, .first = 0};
-  EXPECT_FALSE(wheel_step_list(fits, -1.0F));
-  EXPECT_EQ(fits.first, 0U);
 }
 
 }  // namespace

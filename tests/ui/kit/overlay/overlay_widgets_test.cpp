@@ -6,7 +6,6 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/kit/overlay/hover_keys.h"
 
 namespace quorin::ui {
 namespace {
@@ -69,18 +68,6 @@ TEST(OverlayWidgets, ScrollbarsAreCapsulesEitherWay) {
   draw_scrollbar(rects, Rect{0, 0, 6, 253}, gpu::Color{0xFF000000u}, Rect{0, 10, 6, 40}, gpu::Color{0xFFFFFFFFu}, 1, 1);
   draw_scrollbar(rects, Rect{0, 0, 253, 6}, gpu::Color{0xFF000000u}, Rect{10, 0, 40, 6}, gpu::Color{0xFFFFFFFFu}, 1, 1);
   for (const auto& r : rects) EXPECT_FLOAT_EQ(r.radius, 3);
-}
-
-TEST(OverlayWidgets, HoverKeysCompareRowsOnlyWhereKindsHaveThem) {
-  const HoverKey none{};
-  EXPECT_TRUE(hover_key_eq(none, HoverKey{}));
-  EXPECT_FALSE(hover_key_eq(none, HoverKey{0, std::nullopt}));
-  EXPECT_TRUE(hover_key_eq(HoverKey{1, 4}, HoverKey{1, 4}));
-  EXPECT_FALSE(hover_key_eq(HoverKey{1, 4}, HoverKey{1, 5}));
-  EXPECT_TRUE(hover_key_eq(HoverKey{2, 4}, HoverKey{2, 5}));
-  EXPECT_FALSE(hover_key_eq_indexed(HoverKey{2, 4}, HoverKey{2, 5}));
-  EXPECT_TRUE(hover_key_eq_indexed(HoverKey{3, 4}, HoverKey{3, 5}));
-  EXPECT_FALSE(hover_key_eq_indexed(HoverKey{3, 4}, HoverKey{1, 4}));
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ TEST(LabelText, ShapesOnlyANewTextOrANeverShapedLabel) {
   EXPECT_FALSE(set_label_text(label, "abc", shaper.shaper()));
   EXPECT_TRUE(set_label_text(label, "abcd", shaper.shaper()));
   EXPECT_EQ(shaper.calls, 2);
-  EXPECT_EQ(optional_text_width(label), 28.0F);
-  EXPECT_EQ(optional_text_width(std::nullopt), 0.0F);
+  EXPECT_EQ(label_width(label), 28.0F);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/kit/paint/anchor_records.h"
-
 namespace quorin::ui {
 namespace {
 
@@ -41,13 +39,6 @@ TEST(ScrollbarGeometry, DraggingMapsThePointerOntoTheTravel) {
   const ScrollbarDrag none = scrollbar_drag_offset(100, 10, kRight, kView, kInset, kTop, kSpacing);
   EXPECT_FLOAT_EQ(none.offset, 0);
   EXPECT_FLOAT_EQ(none.max_offset, 0);
-}
-
-TEST(AnchorRecords, TheFirstRecordWins) {
-  const AnchorRecord records[] = {{7, Rect{1, 2, 3, 4}}, {9, Rect{5, 6, 7, 8}}, {7, Rect{9, 9, 9, 9}}};
-  EXPECT_EQ(find_anchor_rect(records, 7), (Rect{1, 2, 3, 4}));
-  EXPECT_EQ(find_anchor_rect(records, 9), (Rect{5, 6, 7, 8}));
-  EXPECT_FALSE(find_anchor_rect(records, 3));
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST(ImeAreaTest, EachInputPlacesTheCandidatesBesideItsCaret) {
       {"tag editor", tag_editor_ime_area({0, 0, 200, 24}, 40, 100), {86, 4, 2, 16}},
       {"tag editor with a long label", tag_editor_ime_area({0, 0, 200, 24}, 80, 100), {90, 4, 2, 16}},
       {"sidebar search", sidebar_filter_ime_area({10, 0, 100, 30}, 30, 100), {72, 4, 2, 22}},
-      {"activity search keeps 10 px", activity_search_ime_area({0, 0, 40, 20}, 50), {33.4F, 4, 2, 12}},
       {"find bar", find_bar_ime_area({0, 100, 200, 3}, {20, 50}, 10), {30, 102, 1.5F, -1}},
       {"terminal cursor cell", terminal_ime_area(10, 20, 8, 16, 3, 2), {34, 52, 8, 16}},
   };
