@@ -21,6 +21,7 @@
 #include "text/shape_text.h"
 #include "ui/views/icons/icons_view.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
@@ -48,7 +49,7 @@ struct IconsFrame : bench::FileViewFrame {
     gpu::FrameLayers layers(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
     const ui::Pane& pane = ui::focused_pane_ro(ui);
     ui::draw_icons_view(ui::view_paint_facts(ui, pane, ui::WindowPreviewLookup(ui.preview)), layers, 0, pane, ui::Rect{0, 0, kW, kH},
-                        ui::default_pane_header_metrics(), 14);
+                        ui::pane_header_metrics(ui::tab_strip_metrics().height), 14);
     benchmark::DoNotOptimize(layers);
   }
 };

@@ -300,14 +300,4 @@ void columns_view_wheel(Tab& tab, float x, float dx, float dy, const ColumnsBand
   if (limit > 0.0F) tab.columns_scroll_x = std::clamp(std::clamp(tab.columns_scroll_x, 0.0F, limit) - dx, 0.0F, limit);
 }
 
-std::optional<Rect> columns_view_empty_button_rect(const Rect& column, float label_width) {
-  const float picture = std::clamp(std::min(column.width, column.height) / 2.0F, 48.0F, 96.0F);
-  const float text_y = std::round((picture + column.height) / 2.0F + column.y + 22.0F);
-  const float top = std::round(text_y + 10.0F);
-  constexpr float kHeight = 26.0F;
-  if (column.y + column.height < top + kHeight) return std::nullopt;
-  const float width = std::max(72.0F, label_width + 28.0F);
-  return Rect{std::round(column.x + (column.width - width) / 2.0F), top, width, kHeight};
-}
-
 }  // namespace quorin::ui

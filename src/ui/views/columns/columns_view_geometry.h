@@ -128,7 +128,4 @@ float columns_view_vscroll_from_drag(const Tab& tab, std::size_t i, const Column
 void columns_view_wheel(Tab& tab, float x, float dx, float dy, const ColumnsBand& band,
                         ColumnLists lists = default_column_list);
 
-// The button under an empty column's message, when the column has room.
-std::optional<Rect> columns_view_empty_button_rect(const Rect& column, float label_width);
-
 }  // namespace quorin::ui

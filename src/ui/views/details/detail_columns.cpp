@@ -112,9 +112,4 @@ float fit_name_column(const store::ColumnSet& set, const DetailColumnWidths& wid
   return std::max(kMinimumNameColumn, list_width - used);
 }
 
-float clamp_list_scroll(float scroll, float content_height, float height, float bottom, float top) {
-  const float visible = height - top - bottom - 4.0F * store::spacing();
-  return std::clamp(scroll, 0.0F, std::max(0.0F, content_height - visible));
-}
-
 }  // namespace quorin::ui

@@ -81,9 +81,6 @@ DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const
 // shown columns (at least 50 px).
 float fit_name_column(const store::ColumnSet& set, const DetailColumnWidths& widths, float list_width);
 
-// Scroll kept within 0..max(0, content − visible).
-float clamp_list_scroll(float scroll, float content_height, float height, float bottom, float top);
-
 // Count and size columns align their numbers to the right.
 constexpr bool is_right_aligned_column(store::ColumnKind kind) {
   return kind == store::ColumnKind::Folders || kind == store::ColumnKind::Files || kind == store::ColumnKind::Size;

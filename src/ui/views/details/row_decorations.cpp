@@ -60,10 +60,6 @@ bool archive_chip_contains(float mark_x, float x) {
   return x >= mark_x - kSlop && x < mark_x + archive_mark_width() + kSlop;
 }
 
-gpu::Color flash_tint(float fade) {
-  return gpu::scale_alpha(store::theme_palette()[PaletteRole::accent], 0.45F * std::clamp(fade, 0.0F, 1.0F));
-}
-
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height) {
   draw_tri_check_box(list, checked ? 2 : 0, x, y, height);
 }

@@ -48,9 +48,6 @@ NameMarks name_marks(float name_x, float room, float name_width, std::size_t dot
 // within 4 px of it.
 bool archive_chip_contains(float mark_x, float x);
 
-// The accent at 0.45 x fade of its alpha.
-gpu::Color flash_tint(float fade);
-
 // A 14-px box centred in a row of `height` at x.
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height);
 // 0 unchecked, 1 partial, 2 checked.

@@ -48,12 +48,6 @@ StripItemScale strip_item_scale(std::size_t item, float position) {
   return StripItemScale{1.0F - 0.3F * d, 1.0F - 0.55F * d};
 }
 
-StripPoint strip_item_origin(const Rect& strip, bool vertical, std::size_t item, float position, float font_size) {
-  const StripPoint center = strip_item_center(strip, vertical, item, position, font_size);
-  const float half = strip_cell(strip, vertical, font_size).thumb * strip_item_scale(item, position).size / 2.0F;
-  return StripPoint{center.x - half + 3.0F, center.y - half + 3.0F};
-}
-
 StripRange strip_visible_range(const Rect& strip, bool vertical, std::size_t count, float position,
                                float font_size) {
   const StripCell cell = strip_cell(strip, vertical, font_size);

@@ -36,7 +36,6 @@ struct StripItemScale {
   float opacity = 1.0F;
 };
 StripItemScale strip_item_scale(std::size_t item, float position);
-StripPoint strip_item_origin(const Rect& strip, bool vertical, std::size_t item, float position, float font_size);
 
 // The items to draw: [first, last).
 struct StripRange {

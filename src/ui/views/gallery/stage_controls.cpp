@@ -1,8 +1,6 @@
 #include "ui/views/gallery/stage_controls.h"
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/gallery/gallery_split.h"
-#include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_metrics.h"
 
 namespace quorin::ui {
@@ -38,8 +36,6 @@ StageButtons gallery_stage_buttons(const Rect& card) {
                       .lower = Rect{x, lower_y, kStageButtonSide, kStageButtonSide}};
 }
 
-Rect gallery_upper_side_button(const Rect& card) { return gallery_stage_buttons(card).upper; }
-Rect gallery_lower_side_button(const Rect& card) { return gallery_stage_buttons(card).lower; }
 
 std::array<Rect, 4> gallery_side_fan_rects(const Rect& button) {
   std::array<Rect, 4> rects{};
@@ -66,23 +62,6 @@ bool gallery_side_button_hover(const Rect& button, float progress, float x, floa
     if (point_in_rect_slop(r, x, y)) return true;
   }
   return false;
-}
-
-std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std::size_t item,
-                                                             const Rect& area, float bottom, float font_size) {
-  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kStripFullyOut) return std::nullopt;
-  const StripPlacement placement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
-                                 .reveal = tab.gallery_strip_reveal};
-  const GallerySplit split = gallery_split_with(placement, area, bottom, tab.gallery_top_offset,
-                                                gallery_thumbnail_size(tab), font_size);
-  const bool vertical = split.vertical;
-  const StripPoint center = strip_item_center(split.strip, vertical, item, tab.gallery_index, font_size);
-  const StripItemScale falloff = strip_item_scale(item, tab.gallery_index);
-  return StripItemGeometry{.split = split,
-                           .thumb = strip_cell(split.strip, vertical, font_size).thumb,
-                           .center = vertical ? center.y : center.x,
-                           .scale = falloff.size,
-                           .alpha = falloff.opacity};
 }
 
 StageButtons stage_side_buttons(const Rect& stage) {

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/gallery/gallery_split.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
 // The gallery stage's two 22-px side choosers and the sides that fan out
-// of them, and where one thumbnail of the strip sits. Painters, the hover
-// tracker and the press handlers share these, so what is hit is what was
-// painted. Side codes: 0 bottom, 1 top, 2 left, 3 right.
+// of them. Painters, the hover tracker and the press handlers share these,
+// so what is hit is what was painted. Side codes: 0 bottom, 1 top, 2 left,
+// 3 right.
 
 inline constexpr float kStageButtonSide = 22.0F;
 inline constexpr std::uint8_t kNoSide = 255;
@@ -36,8 +32,6 @@ struct StageButtons {
   bool operator==(const StageButtons&) const = default;
 };
 StageButtons gallery_stage_buttons(const Rect& card);
-Rect gallery_upper_side_button(const Rect& card);
-Rect gallery_lower_side_button(const Rect& card);
 // The buttons of a gallery stage: over its card (the stage's content
 // rect), so they stand above the card's toolbar, never on it.
 StageButtons stage_side_buttons(const Rect& stage);
@@ -49,18 +43,5 @@ std::array<Rect, 4> gallery_side_fan_rects(const Rect& button);
 std::uint8_t gallery_side_fan_hit(const Rect& button, float progress, float x, float y);
 // On the button, or on a fan item once the fan has started to open.
 bool gallery_side_button_hover(const Rect& button, float progress, float x, float y);
-
-// One thumbnail of the strip: the split it sits in, its thumbnail size,
-// its centre along the strip and its falloff. None while a floating strip
-// is not yet nearly out.
-struct StripItemGeometry {
-  GallerySplit split;
-  float thumb = 0.0F;
-  float center = 0.0F;
-  float scale = 1.0F;
-  float alpha = 1.0F;
-};
-std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std::size_t item,
-                                                             const Rect& area, float bottom, float font_size);
 
 }  // namespace quorin::ui

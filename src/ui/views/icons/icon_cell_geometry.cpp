@@ -6,11 +6,6 @@
 
 namespace quorin::ui {
 
-std::size_t first_large_icon_level(std::span<const std::uint16_t> levels) {
-  const auto it = std::ranges::find_if(levels, [](std::uint16_t v) { return v > kLargestListLevel; });
-  return static_cast<std::size_t>(it - levels.begin());
-}
-
 std::uint16_t icon_level_at(std::span<const std::uint16_t> levels, std::int64_t step) {
   if (levels.empty()) {
     return 0;

@@ -9,13 +9,9 @@
 
 namespace quorin::ui {
 
-// Icon levels of this size or less show list rows rather than icon cells.
-inline constexpr std::uint16_t kLargestListLevel = 23;
 // The room an arranged cell keeps below its picture for the name.
 inline constexpr float kArrangedLabelAllowance = 32.0F;
 
-// The index of the first level above 23 px; the list's length when none.
-std::size_t first_large_icon_level(std::span<const std::uint16_t> levels);
 // The level at a zoom step, the step kept inside the list (never empty).
 std::uint16_t icon_level_at(std::span<const std::uint16_t> levels, std::int64_t step);
 

@@ -134,12 +134,6 @@ GridPoint GridLayout::item_extent(std::size_t item) const {
   return {};
 }
 
-ItemBottom GridLayout::item_bottom_clipped(std::size_t item) const {
-  const float bottom = item_origin(item).y + item_extent(item).y;
-  const bool in_run = collapse.active && item >= collapse.first && item < collapse.first + collapse.count;
-  return ItemBottom{.bottom = bottom, .clipped = in_run ? std::min(bottom, collapse.top + collapse.shown) : bottom};
-}
-
 float GridLayout::total_height() const {
   if (kind != GridKind::Uniform) return arrangement ? arrangement->height : 0.0F;
   if (groups.empty()) return static_cast<float>(ceil_div(item_count, columns)) * cell_height;

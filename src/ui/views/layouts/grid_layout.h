@@ -24,14 +24,6 @@ struct GridPoint {
   bool operator==(const GridPoint&) const = default;
 };
 
-// An item's bottom, and the same cut at the edge of a group that is
-// opening or closing (display y).
-struct ItemBottom {
-  float bottom = 0.0F;
-  float clipped = 0.0F;
-  bool operator==(const ItemBottom&) const = default;
-};
-
 // The columns of a uniform grid and the width they share.
 struct GridColumns {
   std::size_t columns = 1;
@@ -62,7 +54,6 @@ struct GridLayout {
   float to_display_y(float y) const { return collapse.to_display_y(y); }
   GridPoint item_origin(std::size_t item) const;  // x, display y
   GridPoint item_extent(std::size_t item) const;  // width, height
-  ItemBottom item_bottom_clipped(std::size_t item) const;
   float total_height() const;
   float shown_height() const;
   std::span<const float> group_tops() const;

@@ -76,14 +76,17 @@ std::uint32_t icon_level_class_percent(std::size_t index) {
   return static_cast<std::uint32_t>(std::clamp(percent, 0.0, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
 
+std::size_t first_large_icon_level(std::span<const std::uint16_t> levels) {
+  const auto it = std::ranges::find_if(levels, [](std::uint16_t v) { return v > kLargestListLevel; });
+  return static_cast<std::size_t>(it - levels.begin());
+}
+
 IconCellMetrics icon_cell_metrics_of(std::span<const std::uint16_t> levels, float level, float font_size,
                                      float spacing) {
   const std::size_t last = last_index(levels);
   // A level that is not a number counts as the first.
   const float at = std::isfinite(level) ? std::clamp(level, 0.0F, static_cast<float>(last)) : 0.0F;
-  const auto first_with_icons = static_cast<std::size_t>(
-      std::find_if(levels.begin(), levels.end(), [](std::uint16_t size) { return size > 23; }) - levels.begin());
-  if (levels.empty() || at < static_cast<float>(first_with_icons)) {
+  if (levels.empty() || at < static_cast<float>(first_large_icon_level(levels))) {
     return IconCellMetrics{.cell_width = 210.0F, .cell_height = font_size + 8.0F * spacing, .icon_size = 0.0F,
                            .shows_icon = false};
   }

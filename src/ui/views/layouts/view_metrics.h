@@ -45,6 +45,11 @@ std::size_t nearest_icon_level(std::uint32_t pixels);
 // rounded half away from zero.
 std::uint32_t icon_level_class_percent(std::size_t index);
 
+// Icon levels of this size or less show list rows rather than icon cells.
+inline constexpr std::uint16_t kLargestListLevel = 23;
+// The index of the first level above 23 px; the list's length when none.
+std::size_t first_large_icon_level(std::span<const std::uint16_t> levels);
+
 // One cell of the icons grid at an animated (fractional) level. Levels
 // below the first icon size above 23 px draw list-like rows without icons.
 struct IconCellMetrics {

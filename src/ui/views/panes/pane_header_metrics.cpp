@@ -1,15 +1,12 @@
 #include "ui/views/panes/pane_header_metrics.h"
 
 #include "store/settings/look_settings.h"
-#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 
 PaneHeaderMetrics pane_header_metrics(float strip_height) {
   return PaneHeaderMetrics{strip_height, toolbar_row_height(), text_line_height()};
 }
-
-PaneHeaderMetrics default_pane_header_metrics() { return pane_header_metrics(tab_strip_metrics().height); }
 
 float pane_header_height(const PaneHeaderMetrics& metrics, bool with_text_line) {
   const float base = metrics.tab_strip + metrics.toolbar_row + 4.0F * store::spacing();

@@ -10,8 +10,6 @@ struct PaneHeaderMetrics {
 };
 
 PaneHeaderMetrics pane_header_metrics(float strip_height);
-// With the strip height of the current UI metrics.
-PaneHeaderMetrics default_pane_header_metrics();
 
 // Tab strip + toolbar row + 4 x spacing, plus a text line when asked (the
 // column header row of the details view).

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-#include "fs/locations/location.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::ui {
-
-bool is_special_view_pane(const Pane& pane) {
-  if (pane.tabs.empty()) return false;
-  const fs::Location& location = active_tab(pane).location;
-  return fs::is_preview_location(location) || fs::is_sidebar_section_location(location);
-}
 
 std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneLayout& layout) {
   const auto rect = pane_rect_of(layout, pane.id);

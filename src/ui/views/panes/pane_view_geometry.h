@@ -10,10 +10,6 @@
 
 namespace quorin::ui {
 
-// Whether the pane's active tab shows a preview or a sidebar section
-// rather than a file view; false for a pane without tabs.
-bool is_special_view_pane(const Pane& pane);
-
 // Where a pane's file view lies: the pane's rectangle in the window, its
 // header heights, the band reserved at its bottom, and its body split
 // between the list and the details panel (in pane coordinates).

@@ -29,10 +29,4 @@ FolderPeekState info_panel_peek_state(const Tab& tab) {
   return peek_state_of(tab.peek, tab.peek.info_panel_hovered, tab.peek.target == kInfoPanelPeek);
 }
 
-FanImages hovered_fan_needs_full_images(const Tab& tab, float size) {
-  const std::uint8_t style = peek_style();
-  if (style != kPeekStyleOff && tab.peek.dwell >= kPeekDwellDone) return fan_needs_full_images(style, true, size);
-  return FanImages{.full = false, .device_px = size};
-}
-
 }  // namespace quorin::ui

@@ -27,9 +27,4 @@ FolderPeekState folder_peek_state(const Tab& tab, std::size_t row);
 // The same for the item the info panel shows.
 FolderPeekState info_panel_peek_state(const Tab& tab);
 
-// Whether the tab's peeked folder will want full-size pictures for its
-// fan: once the pointer has rested on it for half a second and the fan is
-// on; else (false, size).
-FanImages hovered_fan_needs_full_images(const Tab& tab, float size);
-
 }  // namespace quorin::ui

@@ -92,7 +92,13 @@ bool apply_text_wrap(preview::TextPreview& text, TextWrap wrap, float column_wid
     text.wrap_width = 0;
   } else {
     if (wraps && std::abs(text.wrap_width - wrap.width) < 0.5F) return false;
-    text.wrap_index = preview::build_wrap_index(text.lines, wrap.width / std::max(column_width, 1.0F));
+    // A new width counts the rows again from the widths the index keeps.
+    const float columns = wrap.width / std::max(column_width, 1.0F);
+    if (wraps) {
+      preview::rewrap_index(*text.wrap_index, columns);
+    } else {
+      text.wrap_index = preview::build_wrap_index(text.lines, columns);
+    }
     text.wrap_width = wrap.width;
   }
   text.line_window.clear();

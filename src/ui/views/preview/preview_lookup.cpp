@@ -84,8 +84,4 @@ std::optional<PreviewTexture> WindowPreviewLookup::image_or_first_page(std::stri
   return page_texture(path, 0);
 }
 
-bool WindowPreviewLookup::needs_icon(std::string_view path, bool is_folder) const {
-  return !is_folder && !thumbnail_or_pdf_thumbnail(path);
-}
-
 }  // namespace quorin::ui

@@ -43,8 +43,6 @@ class PreviewLookup {
   virtual std::optional<std::string_view> failure_text(std::string_view path) const = 0;
   virtual std::optional<PreviewTexture> thumbnail_or_pdf_thumbnail(std::string_view path) const = 0;
   virtual std::optional<PreviewTexture> image_or_first_page(std::string_view path) const = 0;
-  // An item drawn with its icon: never a folder; a file without a thumbnail.
-  virtual bool needs_icon(std::string_view path, bool is_folder) const = 0;
 
  protected:
   PreviewLookup() = default;
@@ -70,7 +68,6 @@ class WindowPreviewLookup final : public PreviewLookup {
   std::optional<std::string_view> failure_text(std::string_view path) const override;
   std::optional<PreviewTexture> thumbnail_or_pdf_thumbnail(std::string_view path) const override;
   std::optional<PreviewTexture> image_or_first_page(std::string_view path) const override;
-  bool needs_icon(std::string_view path, bool is_folder) const override;
 
  private:
   std::optional<PreviewTexture> texture(std::uint64_t key, std::string_view path) const;

@@ -65,7 +65,6 @@ std::string preview_chip_text(const ChipFacts& f) {
   return {};
 }
 
-std::string chip_key(float font_size, std::string_view text) { return fmt::format("{}|{}", font_size, text); }
 
 std::string preview_tab_title(PlaceholderStatus status, std::optional<std::string_view> file_name) {
   const bool shows_file = status == PlaceholderStatus::None || status == PlaceholderStatus::SourceGone ||

@@ -56,9 +56,6 @@ struct ChipFacts {
 };
 std::string preview_chip_text(const ChipFacts& facts);
 
-// The chip's key: the font size and the text separated by "|".
-std::string chip_key(float font_size, std::string_view text);
-
 // The preview tab's title: "◈ " and the shown file's name while a file
 // shows (statuses None, SourceGone and FileGone), else the plain title.
 std::string preview_tab_title(PlaceholderStatus status, std::optional<std::string_view> file_name);

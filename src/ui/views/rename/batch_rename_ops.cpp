@@ -169,18 +169,6 @@ void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts) {
   bar.previews.assign(bar.rows.size(), {});
 }
 
-std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {
-  const auto it = bar.row_of_name.find(std::string(name));
-  if (it == bar.row_of_name.end()) return 2;
-  switch (bar.rows[it->second].result) {
-    case ops::BatchRowResult::rename: return 1;
-    case ops::BatchRowResult::invalid:
-    case ops::BatchRowResult::conflict: return 0;
-    case ops::BatchRowResult::none: break;
-  }
-  return 2;
-}
-
 bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::FontContext& fonts) {
   const auto it = bar.row_of_name.find(std::string(name));
   if (it == bar.row_of_name.end()) return false;

@@ -42,10 +42,6 @@ bool follow_batch_rename_source(BatchRenameSession& bar, const Tab& tab, text::F
 void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts,
                             const ops::BatchRenameProbe& probe = ops::disk_probe());
 
-// For a file view drawing a row's preview: 1 the row renames, 0 it clashes
-// or its name is not allowed, 2 no row of that name or no change.
-std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name);
-
 // The bar when it is open on this pane's shown tab, whose file views then
 // draw its previews; none otherwise.
 const BatchRenameSession* batch_rename_on(const std::optional<BatchRenameSession>& bar, const Pane& pane);

@@ -101,7 +101,7 @@ TEST_F(PaneGeometry, InsetsBadgesAndOrdinals) {
 }
 
 TEST_F(PaneGeometry, HeaderMetricsAndNavigationBand) {
-  const PaneHeaderMetrics m = default_pane_header_metrics();
+  const PaneHeaderMetrics m = pane_header_metrics(tab_strip_metrics().height);
   EXPECT_FLOAT_EQ(m.tab_strip, 30);
   EXPECT_FLOAT_EQ(pane_header_height(m, false), 62);
   EXPECT_FLOAT_EQ(pane_header_height_full(m), 84);
@@ -158,10 +158,6 @@ TEST_F(PaneGeometry, DetailColumnsLayoutEdgesAndDrag) {
   EXPECT_FLOAT_EQ(detail_column_positions(set, widths, nullptr, date, 800, 200, -500).columns[1].x, 212);
   EXPECT_FLOAT_EQ(detail_column_positions(set, widths, nullptr, date, 800, 200, 5000).columns[1].x, 628);
   EXPECT_FLOAT_EQ(detail_column_positions(set, widths, nullptr, date, 300, 200, 5000).columns[1].x, 212);
-
-  EXPECT_FLOAT_EQ(clamp_list_scroll(50, 100, 400, 0, 0), 0);
-  EXPECT_FLOAT_EQ(clamp_list_scroll(500, 1000, 400, 0, 0), 500);
-  EXPECT_FLOAT_EQ(clamp_list_scroll(900, 1000, 400, 0, 0), 604);
 }
 
 }  // namespace

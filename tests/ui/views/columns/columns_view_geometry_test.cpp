@@ -184,13 +184,5 @@ TEST(ColumnsViewGeometry, TheWheelScrollsAColumnOrElseTheColumns) {
   EXPECT_FLOAT_EQ(tab.columns_scroll_x, 380.0F);
 }
 
-TEST(ColumnsViewGeometry, TheEmptyColumnsButtonNeedsRoomBelowTheMessage) {
-  // A 400-px column: picture 96, message text at 270, button top 280.
-  EXPECT_EQ(columns_view_empty_button_rect(Rect{10.0F, 0.0F, 220.0F, 400.0F}, 30.0F),
-            (Rect{84.0F, 280.0F, 72.0F, 26.0F}));
-  EXPECT_EQ(columns_view_empty_button_rect(Rect{0.0F, 0.0F, 220.0F, 400.0F}, 100.0F)->width, 128.0F);
-  EXPECT_EQ(columns_view_empty_button_rect(Rect{0.0F, 0.0F, 220.0F, 120.0F}, 30.0F), std::nullopt);
-}
-
 }  // namespace
 }  // namespace quorin::ui

@@ -7,6 +7,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/views/columns/columns_view_paint.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
@@ -31,8 +32,8 @@ class ColumnsPaint : public ::testing::Test {
   gpu::FrameLayers paint(float width) {
     gpu::FrameLayers frame(1000, 700);
     const Pane& pane = focused_pane_ro(ui);
-    draw_columns_view(view_paint_facts(ui, pane, WindowPreviewLookup(ui.preview)), frame, 0, pane, Rect{0, 0, width, 500}, default_pane_header_metrics(),
-                      14);
+    draw_columns_view(view_paint_facts(ui, pane, WindowPreviewLookup(ui.preview)), frame, 0, pane,
+                      Rect{0, 0, width, 500}, pane_header_metrics(tab_strip_metrics().height), 14);
     return frame;
   }
   std::vector<float> separators(const gpu::FrameLayers& frame) {
@@ -83,7 +84,8 @@ TEST_F(ColumnsPaint, TheGripShowsOnlyOnTheHoveredEdgeAndLightsOnTheGrip) {
     });
   };
   t.columns_active_edge = 1;
-  const float top = pane_header_height(default_pane_header_metrics(), false) + 4.0F * store::spacing();
+  const PaneHeaderMetrics header = pane_header_metrics(tab_strip_metrics().height);
+  const float top = pane_header_height(header, false) + 4.0F * store::spacing();
   const Rect grip = *columns_edge_grip_rect(t, 1000.0F, 500.0F - top);
   ui.pointer_x = 440.0;  // on the edge, above the grip
   ui.pointer_y = top + grip.y - 10.0F;

@@ -22,7 +22,6 @@ TEST(GalleryStrip, ThumbnailsCentreOnTheCurrentItemAndShrinkWithDistance) {
   EXPECT_EQ(strip_item_center(kStrip, false, 3, 3.0F, kStripFont), (StripPoint{400, 524}));
   EXPECT_EQ(strip_item_center(kStrip, false, 5, 3.0F, kStripFont), (StripPoint{548, 524}));
   EXPECT_EQ(strip_item_center(Rect{0, 0, 92, 600}, true, 2, 3.0F, kStripFont), (StripPoint{46, 300 - 104}));
-  EXPECT_EQ(strip_item_origin(kStrip, false, 3, 3.0F, kStripFont), (StripPoint{371, 495}));
   const StripItemScale far = strip_item_scale(9, 3.0F);
   EXPECT_FLOAT_EQ(far.size, 0.7F);
   EXPECT_FLOAT_EQ(far.opacity, 0.45F);

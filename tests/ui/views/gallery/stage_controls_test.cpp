@@ -17,8 +17,6 @@ TEST(StageControls, ButtonsStackAboveTheMediaBarAndStayInsideTheCard) {
   const StageButtons small = gallery_stage_buttons(Rect{10, 50, 200, 100});
   EXPECT_EQ(small.upper, (Rect{174, 50, 22, 22}));
   EXPECT_EQ(small.lower, (Rect{174, 82, 22, 22}));
-  EXPECT_EQ(gallery_upper_side_button(kCard), gallery_stage_buttons(kCard).upper);
-  EXPECT_EQ(gallery_lower_side_button(kCard), gallery_stage_buttons(kCard).lower);
 }
 
 TEST(StageControls, FanRectsRunLeftwardsInSideOrder) {
@@ -52,31 +50,6 @@ TEST(StageControls, HoverAndHitOnButtonAndFan) {
     EXPECT_EQ(gallery_side_button_hover(button, c.progress, c.x, c.y), c.hover);
     EXPECT_EQ(gallery_side_fan_hit(button, c.progress, c.x, c.y), c.side);
   }
-}
-
-TEST(StageControls, StripItemGeometryFollowsTheStripAndHidesAFloatingOneUntilOut) {
-  Tab tab;
-  tab.view_mode = fs::ViewMode::Gallery;
-  tab.gallery_index = 3.0F;
-  const Rect area{0, 0, 800, 600};
-  // A bottom strip of 64-px thumbnails at font 14: 122 px high, pitch 74.
-  const auto current = gallery_strip_item_geometry(tab, 3, area, 0, 14);
-  ASSERT_TRUE(current);
-  EXPECT_EQ(current->split.strip, (Rect{0, 478, 800, 122}));
-  EXPECT_FLOAT_EQ(current->thumb, 64);
-  EXPECT_FLOAT_EQ(current->center, 400);
-  EXPECT_FLOAT_EQ(current->scale, 1);
-  const auto far = gallery_strip_item_geometry(tab, 6, area, 0, 14);
-  ASSERT_TRUE(far);
-  EXPECT_FLOAT_EQ(far->center, 400 + 3 * 74);
-  EXPECT_FLOAT_EQ(far->scale, 0.7F);
-  EXPECT_FLOAT_EQ(far->alpha, 0.45F);
-
-  tab.gallery_strip_sliding = true;
-  tab.gallery_strip_reveal = 0.9F;
-  EXPECT_FALSE(gallery_strip_item_geometry(tab, 3, area, 0, 14));
-  tab.gallery_strip_reveal = 0.95F;
-  EXPECT_TRUE(gallery_strip_item_geometry(tab, 3, area, 0, 14));
 }
 
 }  // namespace

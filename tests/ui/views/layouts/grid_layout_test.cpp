@@ -140,8 +140,6 @@ TEST_F(GridLayoutTest, AnOpeningGroupHidesPartOfItsItems) {
   EXPECT_EQ(g.shown_height(), 364 - 104);
   EXPECT_EQ(g.item_origin(6), (GridPoint{0, 156}));
   EXPECT_EQ(g.group_header_y(1), 130) << "the next header lands on the cut";
-  EXPECT_EQ(g.item_bottom_clipped(5), (ItemBottom{234, 130}));
-  EXPECT_EQ(g.item_bottom_clipped(1), (ItemBottom{130, 130}));
   EXPECT_EQ(g.split_range(0, 9), (SplitRange{0, 4, 6, 9}));
   EXPECT_EQ(g.grid_visible_range(140, 200), (RowRange{6, 9})) << "below the cut, in layout terms past the group";
 }

@@ -79,13 +79,6 @@ TEST(PaneViewGeometry, ThePanesRectangleHeaderAndSplit) {
   EXPECT_EQ(g->split.list.width, 800.0F);
   EXPECT_FALSE(pane_view_geometry(testing::make_pane(5), layout));  // not laid out
   EXPECT_FALSE(pane_view_geometry(Pane{}, layout));                  // no tabs
-
-  EXPECT_FALSE(is_special_view_pane(*ui.pane_root.leaf()));
-  EXPECT_FALSE(is_special_view_pane(Pane{}));
-  active_tab(*ui.pane_root.leaf()) = ui::new_sidebar_section_tab(ui::TabContext{}, 0);
-  EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
-  active_tab(*ui.pane_root.leaf()) = ui::new_preview_tab(ui::TabContext{}, {});
-  EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ class PictureLookup final : public PreviewLookup {
   std::optional<PreviewTexture> image_or_first_page(std::string_view path) const override {
     return preview_image(path);
   }
-  bool needs_icon(std::string_view, bool) const override { return false; }
 
  private:
   static std::optional<PreviewTexture> find(const std::map<std::string, PreviewTexture, std::less<>>& in,

@@ -76,17 +76,5 @@ TEST(FolderPeekState, HoverTakesThePicturesAndOnlyThePeekedItemSpreads) {
   EXPECT_EQ(info_panel_peek_state(tab), closing);
 }
 
-TEST(FolderPeekState, FullPicturesAreWantedAfterHalfASecondUnlessTheFanIsOff) {
-  store::reset_all_settings_for_tests();
-  Tab tab;
-  tab.peek.dwell = 0.4F;
-  EXPECT_FALSE(hovered_fan_needs_full_images(tab, 300.0F).full);
-  tab.peek.dwell = 0.5F;
-  EXPECT_TRUE(hovered_fan_needs_full_images(tab, 300.0F).full);
-  store::folder_peek_style.set(4);
-  EXPECT_EQ(hovered_fan_needs_full_images(tab, 300.0F), (FanImages{false, 300.0F}));
-  store::reset_all_settings_for_tests();
-}
-
 }  // namespace
 }  // namespace quorin::ui

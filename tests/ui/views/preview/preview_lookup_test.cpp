@@ -56,20 +56,15 @@ TEST(PreviewLookup, NoPreviewAndFailureTexts) {
 TEST(PreviewLookup, CombinationsFallBackInOrder) {
   Tables t;
   const std::string pdf = "/d/p.pdf";
-  EXPECT_TRUE(t.lookup.needs_icon(pdf, false));
+  EXPECT_FALSE(t.lookup.thumbnail_or_pdf_thumbnail(pdf));
   t.texture(preview::pdf_thumbnail_key(pdf), pdf, {181, 256});
   t.texture(preview::preview_page_key(pdf, 0, true), pdf, {1240, 1754});
   // A PDF is no media file: its first page and its own thumbnail stand in.
   EXPECT_EQ(t.lookup.image_or_first_page(pdf), (PreviewTexture{preview::preview_page_key(pdf, 0, true), 1240, 1754}));
   EXPECT_EQ(t.lookup.thumbnail_or_pdf_thumbnail(pdf), (PreviewTexture{preview::pdf_thumbnail_key(pdf), 181, 256}));
-  EXPECT_FALSE(t.lookup.needs_icon(pdf, false));
   // A picture's own thumbnail comes first.
   t.texture(preview::thumbnail_key("/d/a.png"), "/d/a.png", {256, 192});
   EXPECT_EQ(t.lookup.thumbnail_or_pdf_thumbnail("/d/a.png")->width, 256U);
-  // Folders never take an icon texture's place, whatever is stored.
-  t.texture(preview::thumbnail_key("/d/sub.png"), "/d/sub.png");
-  EXPECT_FALSE(t.lookup.needs_icon("/d/sub.png", true));
-  EXPECT_FALSE(t.lookup.needs_icon("/d/empty", true));
 }
 
 // Keys are hashes of paths: what was decoded for one name and landed under
@@ -85,7 +80,6 @@ TEST(PreviewLookup, AResultLandedForAnotherPathIsNeverThisPaths) {
   t.state.page_counts[fs::path_hash(pdf)] = preview::PageCount{.path = "/elsewhere/q.pdf", .count = 9};
   EXPECT_FALSE(t.lookup.preview_image(mine));
   EXPECT_FALSE(t.lookup.thumbnail(mine));
-  EXPECT_TRUE(t.lookup.needs_icon(mine, false));
   EXPECT_FALSE(t.lookup.no_preview("/d/ok.png"));
   EXPECT_FALSE(t.lookup.failure_text("/d/ok.png"));
   EXPECT_FALSE(t.lookup.page_texture(pdf, 0));

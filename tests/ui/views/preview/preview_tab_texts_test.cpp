@@ -56,7 +56,6 @@ TEST_F(PreviewTabTexts, KeysChangeWithTheFontSizeAndEveryText) {
   EXPECT_NE(placeholder_key(15, a), placeholder_key(14, a));
   // Moving text between lines is a change.
   EXPECT_NE(placeholder_key(14, PlaceholderTexts{"T", {"onetwo"}}), placeholder_key(14, a));
-  EXPECT_EQ(chip_key(13.5F, "◈ Pinned"), "13.5|◈ Pinned");
 }
 
 ChipFacts chip(Status status, FollowKind follow, std::optional<std::uint64_t> window, bool window_open,

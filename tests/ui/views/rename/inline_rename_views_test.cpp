@@ -236,8 +236,8 @@ TEST_F(RenameInViews, GalleryShowsTheBatchPreviewAndMarksChangedStripItems) {
   ASSERT_TRUE(begin_batch_row_edit(bar, "b.txt", fonts));
   bar.row_editor->field.text = "y.txt";
   commit_batch_row_edit(bar, fonts);
-  ASSERT_EQ(batch_rename_row_state(bar, "a.txt"), 0);
-  ASSERT_EQ(batch_rename_row_state(bar, "b.txt"), 1);
+  ASSERT_EQ(bar.rows[bar.row_of_name.at("a.txt")].result, ops::BatchRowResult::conflict);
+  ASSERT_EQ(bar.rows[bar.row_of_name.at("b.txt")].result, ops::BatchRowResult::rename);
 
   const store::ThemePalette& palette = store::theme_palette();
   const gpu::Color renames = palette[43], clashes = palette[store::PaletteEntry::danger];

@@ -141,12 +141,13 @@ TEST_F(RenameInFolder, BatchBarPreviewsAppliesAndRefusesABadPattern) {
   bar.pattern.text = "^";
   bar.replacement.text = "x-";
   batch_rename_recompute(bar, fonts);
-  EXPECT_EQ(batch_rename_row_state(bar, "a.txt"), 1);
-  EXPECT_EQ(batch_rename_row_state(bar, "nothing.txt"), 2);
+  const auto result_of = [&](const std::string& name) { return bar.rows[bar.row_of_name.at(name)].result; };
+  EXPECT_EQ(result_of("a.txt"), ops::BatchRowResult::rename);
+  EXPECT_FALSE(bar.row_of_name.contains("nothing.txt"));
   ASSERT_TRUE(begin_batch_row_edit(bar, "b.txt", fonts));
   bar.row_editor->field.text = "x-a.txt";
   commit_batch_row_edit(bar, fonts);
-  EXPECT_EQ(batch_rename_row_state(bar, "b.txt"), 0);
+  EXPECT_EQ(result_of("b.txt"), ops::BatchRowResult::conflict);
   EXPECT_EQ(text::layout_text(bar.status), "2 items · 2 conflicts");
   EXPECT_FALSE(apply_batch_rename(ui, ctx, fonts));
 

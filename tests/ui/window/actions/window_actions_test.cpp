@@ -25,6 +25,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {
@@ -59,7 +60,7 @@ class WindowActionsTest : public quorin::testing::UiWindowTest {
   }
   // The focused pane laid out as a `width` x `height` pane.
   CursorMoveGeometry laid_out(float width, float height) {
-    const PaneHeaderMetrics header = default_pane_header_metrics();
+    const PaneHeaderMetrics header = pane_header_metrics(tab_strip_metrics().height);
     return CursorMoveGeometry{.page_rows = 2,
                               .view = PaneViewGeometry{.pane = Rect{0.0F, 0.0F, width, height},
                                                        .header = header,

@@ -137,7 +137,7 @@ TEST_F(BarPressTest, PressingTheActiveTabOnlyArmsItsMoveAndNewTabReplacesTheWelc
   UiState welcome = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   std::swap(ui, welcome);
   ASSERT_TRUE(is_welcome_only(pane().tabs));
-  pane().tab_strip_height = default_pane_header_metrics().tab_strip;
+  pane().tab_strip_height = pane_header_metrics(tab_strip_metrics().height).tab_strip;
   const TabStripLayout empty = layout_tab_strip(tab_strip_tabs(pane()), rect().width, insets.left, insets.right);
   press(empty.new_tab_x + 8.0F, empty.new_tab_y + 11.0F);
   ASSERT_EQ(pane().tabs.size(), 1U) << "the new tab took the welcome tab's place";
