@@ -39,11 +39,6 @@ text::TextField& activity_panel_search_field(ActivityPanel& panel, text::FontCon
   return *panel.search;
 }
 
-std::optional<std::string> activity_panel_search_text(const ActivityPanel& panel) {
-  if (!panel.search) return std::nullopt;
-  return panel.search->text;
-}
-
 bool clear_activity_search(ActivityPanel& panel, bool open) {
   if (!open || !panel.search || panel.search->text.empty()) return false;
   text::clear_text_field(*panel.search);

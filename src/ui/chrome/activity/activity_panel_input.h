@@ -11,8 +11,6 @@ namespace quorin::ui {
 
 // The panel's search field, made (empty, its placeholder shown) on first use.
 text::TextField& activity_panel_search_field(ActivityPanel& panel, text::FontContext& fonts);
-// Its text; none while the field does not exist.
-std::optional<std::string> activity_panel_search_text(const ActivityPanel& panel);
 // Empties the search while the panel is `open` and the field holds text;
 // true when it did.
 bool clear_activity_search(ActivityPanel& panel, bool open);

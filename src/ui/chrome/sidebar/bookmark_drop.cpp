@@ -88,16 +88,6 @@ std::optional<BookmarkDropTarget> bookmark_drop_target(const Sidebar& s, const D
   return std::nullopt;
 }
 
-std::optional<std::pair<SidebarRowKind, std::uint32_t>> collapsed_folder_at(std::span<const SidebarSection> sections,
-                                                                            BookmarkDropZone zone, std::size_t row) {
-  if (zone != BookmarkDropZone::Into) return std::nullopt;
-  const auto section = bookmarks_section_index(sections);
-  if (!section || row >= sections[*section].rows.size()) return std::nullopt;
-  const SidebarRow& r = sections[*section].rows[row];
-  if (r.expander != kRowCollapsed) return std::nullopt;
-  return std::pair{r.row_kind, r.folder_id};
-}
-
 std::optional<SidebarBookmarkSlot> sidebar_bookmark_slot(const Sidebar& s, const DraggedBookmarkItem& item,
                                                          const SidebarMetrics& m, float window_width,
                                                          float window_height, float x, float y) {

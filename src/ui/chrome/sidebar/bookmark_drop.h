@@ -69,9 +69,4 @@ std::optional<SidebarBookmarkSlot> sidebar_bookmark_slot(const Sidebar& s, const
 // a folder-tree child row under an unfolded bookmark names no bookmark.
 std::vector<store::BookmarkTreeRow> shown_bookmark_tree_rows(const Sidebar& s);
 
-// The collapsed folder a drop into row `row` would land in: (row kind,
-// folder id); none for any other zone or row.
-std::optional<std::pair<SidebarRowKind, std::uint32_t>> collapsed_folder_at(std::span<const SidebarSection> sections,
-                                                                            BookmarkDropZone zone, std::size_t row);
-
 }  // namespace quorin::ui

@@ -5,8 +5,7 @@
 
 namespace quorin::ui {
 
-void take_sidebar_search_results(Sidebar& s, text::FontContext& fonts, SidebarSearchDelivery delivery) {
-  SidebarFilter& filter = s.filter;
+void take_sidebar_search_results(SidebarFilter& filter, text::FontContext& fonts, SidebarSearchDelivery delivery) {
   std::vector<fs::SearchHit> ranked = fs::rank_search_hits(std::move(delivery.hits));
   filter.hits.clear();
   filter.hits.reserve(ranked.size());

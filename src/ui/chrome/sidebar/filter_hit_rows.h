@@ -20,6 +20,6 @@ struct SidebarSearchDelivery {
 // tag matches first, path), each path once, at most 500, each with its
 // label and icon; an empty list scrolls back to the top. The searching
 // flag follows whether the search finished.
-void take_sidebar_search_results(Sidebar& s, text::FontContext& fonts, SidebarSearchDelivery delivery);
+void take_sidebar_search_results(SidebarFilter& filter, text::FontContext& fonts, SidebarSearchDelivery delivery);
 
 }  // namespace quorin::ui

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "i18n/text_lookup.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
-#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace quorin::ui {
 
@@ -53,21 +51,6 @@ void sync_panel_tab_scroll(Sidebar& s, const SidebarMetrics& metrics, float wind
     panel.shown_kind = k;
     if (std::abs(scroll - panel.tab_scroll) > 0.01F) panel.tab_scroll = scroll;
   }
-}
-
-bool section_drawn_here(const Sidebar& s, SidebarSectionKind kind, std::optional<SidebarSectionKind> here) {
-  if (here) return kind == *here;
-  return !find_hosted_panel(s, kind).has_value();
-}
-
-std::pair<float, float> panel_area_extent(const Sidebar& s, std::size_t p, float window_width, float window_height) {
-  if (const HostedSidebarPanel* hosted = hosted_panel_at(s, p)) return {hosted->pane.x, hosted->pane.width};
-  const Rect r = sidebar_rect_of(s, window_width, window_height);
-  return {r.x, r.width};
-}
-
-std::string_view section_title_text(SidebarSectionKind kind) {
-  return i18n::tr(sidebar_section_table()[sidebar_section_slot(kind)].title);
 }
 
 }  // namespace quorin::ui

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ui/chrome/sidebar/sidebar.h"
@@ -27,16 +24,5 @@ HostedChange collect_hosted_panels(Sidebar& s, std::vector<SidebarSectionKind> h
 // Keeps each sidebar panel's tab strip scrolled so that the tab of the
 // section it newly shows is in view, and within the strip's overflow.
 void sync_panel_tab_scroll(Sidebar& s, const SidebarMetrics& metrics, float window_width, float window_height);
-
-// Without `here`: no hosted panel shows the kind. With it: the kind is the
-// one drawn at `here`.
-bool section_drawn_here(const Sidebar& s, SidebarSectionKind kind, std::optional<SidebarSectionKind> here);
-
-// The x and width of where panel `p` is drawn: its pane's area for a
-// hosted panel, the sidebar's rectangle for the sidebar's own.
-std::pair<float, float> panel_area_extent(const Sidebar& s, std::size_t p, float window_width, float window_height);
-
-// The section's title in the current language.
-std::string_view section_title_text(SidebarSectionKind kind);
 
 }  // namespace quorin::ui

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "fs/listing/icon_key.h"
 #include "text/shape_text.h"
+#include "ui/chrome/sidebar/filter_hit_rows.h"
 #include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
@@ -66,21 +66,9 @@ bool is_not_blank(std::string_view text) { return text.find_first_not_of(kBlank)
 
 bool take_search_results(SidebarFilter& filter, fs::WindowSearch& search, text::FontContext& fonts) {
   if (!search.take_new_results()) return false;
-  std::vector<fs::SearchHit> ranked = search.ranked_hits();
-  filter.hits.clear();
-  filter.hits.reserve(ranked.size());
-  for (fs::SearchHit& hit : ranked) {
-    SidebarFilterHit shown{.path = std::move(hit.path),
-                           .icon = std::nullopt,
-                           .label = text::shape_ui_text(fonts, hit.name, text::LABEL_WIDTH_LIMIT),
-                           .is_folder = hit.is_folder};
-    shown.icon = fs::file_icon_key(shown.path, hit.is_folder);
-    filter.hits.push_back(std::move(shown));
-  }
-  filter.hit_count = filter.hits.size();
-  if (filter.hits.empty()) filter.hit_scroll = 0;
-  filter.index_answered = search.index_answered();
-  filter.search_running = !search.done();
+  take_sidebar_search_results(
+      filter, fonts,
+      {.hits = search.ranked_hits(), .finished = search.done(), .index_answered = search.index_answered()});
   return true;
 }
 

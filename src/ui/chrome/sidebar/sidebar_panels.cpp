@@ -105,10 +105,6 @@ std::optional<std::size_t> find_hosted_panel(const Sidebar& s, SidebarSectionKin
   return std::nullopt;
 }
 
-const HostedSidebarPanel* hosted_panel_at(const Sidebar& s, std::size_t p) {
-  return p >= s.panels.size() && p - s.panels.size() < s.hosted.size() ? &s.hosted[p - s.panels.size()] : nullptr;
-}
-
 std::optional<std::size_t> tags_section_index(const Sidebar& s) { return section_index_of(s, SidebarSectionKind::Tags); }
 
 std::optional<std::uint32_t> tag_id_of_row(const Sidebar& s, std::size_t row) {

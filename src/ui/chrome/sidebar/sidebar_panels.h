@@ -38,10 +38,8 @@ bool section_is_shown(const Sidebar& s, SidebarSectionKind kind);
 // it, or (hidden here) the panel count plus the hosted count.
 std::size_t panel_of_section(const Sidebar& s, std::size_t i);
 
-// The hosted panel showing the kind (as its index in the hosted list), and
-// the hosted panel a panel index past the sidebar's panels denotes.
+// The hosted panel showing the kind, as its index in the hosted list.
 std::optional<std::size_t> find_hosted_panel(const Sidebar& s, SidebarSectionKind kind);
-const HostedSidebarPanel* hosted_panel_at(const Sidebar& s, std::size_t p);
 
 // The Tags section's index, and the tag id of one of its rows.
 std::optional<std::size_t> tags_section_index(const Sidebar& s);

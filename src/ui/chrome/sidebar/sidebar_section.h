@@ -26,13 +26,11 @@ enum class SidebarSectionKind : std::uint8_t {
 };
 
 // How full a mounted volume is, shown under a Storage row: the used/total,
-// free and percent texts (shaped at the small size), the bytes still
-// available and the used fraction.
+// free and percent texts (shaped at the small size) and the used fraction.
 struct SidebarStorageUsage {
   text::TextLayout used_total;
   text::TextLayout free;
   text::TextLayout percent;
-  std::uint64_t available_bytes = 0;
   float used_fraction = 0;
 };
 

@@ -26,7 +26,6 @@ StorageUsageTexts storage_usage_texts(const fs::VolumeUsage& usage) {
       .used_of_total = fs::format_byte_size(used) + " / " + fs::format_byte_size(total),
       .free = i18n::msg_sidebar_storage_free(fs::format_byte_size(usage.available_bytes)),
       .percent = std::to_string(static_cast<std::uint32_t>(percent)) + "%",
-      .available_bytes = usage.available_bytes,
       .used_fraction = static_cast<float>(fraction),
   };
 }
@@ -43,19 +42,8 @@ SidebarStorageUsage shape_storage_usage(text::FontContext& fonts, const fs::Volu
       .used_total = text::shape_with_font_style(fonts, texts.used_of_total, style),
       .free = text::shape_with_font_style(fonts, texts.free, style),
       .percent = text::shape_with_font_style(fonts, texts.percent, style),
-      .available_bytes = texts.available_bytes,
       .used_fraction = texts.used_fraction,
   };
-}
-
-void relayout_storage_usage(SidebarStorageUsage& block, text::FontContext& fonts, float ui_font_size) {
-  const text::FontStyle style = storage_usage_style(ui_font_size);
-  const std::string used_of_total = block.used_total.text;
-  const std::string percent = block.percent.text;
-  block.free = text::shape_with_font_style(
-      fonts, i18n::msg_sidebar_storage_free(fs::format_byte_size(block.available_bytes)), style);
-  block.used_total = text::shape_with_font_style(fonts, used_of_total, style);
-  block.percent = text::shape_with_font_style(fonts, percent, style);
 }
 
 StorageSources real_storage_sources() {

@@ -23,7 +23,6 @@ struct StorageUsageTexts {
   std::string used_of_total;  // "117.3 GB / 465.6 GB"
   std::string free;           // "348.3 GB free"
   std::string percent;        // "25%"
-  std::uint64_t available_bytes = 0;
   float used_fraction = 0;  // 0 when the total is 0 or available exceeds it
 };
 StorageUsageTexts storage_usage_texts(const fs::VolumeUsage& usage);
@@ -34,9 +33,6 @@ text::FontStyle storage_usage_style(float ui_font_size);
 
 // A Storage row's usage line, shaped.
 SidebarStorageUsage shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size);
-// Shapes the block again after a font, scale or language change: the free
-// text is made anew from the available bytes, the others from their text.
-void relayout_storage_usage(SidebarStorageUsage& block, text::FontContext& fonts, float ui_font_size);
 
 // Where the rows come from; the real ones read the mount table, the
 // hidden-storage list and the usage cache, and start the usage probe.

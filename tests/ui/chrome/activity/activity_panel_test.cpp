@@ -135,7 +135,7 @@ TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
   EXPECT_FALSE(ui.activity.search_focused);
   EXPECT_TRUE(activity_auto_close_press(ui.activity, ui.activity_panel_open, kWindow, 100, 300));
   EXPECT_FALSE(ui.activity_panel_open);
-  EXPECT_EQ(*activity_panel_search_text(ui.activity), "REPORT");  // the search survives closing
+  EXPECT_EQ(ui.activity.search->text, "REPORT");  // the search survives closing
 }
 
 TEST_F(ActivityPanelTest, TypingNarrowsTheListAndAnEntryRecordedMeanwhileIsStillFound) {

@@ -51,12 +51,7 @@ TEST_F(HostedPanels, OneSectionInTwoGroups) {
   const Pane& first = *find_pane(ui.pane_root, wide[0].pane_id);
   EXPECT_FLOAT_EQ(panel.pane.y, wide[0].rect.y + first.tab_strip_height);
   EXPECT_EQ(s().hidden_here, std::vector<SidebarSectionKind>{Tags});
-  EXPECT_FALSE(section_drawn_here(s(), Tags, std::nullopt));
-  EXPECT_TRUE(section_drawn_here(s(), Places, std::nullopt));
-  EXPECT_TRUE(section_drawn_here(s(), Tags, Tags));
   const std::size_t p = s().panels.size();
-  EXPECT_EQ(panel_area_extent(s(), p, 1000, 700), (std::pair{panel.pane.x, panel.pane.width}));
-  EXPECT_EQ(section_title_text(Tags), "Tags");
 
   EXPECT_EQ(collect_window_hosted_panels(ui, wide), HostedChange::none);
   s().hover = SidebarHit{.kind = SidebarHit::Row, .first = p};

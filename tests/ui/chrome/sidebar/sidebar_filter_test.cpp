@@ -68,6 +68,11 @@ TEST_F(SidebarFilterTest, SearchStartsTwoHundredMillisecondsAfterTheLastEdit) {
   for (const SidebarFilterHit& hit : filter().hits) {
     ASSERT_TRUE(hit.label && hit.icon);
     labels.push_back(text::layout_text(*hit.label) + (hit.is_folder ? "/" : ""));
+    // The facts its tooltip tells come along.
+    EXPECT_TRUE(hit.modified) << hit.path;
+    if (!hit.is_folder) {
+      EXPECT_EQ(hit.size, 1u);
+    }
   }
   std::ranges::sort(labels);
   EXPECT_EQ(labels, (std::vector<std::string>{"Reports/", "report.txt"}));

@@ -7,7 +7,6 @@
 
 #include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
-#include "ui/chrome/sidebar/collapse_rows.h"
 #include "ui/window/vim/sidebar_focus_vim.h"
 #include "ui/window/ui_state.h"
 
@@ -103,17 +102,6 @@ TEST_F(SidebarFocusTest, PendingKeysAndTheLastRowOfASection) {
   EXPECT_FALSE(sidebar.state.focus);
   focus_last_section_row(sidebar, 1);
   EXPECT_EQ(sidebar.state.focus, (Entry{Entry::Kind::Row, 7, 4}));
-}
-
-TEST(CollapseRows, AHeaderTakesItsSectionAndANodeItsDeeperRows) {
-  const std::vector<CollapsibleRow> rows{{true, 0}, {false, 0}, {false, 1}, {false, 2}, {false, 1},
-                                         {false, 0}, {true, 0},  {false, 0}};
-  EXPECT_EQ(collapse_rows_range(rows, 0), (CollapsedRowRange{1, 6}));
-  EXPECT_EQ(collapse_rows_range(rows, 1), (CollapsedRowRange{2, 5}));
-  EXPECT_EQ(collapse_rows_range(rows, 2), (CollapsedRowRange{3, 4}));
-  EXPECT_EQ(collapse_rows_range(rows, 6), (CollapsedRowRange{7, 8}));
-  EXPECT_EQ(collapse_rows_range(rows, 7), (CollapsedRowRange{8, 8}));
-  EXPECT_EQ(collapse_rows_range(rows, 9), (CollapsedRowRange{8, 8}));
 }
 
 }  // namespace

@@ -228,13 +228,6 @@ TEST_F(SidebarModelRows, DropTargetBelowTheLastRowWithinHalfARow) {
   EXPECT_EQ(bookmark_drop_target(s, file, m, 1000, 800, x, body.top + 2 + row_h * 0.1F),
             (BookmarkDropTarget{BookmarkDropZone::Before, 0}));
   EXPECT_FALSE(bookmark_drop_target(s, file, m, 1000, 800, 2000, body.top + 10));
-  // Dropping into the folded H lands in a collapsed folder.
-  store::toggle_bookmark_folder(*store::lock_bookmark_store(), 3);
-  rebuild_bookmark_rows(s, fonts);
-  EXPECT_EQ(collapsed_folder_at(s.sections, BookmarkDropZone::Into, 1),
-            (std::pair{SidebarRowKind::BookmarkFolder, std::uint32_t{3}}));
-  EXPECT_FALSE(collapsed_folder_at(s.sections, BookmarkDropZone::Before, 1));
-  EXPECT_FALSE(collapsed_folder_at(s.sections, BookmarkDropZone::Into, 0));
 }
 
 TEST_F(SidebarModelRows, SearchResultsAreRankedDeduplicatedAndCappedAt500) {
@@ -245,14 +238,14 @@ TEST_F(SidebarModelRows, SearchResultsAreRankedDeduplicatedAndCappedAt500) {
   }
   delivery.hits.push_back({.path = "/d/f1599", .name = "f1599", .score = 0});  // seen already with score 2
   s.filter.hit_scroll = 40;
-  take_sidebar_search_results(s, fonts, delivery);
+  take_sidebar_search_results(s.filter, fonts, delivery);
   ASSERT_EQ(s.filter.hit_count, 500U);
   EXPECT_EQ(s.filter.hits.size(), 500U);
   EXPECT_EQ(s.filter.hits[0].path, "/d/f1002");  // best score, then the name
   EXPECT_EQ(s.filter.hits[0].label->text, "f1002");
   EXPECT_TRUE(s.filter.search_running);
   EXPECT_EQ(s.filter.hit_scroll, 40);
-  take_sidebar_search_results(s, fonts, {.hits = {}, .finished = true, .index_answered = false});
+  take_sidebar_search_results(s.filter, fonts, {.hits = {}, .finished = true, .index_answered = false});
   EXPECT_EQ(s.filter.hit_count, 0U);
   EXPECT_EQ(s.filter.hit_scroll, 0);
   EXPECT_FALSE(s.filter.search_running);

@@ -97,8 +97,6 @@ TEST(SidebarPanels, VisibilityAndPlacement) {
   EXPECT_EQ(panel_of_section(s, index_of(s, Places)), s.panels.size());
   EXPECT_EQ(panel_section_range(s, s.panels.size()), (SectionRange{3, 4}));
   EXPECT_EQ(find_hosted_panel(s, Places), 0U);
-  EXPECT_EQ(hosted_panel_at(s, s.panels.size())->kind, Places);
-  EXPECT_EQ(hosted_panel_at(s, 0), nullptr);
 
   s.sections[index_of(s, Tags)].rows = {SidebarRow{.path = "\x01tag:12"}, SidebarRow{.path = "/not/a/tag"}};
   EXPECT_EQ(tag_id_of_row(s, 0), 12U);

@@ -116,19 +116,5 @@ TEST(StorageRows, DevicesFollowTheVolumesUnlessHidden) {
   EXPECT_EQ(rows[2].path, fs::device_location("mtp://Player/", ""));
 }
 
-TEST(StorageRows, RelayoutFollowsTheLanguageAndTheFontSize) {
-  quorin::testing::EnglishTexts english;  // puts the language back afterwards
-  text::FontContext fonts = text::testing::pinned_fonts();
-  SidebarStorageUsage block =
-      shape_storage_usage(fonts, VolumeUsage{.free_bytes = 2048, .total_bytes = 4096, .available_bytes = 2048}, 14);
-  EXPECT_EQ(block.free.text, "2.0 KB free");
-  i18n::set_language(i18n::Language{.kind = i18n::LanguageKind::De});
-  relayout_storage_usage(block, fonts, 20);
-  EXPECT_EQ(block.free.text, "2.0 KB frei");
-  EXPECT_EQ(block.used_total.text, "2.0 KB / 4.0 KB");
-  EXPECT_EQ(block.percent.text, "50%");
-  EXPECT_FLOAT_EQ(block.percent.font_size, 17);
-}
-
 }  // namespace
 }  // namespace quorin::ui

@@ -76,7 +76,7 @@ TEST_F(SidebarPress, ARowPressCommitsTheOpenRenameThenOpensItsFolder) {
 TEST_F(SidebarPress, ASearchResultOpensInTheFocusedPane) {
   const std::string folder = dir.mkdir("found").string();
   const std::string file = dir.write("found/deep/note.txt", "x").string();
-  take_sidebar_search_results(s(), fonts,
+  take_sidebar_search_results(s().filter, fonts,
                               SidebarSearchDelivery{.hits = {fs::SearchHit{.path = folder, .name = "found", .is_folder = true},
                                                              fs::SearchHit{.path = file, .name = "note.txt"}},
                                                     .finished = true});
