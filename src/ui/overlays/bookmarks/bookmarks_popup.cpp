@@ -302,15 +302,4 @@ BookmarksPopupAction bookmarks_popup_press(BookmarksPopup& popup, text::FontCont
   return {};
 }
 
-std::vector<BookmarksPopupDragRow> bookmarks_popup_drag_rows(const BookmarksPopup& popup) {
-  std::vector<BookmarksPopupDragRow> out;
-  if (!popup.search.text.empty()) return out;
-  for (const BookmarksPopupRow& row : popup.rows) {
-    BookmarkItemRef item{.folder_id = row.folder_id,
-                         .path = row.is_folder() ? std::nullopt : std::optional<std::string>(row.path)};
-    out.push_back(BookmarksPopupDragRow{.item = std::move(item), .folder = row.is_folder(), .depth = row.depth});
-  }
-  return out;
-}
-
 }  // namespace quorin::ui

@@ -154,12 +154,4 @@ struct BookmarksPopupAction {
 BookmarksPopupAction bookmarks_popup_press(BookmarksPopup& popup, text::FontContext& fonts, float width, float height,
                                            float x, float y, bool new_tab);
 
-// One entry per row for dragging rows; empty while searching.
-struct BookmarksPopupDragRow {
-  BookmarkItemRef item{};
-  bool folder = false;
-  std::uint8_t depth = 0;
-};
-std::vector<BookmarksPopupDragRow> bookmarks_popup_drag_rows(const BookmarksPopup& popup);
-
 }  // namespace quorin::ui

@@ -132,11 +132,6 @@ std::string user_command_identity(std::string_view id) {
   return identity;
 }
 
-std::string_view menu_item_identity(const MenuItem& item) {
-  if (item.identity) return *item.identity;
-  return item.text;
-}
-
 const MenuItem* menu_item_at_path(std::span<const MenuItem> items, std::span<const std::size_t> path) {
   if (path.empty()) return nullptr;
   std::span<const MenuItem> list = items;
@@ -151,15 +146,6 @@ const MenuItem* menu_item_at_path(std::span<const MenuItem> items, std::span<con
     }
   }
   return found;
-}
-
-MenuCommandContext menu_command_context(const ContextMenu& menu) {
-  MenuCommandContext ctx;
-  if (menu.on_selection) ctx.selection = menu.targets;
-  ctx.folder = menu.folder;
-  ctx.open_path_count = menu.open_paths.size();
-  ctx.blank_area = !menu.on_selection;
-  return ctx;
 }
 
 void set_menu_items(ContextMenu& menu, std::vector<MenuItem> items) {

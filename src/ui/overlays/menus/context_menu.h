@@ -229,19 +229,9 @@ bool item_opens_submenu(const MenuItem& item);
 std::optional<std::string> menu_item_user_command_id(const MenuItem& item);
 // The identity of a user command's or command group's row.
 std::string user_command_identity(std::string_view id);
-// `identity` when present, else the plain text.
-std::string_view menu_item_identity(const MenuItem& item);
 // Follows the path from the root list; none when an index is out of range,
 // a step lands on a separator or a non-final step has no children.
 const MenuItem* menu_item_at_path(std::span<const MenuItem> items, std::span<const std::size_t> path);
-// What a user command chosen from the menu runs with.
-struct MenuCommandContext {
-  std::optional<std::vector<std::string>> selection;  // the targets of a menu opened on selected items
-  std::optional<std::string> folder;
-  std::size_t open_path_count = 0;
-  bool blank_area = false;
-};
-MenuCommandContext menu_command_context(const ContextMenu& menu);
 // Puts items into the menu with the root lists in list order.
 void set_menu_items(ContextMenu& menu, std::vector<MenuItem> items);
 // Empties the items and everything that points into them.

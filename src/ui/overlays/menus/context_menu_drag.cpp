@@ -81,8 +81,6 @@ void set_motion_top(ContextMenu& menu, std::size_t item, float top) {
 
 }  // namespace
 
-std::size_t menu_drag_target(const ContextMenu& menu) { return drop_position(menu); }
-
 bool menu_row_press_allowed(const ContextMenu& menu) {
   return menu.kind != MenuKind::none && menu.search.text.empty() && !menu.loading &&
          (menu.scroll.empty() || menu.scroll.front() == 0);

@@ -27,9 +27,6 @@ void begin_menu_row_press(ContextMenu& menu, std::size_t item, float x, float y)
 // whether something is to be drawn again.
 bool menu_row_press_moved(ContextMenu& menu, const MenuViewport& view, float x, float y, bool& changed);
 
-// Where the dragged row would land now, as a position among the selectable
-// rows of `order`.
-std::size_t menu_drag_target(const ContextMenu& menu);
 // The release of a drag: the rows take the new order, which is saved for
 // the menu's kind, and the dragged item becomes the highlight.
 void finish_menu_row_drag(ContextMenu& menu);

@@ -41,23 +41,6 @@ std::string_view menu_customization_key(const MenuItem& item) {
   return item.text;
 }
 
-bool apply_menu_order(ContextMenu& menu, MenuKind kind) {
-  std::vector<std::size_t> slots;
-  for (std::size_t k = 0; k < menu.order.size(); ++k) {
-    if (menu.order[k] < menu.items.size() && !menu.items[menu.order[k]].is_separator()) slots.push_back(k);
-  }
-  std::vector<std::size_t> held;
-  for (std::size_t k : slots) held.push_back(menu.order[k]);
-  const std::vector<std::size_t> perm =
-      store::menu_order_permutation(store::customized_menu(kind), customization_keys(menu.items, held));
-  bool changed = false;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    changed |= menu.order[slots[i]] != held[perm[i]];
-    menu.order[slots[i]] = held[perm[i]];
-  }
-  return changed;
-}
-
 void remember_menu_entries(const std::vector<MenuItem>& items, MenuKind kind) {
   if (kind != MenuKind::files && kind != MenuKind::background) return;
   std::vector<std::string> identities;

@@ -19,10 +19,6 @@ namespace quorin::ui {
 // explicit identity, else its action id, else its plain text.
 std::string_view menu_customization_key(const MenuItem& item);
 
-// Reorders the menu's non-separator positions of `order` by the kind's
-// saved order; whether `order` changed.
-bool apply_menu_order(ContextMenu& menu, MenuKind kind);
-
 // Remembers the entries of a menu just built (before its customisation):
 // their identities join the kind's saved order, so the settings page lists
 // them, and their labels are kept for the page to show. A change of the

@@ -36,11 +36,6 @@ std::optional<ShellMenuReply> ShellMenuLink::try_take_reply() const {
   return replies_->try_recv();
 }
 
-std::optional<ShellMenuReply> ShellMenuLink::wait_for_reply() const {
-  if (!replies_) return std::nullopt;
-  return replies_->recv();
-}
-
 std::pair<ShellMenuLink, ShellMenuWorkerEnd> make_shell_menu_channels() {
   auto requests = base::make_channel<ShellMenuRequest>();
   auto replies = base::make_channel<ShellMenuReply>();

@@ -94,8 +94,6 @@ class ShellMenuLink {
   void command(std::string name) const;
   // A reply waiting now, if any; never blocks.
   std::optional<ShellMenuReply> try_take_reply() const;
-  // Waits for the reply; none once the worker ended without one.
-  std::optional<ShellMenuReply> wait_for_reply() const;
 
  private:
   void close() const;

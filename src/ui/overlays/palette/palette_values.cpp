@@ -171,12 +171,6 @@ std::string frame_rate_display_text(std::uint32_t display_hz) {
 
 std::string cache_size_text(std::uint32_t megabytes) { return fmt::format("{} MB", megabytes); }
 
-std::string tab_width_value_text(bool full_name) {
-  return std::string(i18n::tr(full_name ? T::tab_width_full : T::tab_width_shrink));
-}
-
-std::string toast_duration_text(std::uint32_t position) { return choice_value_text(18, position, ChoiceContext{}); }
-
 std::string icon_size_level_label(std::uint8_t size_class, std::uint32_t percent_of_base) {
   T name = T::view_mode_icons;
   if (size_class == 1) name = T::view_mode_icons_medium;
@@ -314,13 +308,6 @@ void refresh_scheme_labels(PaletteState& state, text::FontContext& fonts) {
 
 void language_option_labels(PaletteState& state, text::FontContext& fonts) {
   state.language_labels = shape_palette_values(fonts, choice_option_labels(0, ChoiceContext{}));
-}
-
-MinWidthLabel label_with_min_width(text::FontContext& fonts, std::string_view text) {
-  MinWidthLabel out;
-  out.layout = text::shape_ui_text(fonts, text, 256);
-  out.width = std::max(text::text_width(out.layout) + 14, 22.0F);
-  return out;
 }
 
 void shape_frame_rate_options(PaletteState& state, text::FontContext& fonts) {

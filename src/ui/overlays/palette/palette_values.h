@@ -65,8 +65,6 @@ std::string chroma_text(std::uint32_t percent);
 std::string frame_rate_custom_text(std::uint32_t fps);
 std::string frame_rate_display_text(std::uint32_t display_hz);
 std::string cache_size_text(std::uint32_t megabytes);
-std::string tab_width_value_text(bool full_name);
-std::string toast_duration_text(std::uint32_t position);
 std::string icon_size_level_label(std::uint8_t size_class, std::uint32_t percent_of_base);
 
 // The custom frame rate under a pointer: 10 at the track's left end, 360 at
@@ -115,14 +113,6 @@ bool spotlight_status_label(PaletteState& state, text::FontContext& fonts);
 
 // The Language pop-up's labels, one per language.
 void language_option_labels(PaletteState& state, text::FontContext& fonts);
-
-// A label at the UI font, at most 256 px wide, with a stored width of at
-// least its text's width + 14 and at least 22 px.
-struct MinWidthLabel {
-  text::TextLayout layout;
-  float width = 0;
-};
-MinWidthLabel label_with_min_width(text::FontContext& fonts, std::string_view text);
 
 // Shapes every value text and option list of the settings rows.
 void shape_palette_values(PaletteState& state, text::FontContext& fonts);

@@ -43,10 +43,6 @@ std::optional<std::string> folder_picker_choice(const Pane& pane, FolderPickerPu
   return std::nullopt;
 }
 
-bool folder_picker_can_confirm(const Pane& pane, FolderPickerPurpose purpose) {
-  return folder_picker_choice(pane, purpose).has_value();
-}
-
 void folder_picker_fold_animation(FoldAnimation& animation, const FoldGroup& group, bool opening) {
   const float target = opening ? 1.0F : 0.0F;
   if (animation.group != group) {

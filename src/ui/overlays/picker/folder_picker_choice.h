@@ -15,9 +15,6 @@ namespace quorin::ui {
 // else the tab's folder (for a plug-in package nothing).
 std::optional<std::string> folder_picker_choice(const Pane& pane, FolderPickerPurpose purpose);
 
-// Whether the picker has a choice to confirm.
-bool folder_picker_can_confirm(const Pane& pane, FolderPickerPurpose purpose);
-
 // A group of the picker's rows that folds: a section (with its kind), a
 // bookmark folder (with its id), or none.
 struct FoldGroup {

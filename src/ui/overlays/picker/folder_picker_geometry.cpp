@@ -71,8 +71,4 @@ FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width
   return {.kind = K::Inside};
 }
 
-bool folder_picker_view_hit(const FolderPicker& picker, float window_width, float window_height, float x, float y) {
-  return holds_point(folder_picker_layout(picker, window_width, window_height).view, x, y);
-}
-
 }  // namespace quorin::ui

@@ -34,6 +34,5 @@ void clamp_rail_scroll(FolderPicker& picker, std::size_t visible_rows);
 
 FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width, float window_height, float x,
                                   float y);
-bool folder_picker_view_hit(const FolderPicker& picker, float window_width, float window_height, float x, float y);
 
 }  // namespace quorin::ui

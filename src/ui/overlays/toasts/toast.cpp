@@ -47,8 +47,6 @@ void upsert_sticky_toast(ToastList& list, std::string message) {
   list.toasts.push_back(std::move(toast));
 }
 
-void clear_sticky_toasts(ToastList& list) { std::erase_if(list.toasts, [](const Toast& t) { return t.sticky; }); }
-
 void remove_toast(ToastList& list, std::size_t index) {
   if (index < list.toasts.size()) list.toasts.erase(list.toasts.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -72,10 +70,6 @@ bool withdraw_toast_buttons(ToastList& list, const std::function<bool(const Toas
 
 std::size_t first_visible_toast(const ToastList& list) {
   return list.toasts.size() > kVisibleToasts ? list.toasts.size() - kVisibleToasts : 0;
-}
-
-std::span<const Toast> visible_toasts(const ToastList& list) {
-  return std::span<const Toast>(list.toasts).subspan(first_visible_toast(list));
 }
 
 void tick_toasts(ToastList& list, const base::Clock& clock, bool pointer_over_toast) {

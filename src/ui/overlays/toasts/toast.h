@@ -86,7 +86,6 @@ void push_toast(ToastList& list, ToastKind kind, std::string message, std::optio
 // Shows or updates the one sticky progress toast: an existing one gets the
 // message, kind Neutral and another hour from now; else a new one is added.
 void upsert_sticky_toast(ToastList& list, std::string message);
-void clear_sticky_toasts(ToastList& list);
 // Nothing happens for an index past the end.
 void remove_toast(ToastList& list, std::size_t index);
 // Takes away every button for which `stale` holds (an undo whose state is
@@ -95,7 +94,6 @@ bool withdraw_toast_buttons(ToastList& list, const std::function<bool(const Toas
 
 // Index of the oldest toast shown; the shown ones run from here to the end.
 std::size_t first_visible_toast(const ToastList& list);
-std::span<const Toast> visible_toasts(const ToastList& list);
 
 // One frame's ageing: every toast ages by the time since its last tick,
 // unless the pointer is over a shown toast (then all of them hold still);

@@ -82,7 +82,6 @@ TEST_F(BookmarksPopupTest, ListsTheTreeOrTheMatchingBookmarksFlat) {
   // The path matches when the name does not.
   search("srv/pl");
   EXPECT_EQ(names(), std::vector<std::string>{"Plans"});
-  EXPECT_TRUE(bookmarks_popup_drag_rows(popup).empty());
 }
 
 TEST_F(BookmarksPopupTest, ClampsTheScrollWhenBookmarksGoElsewhere) {

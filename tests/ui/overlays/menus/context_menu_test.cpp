@@ -104,13 +104,11 @@ TEST_F(MenuModel, OnlyNonEmptyChildListsOpenSubmenus) {
   EXPECT_TRUE(submenu_of(items[3]).empty());
 }
 
-TEST_F(MenuModel, IdentitiesAndUserCommandIds) {
+TEST_F(MenuModel, UserCommandIds) {
   MenuItem plain = new_plain_item(fonts, "Compress");
-  EXPECT_EQ(menu_item_identity(plain), "Compress");
   EXPECT_FALSE(menu_item_user_command_id(plain).has_value());
 
   plain.identity = std::string("\x01uc:resize");
-  EXPECT_EQ(menu_item_identity(plain), "\x01uc:resize");
   EXPECT_EQ(menu_item_user_command_id(plain), "resize");
 
   plain.identity = "uc:resize";  // without the leading byte it is no user command
@@ -123,25 +121,6 @@ TEST_F(MenuModel, OpenWithTitlesOfEveryShippedLanguage) {
   }
   EXPECT_FALSE(is_open_with_label("Open"));
   EXPECT_FALSE(is_open_with_label("open with"));
-}
-
-TEST_F(MenuModel, UserCommandsSeeTheSelectionOnlyFromASelectionMenu) {
-  ContextMenu menu;
-  menu.targets = {"/d/a", "/d/b"};
-  menu.open_paths = {"/d/b"};
-  menu.folder = "/d";
-  menu.on_selection = true;
-  MenuCommandContext ctx = menu_command_context(menu);
-  EXPECT_EQ(ctx.selection, (std::vector<std::string>{"/d/a", "/d/b"}));
-  EXPECT_EQ(ctx.folder, "/d");
-  EXPECT_EQ(ctx.open_path_count, 1u);
-  EXPECT_FALSE(ctx.blank_area);
-
-  menu.on_selection = false;
-  menu.targets = {"/d"};
-  ctx = menu_command_context(menu);
-  EXPECT_FALSE(ctx.selection.has_value());
-  EXPECT_TRUE(ctx.blank_area);
 }
 
 TEST_F(MenuModel, SettingAndClearingItemsResetsNavigation) {

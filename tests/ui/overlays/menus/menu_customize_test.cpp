@@ -87,21 +87,6 @@ TEST_F(MenuCustomize, AKeyGoesToTheFirstItemThatWantsItOnly) {
   EXPECT_EQ(off[0].accel, kNoAccel);
 }
 
-TEST_F(MenuCustomize, ApplyingTheOrderToAMenuMovesOnlyItsSelectableSlots) {
-  save(MenuKind::files, [](store::CustomizedMenu& m) {
-    m.order = {"b", "a"};
-    return true;
-  });
-  ContextMenu menu;
-  std::vector<MenuItem> items;
-  for (const char* name : {"a", "x", "b", "c"}) items.push_back(new_plain_item(fonts, name));
-  items.insert(items.begin() + 1, menu_separator());
-  set_menu_items(menu, std::move(items));
-  EXPECT_TRUE(apply_menu_order(menu, MenuKind::files));
-  EXPECT_EQ(menu.order, (std::vector<std::size_t>{3, 1, 2, 0, 4}));  // b - x a c
-  EXPECT_FALSE(apply_menu_order(menu, MenuKind::files));
-}
-
 TEST_F(MenuCustomize, TheSearchKeyAndItsHint) {
   EXPECT_EQ(i18n::msg_ctxmenu_search_hint("/"), "Press / to search");
   ContextMenu menu;

@@ -165,7 +165,6 @@ TEST_F(MenuDrag, DroppingARowReordersTheMenuAndSavesTheOrder) {
   menu_pointer_pressed(menu, view, x(), row_y(0));
   menu_pointer_moved(menu, view, x(), row_y(0) + 10);
   menu_pointer_moved(menu, view, x(), row_y(52));
-  EXPECT_EQ(menu_drag_target(menu), 2U);
   EXPECT_TRUE(menu.row_motion);
   const std::optional<MenuAction> released = menu_pointer_released(menu, view, x(), row_y(52));
   ASSERT_TRUE(released);

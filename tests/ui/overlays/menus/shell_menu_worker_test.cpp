@@ -10,6 +10,7 @@
 
 #include "i18n/language.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "fs/locations/location.h"
 #include "ui/overlays/menus/shell_menu_actions.h"
 #include "ui/overlays/menus/shell_menu_probe.h"
@@ -71,6 +72,16 @@ struct Recorder {
   }
 };
 
+// The worker's reply once it came; none when none came within ten seconds.
+std::optional<ShellMenuReply> reply_within(const ShellMenuLink& link) {
+  std::optional<ShellMenuReply> reply;
+  quorin::testing::within(std::chrono::seconds(10), [&] {
+    reply = link.try_take_reply();
+    return reply.has_value();
+  });
+  return reply;
+}
+
 class ShellMenuWorker : public ::testing::Test {
  protected:
   void SetUp() override { i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0}); }
@@ -85,7 +96,7 @@ class ShellMenuWorker : public ::testing::Test {
     std::thread worker([&, end = std::move(end)]() mutable {
       ctxmenu_macos_main(target, std::move(end), [&] { ++wakes; }, services);
     });
-    std::optional<ShellMenuReply> reply = link.wait_for_reply();
+    std::optional<ShellMenuReply> reply = reply_within(link);
     for (const ShellMenuRequest& r : requests) {
       if (const auto* a = std::get_if<ShellActivate>(&r)) link.activate(a->index);
       if (const auto* c = std::get_if<ShellCommand>(&r)) link.command(c->name);
@@ -249,7 +260,7 @@ TEST_F(ShellMenuWorker, AMenuGoneBeforeTheReplyStillWakesAndEnds) {
 TEST_F(ShellMenuWorker, SpawnedWorkerRepliesOnce) {
   std::optional<ShellMenuLink> link = spawn_ctxmenu_macos(ShellFolder{"/"}, [] {}, services);
   ASSERT_TRUE(link.has_value());
-  const std::optional<ShellMenuReply> reply = link->wait_for_reply();
+  const std::optional<ShellMenuReply> reply = reply_within(*link);
   ASSERT_TRUE(reply.has_value());
   EXPECT_EQ(reply->items.size(), 6u);
   EXPECT_FALSE(link->try_take_reply().has_value());

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/overlays/palette/update/available_version.h"
+#include "ui/overlays/palette/update/update_slots.h"
 #include "ui/overlays/palette/palette_geometry_rows.h"
 
 namespace quorin::ui {
@@ -169,13 +169,13 @@ TEST_F(PaletteGeometry, UpdateNoticeTakesAFooterLineWhileANewerVersionIsKnown) {
   show(entries);
   const Rect p = palette_rect(state, 1000, 400);
   EXPECT_FALSE(update_link_rect(state, 1000, 400, p.x, p.y));
-  set_available_version("9.9.9");
+  set_update_check_record(UpdateRecord{.version = "9.9.9", .url = {}, .sha256 = {}});
   EXPECT_FLOAT_EQ(rail_footer_height(), 72);  // L + 14 + F, plus L
   EXPECT_EQ(rail_rows_fit(state, 1000, 400), 3U);
   const float baseline = p.y + p.height - 14 - 44;
   EXPECT_EQ(update_link_rect(state, 1000, 400, p.x, p.y), (Rect{p.x + 8, baseline - 0.64F * 22, 132, 22}));
   EXPECT_FALSE(update_link_rect(state, 1000, 150, p.x, p.y));  // the footer does not fit
-  set_available_version(std::nullopt);
+  set_update_check_record(std::nullopt);
 }
 
 TEST_F(PaletteGeometry, SwitchAndLabelRoomInASettingsRow) {

@@ -42,8 +42,6 @@ TEST_F(PaletteValues, NumbersAndSizesReadAsTheirUnits) {
   EXPECT_EQ(frame_rate_custom_text(90), "90 FPS");
   EXPECT_EQ(cache_size_text(160), "160 MB");
   EXPECT_EQ(chroma_text(70), "70%");
-  EXPECT_EQ(toast_duration_text(7), "Standard");
-  EXPECT_EQ(tab_width_value_text(true), "Full Name");
   EXPECT_EQ(adapter_text({"Card", gpu::DeviceType::DiscreteGpu}), "Card  ·  dGPU");
   EXPECT_EQ(adapter_text({"Card", gpu::DeviceType::Other}), "Card");
   EXPECT_EQ(spotlight_status_text(2, false), "Index is empty");
@@ -116,12 +114,6 @@ TEST_F(PaletteValues, IconSizeSliderNeverDividesByZero) {
   EXPECT_EQ(icon_size_at(999, 100, 200), n);
   palette().icon_size_drag = 250;  // beyond the table
   EXPECT_EQ(icon_size_slider_value(palette()), n);
-}
-
-TEST_F(PaletteValues, LabelsKeepAMinimumWidth) {
-  EXPECT_FLOAT_EQ(label_with_min_width(fonts, "").width, 22.0F);
-  const MinWidthLabel wide = label_with_min_width(fonts, "Ctrl+Shift+Alt+F12");
-  EXPECT_FLOAT_EQ(wide.width, text::text_width(wide.layout) + 14);
 }
 
 TEST_F(PaletteValues, ChangedSettingsAreShapedAgainOnTheNextFrame) {

@@ -28,14 +28,13 @@ TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages)
   using enum FolderPickerPurpose;
 
   EXPECT_EQ(folder_picker_choice(pane, extract), a);
-  EXPECT_FALSE(folder_picker_can_confirm(pane, plugin_zip));
+  EXPECT_FALSE(folder_picker_choice(pane, plugin_zip));
   tab.cursor = a + "/sub";
   EXPECT_EQ(folder_picker_choice(pane, extract), a + "/sub");
   tab.cursor = a + "/notes.txt";
   EXPECT_EQ(folder_picker_choice(pane, extract), a);
   tab.cursor = a + "/Pack.ZIP";
   EXPECT_EQ(folder_picker_choice(pane, plugin_zip), a + "/Pack.ZIP");
-  EXPECT_TRUE(folder_picker_can_confirm(pane, plugin_zip));
 
   // A volume of This PC is chosen by its mount point, though it is never
   // measured like an ordinary folder.

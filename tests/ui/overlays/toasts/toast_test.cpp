@@ -102,14 +102,15 @@ TEST_F(Toasts, AgeWithTheClockAndExpireAfterTheFadeOut) {
 }
 
 TEST_F(Toasts, OnlyTheFourNewestAreShownAndTheOthersStillExpire) {
+  const auto shown = [&] { return std::span<const Toast>(list.toasts).subspan(first_visible_toast(list)); };
   for (int i = 1; i <= 6; ++i) push_toast(list, i <= 2 ? ToastKind::Neutral : ToastKind::Error, std::to_string(i));
   EXPECT_EQ(first_visible_toast(list), 2u);
-  EXPECT_EQ(messages(visible_toasts(list)), (std::vector<std::string>{"3", "4", "5", "6"}));
+  EXPECT_EQ(messages(shown()), (std::vector<std::string>{"3", "4", "5", "6"}));
 
   tick_toasts(list, clock, false);
   clock.advance(3s);
   tick_toasts(list, clock, false);
-  EXPECT_EQ(messages(visible_toasts(list)), (std::vector<std::string>{"3", "4", "5", "6"}));
+  EXPECT_EQ(messages(shown()), (std::vector<std::string>{"3", "4", "5", "6"}));
   EXPECT_EQ(list.toasts.size(), 4u);
 }
 
@@ -130,10 +131,8 @@ TEST_F(Toasts, TheStickyToastIsUpdatedInPlace) {
   push_toast(list, ToastKind::Neutral, "keep");
   remove_toast(list, 5);
   EXPECT_EQ(list.toasts.size(), 2u);
-  clear_sticky_toasts(list);
-  EXPECT_EQ(messages(list.toasts), std::vector<std::string>{"keep"});
   remove_toast(list, 0);
-  EXPECT_TRUE(list.toasts.empty());
+  EXPECT_EQ(messages(list.toasts), std::vector<std::string>{"keep"});
 }
 
 }  // namespace

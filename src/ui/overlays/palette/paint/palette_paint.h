@@ -23,8 +23,6 @@
 
 namespace quorin::ui {
 
-struct MinWidthLabel;
-
 // The text sizes the overlay paints with, from the UI font size and the
 // spacing factor.
 struct PaletteMetrics {
@@ -73,7 +71,6 @@ struct PalettePainter {
   void draw_pill_field(const Rect& rect) const;
   void draw_magnifier(gpu::Color ring, gpu::Color hole, float cx, float cy) const;
   void draw_option_pill(const Rect& rect, const text::TextLayout& label, bool chosen, bool hovered) const;
-  void draw_chip(const MinWidthLabel& chip, bool chosen, float x, float y) const;
   void draw_chip(const text::TextLayout& label, float width, bool chosen, float x, float y) const;
   // A key row's block naming the other table's binding, its right edge at
   // `right`.

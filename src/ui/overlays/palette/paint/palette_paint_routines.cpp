@@ -167,10 +167,6 @@ void PalettePainter::draw_option_pill(const Rect& rect, const text::TextLayout& 
   text(label, chosen ? colors.chip_selected_text : colors.text_muted, rect.x + 11, rect.y + 0.7F * rect.height);
 }
 
-void PalettePainter::draw_chip(const MinWidthLabel& chip, bool chosen, float x, float y) const {
-  draw_chip(chip.layout, chip.width, chosen, x, y);
-}
-
 void PalettePainter::draw_chip(const text::TextLayout& label, float width, bool chosen, float x, float y) const {
   const Rect r{x, y, width, 20};
   if (chosen) {

@@ -18,12 +18,6 @@ constexpr float kInputExtra = 38;
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state) { return page_input(state); }
 
-float subpage_header_extra(const PaletteState& state) { return subpage_input(state) ? kInputExtra : 0.0F; }
-
-float subpage_content_top(const PaletteState& state, float panel_y) {
-  return panel_y + kHeader + 8 + subpage_header_extra(state);
-}
-
 float input_page_content_top(float panel_y) { return panel_y + kHeader + 8 + kInputExtra; }
 
 std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel) {

@@ -14,10 +14,6 @@ struct PalettePainter;
 
 std::optional<SubpageInput> subpage_input(const PaletteState& state);
 
-// 38 px while the open page shows its input, else 0.
-float subpage_header_extra(const PaletteState& state);
-// Where every page's rows start.
-float subpage_content_top(const PaletteState& state, float panel_y);
 // Where the rows of a page that always shows its input start.
 float input_page_content_top(float panel_y);
 // The input's box; none on a page without one.

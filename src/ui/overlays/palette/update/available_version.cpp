@@ -12,15 +12,4 @@ std::optional<std::string> available_version() {
   return std::move(record->version);
 }
 
-void set_available_version(std::optional<std::string> version) {
-  if (!version) {
-    set_update_check_record(std::nullopt);
-    return;
-  }
-  std::optional<UpdateRecord> record = process_update_slots().check_record();
-  if (!record) record.emplace();
-  record->version = std::move(*version);
-  set_update_check_record(std::move(record));
-}
-
 }  // namespace quorin::ui

@@ -8,6 +8,5 @@ namespace quorin::ui {
 // The newer version the update check found, shared by every window: the
 // rail shows its notice while one is known. Safe from any thread.
 std::optional<std::string> available_version();
-void set_available_version(std::optional<std::string> version);
 
 }  // namespace quorin::ui

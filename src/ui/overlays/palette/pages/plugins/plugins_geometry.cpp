@@ -51,10 +51,6 @@ std::size_t plugins_visible_rows(const PreviewPluginsPage& page, const Rect& pan
   return subpage_rows_within(page.list, plugins_room(panel));
 }
 
-std::optional<Rect> plugin_row_on_screen(const PreviewPluginsPage& page, std::size_t row, const Rect& panel) {
-  return subpage_row_on_screen(page.list, row, plugins_room(panel), panel);
-}
-
 Rect plugin_state_button_rect(const PreviewPluginsPage& page, const Rect& row) {
   return subpage_row_button(row, page.button_width);
 }

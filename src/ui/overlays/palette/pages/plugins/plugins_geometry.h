@@ -19,8 +19,6 @@ Rect plugins_rescan_rect(const PreviewPluginsPage& page, const Rect& panel);
 Rect plugins_install_rect(const PreviewPluginsPage& page, const Rect& panel);
 // How many rows, from the first visible one, fit the panel whole.
 std::size_t plugins_visible_rows(const PreviewPluginsPage& page, const Rect& panel);
-// The rectangle of a list row while it is on screen.
-std::optional<Rect> plugin_row_on_screen(const PreviewPluginsPage& page, std::size_t row, const Rect& panel);
 // An installed row's state button and a catalogue row's action button.
 Rect plugin_state_button_rect(const PreviewPluginsPage& page, const Rect& row);
 // The open action menu under its row's state button while that row shows.

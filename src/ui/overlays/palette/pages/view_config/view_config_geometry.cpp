@@ -49,10 +49,6 @@ std::size_t view_config_visible_rows(const ViewConfigPage& page, const Rect& pan
   return even_rows_fit({panel, ViewConfigPage::kRowHeight}, page.rows.size());
 }
 
-Rect view_config_row_rect(std::size_t n, const Rect& panel) {
-  return even_row_rect({panel, ViewConfigPage::kRowHeight}, n);
-}
-
 std::array<Rect, 4> view_config_chip_rects(const ViewConfigPage& page, const Rect& row) {
   const std::vector<Rect> chips = right_aligned_chips(page.chips, row);
   return {chips[0], chips[1], chips[2], chips[3]};

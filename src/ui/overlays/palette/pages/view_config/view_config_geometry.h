@@ -17,7 +17,6 @@ Rect view_config_reset_rect(const ViewConfigPage& page, const Rect& panel);
 // min(row count, the rows that fit below the header); none on a panel too
 // low for one.
 std::size_t view_config_visible_rows(const ViewConfigPage& page, const Rect& panel);
-Rect view_config_row_rect(std::size_t n, const Rect& panel);
 // The four ownership chips laid right to left in the row, the last ending
 // 10 px inside it, 6 px apart.
 std::array<Rect, 4> view_config_chip_rects(const ViewConfigPage& page, const Rect& row);

@@ -104,13 +104,6 @@ std::size_t visibility_scope_item_at(const Rect& dropdown, float py) {
   return static_cast<std::size_t>(std::clamp(item, 0.0F, 3.0F));
 }
 
-std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::size_t row, const Rect& panel) {
-  if (row < page.list.first_visible) return std::nullopt;
-  const std::size_t n = row - page.list.first_visible;
-  if (n >= visibility_visible_rows(page, panel)) return std::nullopt;
-  return subpage_row_rect(page.list, n, panel);
-}
-
 }  // namespace quorin::ui
 
 namespace quorin::ui::pages {

@@ -37,7 +37,5 @@ VisibilityRuleParts visibility_rule_parts(const VisibilityPage& page, const Rect
 // The scope drop-down under a rule row, and the item a point in it names.
 Rect visibility_scope_dropdown(const Rect& row);
 std::size_t visibility_scope_item_at(const Rect& dropdown, float py);
-// The rectangle of a list row when it is on screen.
-std::optional<Rect> visibility_row_on_screen(const VisibilityPage& page, std::size_t row, const Rect& panel);
 
 }  // namespace quorin::ui

@@ -14,6 +14,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/overlays/palette/pages/plugins/plugins_geometry.h"
 
 namespace quorin::ui {
@@ -180,8 +181,13 @@ TEST_F(PluginsPageTest, PointerFindsButtonsAndTheOpenMenu) {
   const Rect panel = palette_rect(state, kWinW, kWinH);
   const auto centre = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
   const auto hit = [&](std::pair<float, float> at) { return palette_hit_test(state, kWinW, kWinH, at.first, at.second); };
+  const pages::PreviewPlugins::Layout layout = pages::PreviewPlugins::lay_out(page, {panel, kWinW, kWinH});
   const auto button_of = [&](std::size_t row) {
-    return centre(plugin_state_button_rect(page, *plugin_row_on_screen(page, row, panel)));
+    for (const pages::PreviewPlugins::Layout::Row& placed : layout.rows) {
+      if (placed.index == row) return centre(plugin_state_button_rect(page, placed.rect));
+    }
+    ADD_FAILURE() << "row " << row << " is not shown";
+    return std::pair{0.0F, 0.0F};
   };
   // Rows: head, installed, note, head, install, needs host.
   EXPECT_EQ(hit(button_of(1)).kind, EK::PluginStateButton);

@@ -14,6 +14,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/pages/view_config/view_config.h"
 #include "ui/overlays/palette/pages/view_config/view_config_geometry.h"
 
 namespace quorin::ui {
@@ -147,7 +148,14 @@ TEST_F(ViewLevelsTest, RowsAnswerByControl) {
   state.show(build_view_config_page(fonts));
   ViewConfigPage& page = *state.page<ViewConfigPage>();
   const Rect panel = palette_rect(state, 1000, 2000);
-  const auto rect_of = [&](std::size_t row) { return view_config_row_rect(row - page.first_visible, panel); };
+  // A row as the page lays it out for the frame.
+  const auto rect_of = [&](std::size_t row) {
+    for (const PlacedRow& placed : pages::ViewConfig::lay_out(page, PageFrame{panel, 1000, 2000}).rows) {
+      if (placed.index == row) return placed.rect;
+    }
+    ADD_FAILURE() << "row " << row << " is not shown";
+    return Rect{};
+  };
   const auto middle = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
   const std::size_t base = row_of(page, ViewConfigRow::kLevel, ViewLevelKind::Gallery, 0);
   const std::size_t level = row_of(page, ViewConfigRow::kLevel, ViewLevelKind::Gallery, 1);

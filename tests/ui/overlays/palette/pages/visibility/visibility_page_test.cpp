@@ -16,6 +16,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/pages/visibility/visibility_geometry.h"
 
 namespace quorin::ui {
@@ -106,7 +107,17 @@ class VisibilityHitTest : public VisibilityPageTest {
     state.open_position = 1;
     state.show(build_visibility_page(fonts, "", 0));
     panel = palette_rect(state, kVisW, kVisH);
-    rule_row = *visibility_row_on_screen(*state.page<VisibilityPage>(), 4, panel);
+    rule_row = row_rect(4);
+  }
+  // A row as the page lays it out for the frame.
+  Rect row_rect(std::size_t row) const {
+    const pages::Visibility::Layout layout =
+        pages::Visibility::lay_out(*state.page<VisibilityPage>(), {panel, kVisW, kVisH});
+    for (const PlacedRow& placed : layout.rows) {
+      if (placed.index == row) return placed.rect;
+    }
+    ADD_FAILURE() << "row " << row << " is not shown";
+    return Rect{};
   }
   SettingsElement at(float x, float y) { return palette_hit_test(state, kVisW, kVisH, x, y); }
 
@@ -156,7 +167,7 @@ TEST_F(VisibilityHitTest, AnOpenScopeDropDownTakesEveryPoint) {
 }
 
 TEST_F(VisibilityHitTest, ModeButtonsEndInsideTheRow) {
-  const Rect mode_row = *visibility_row_on_screen(*state.page<VisibilityPage>(), 0, panel);
+  const Rect mode_row = row_rect(0);
   const auto buttons = visibility_mode_buttons(*state.page<VisibilityPage>(), mode_row);
   EXPECT_FLOAT_EQ(buttons[2].x + buttons[2].width, mode_row.x + mode_row.width - 14);
   EXPECT_FLOAT_EQ(buttons[1].x + buttons[1].width, buttons[2].x);
