@@ -5,7 +5,6 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/window/actions/cursor_actions.h"
 #include "ui/views/panes/drop_file_tab.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/pane_actions.h"
@@ -18,9 +17,6 @@
 namespace quorin::ui {
 
 namespace {
-
-// Far past any listing: the row mover clamps it to the first or last row.
-constexpr std::ptrdiff_t kRowsToEnd = 100000;
 
 void dedupe_in(PaneNode& node, const ui::TabContext& ctx, std::set<std::uint8_t>& seen, bool& changed) {
   if (Pane* pane = node.leaf()) {
@@ -37,12 +33,6 @@ void dedupe_in(PaneNode& node, const ui::TabContext& ctx, std::set<std::uint8_t>
 }
 
 }  // namespace
-
-bool cursor_to_end(UiState& ui, int direction) {
-  Pane& pane = focused_pane(ui);
-  if (pane.tabs.empty()) return false;
-  return move_cursor_by(active_tab(pane), direction * kRowsToEnd);
-}
 
 void sort_focused(UiState& ui, std::optional<fs::SortKey> key) {
   Pane& pane = focused_pane(ui);

@@ -11,11 +11,6 @@ namespace quorin::ui {
 
 struct UiState;
 
-// Moves the focused tab's cursor to the first row (direction -1) or the
-// last (1), as a row move far enough to be clamped there. True when the
-// cursor changed.
-bool cursor_to_end(UiState& ui, int direction);
-
 // Sorts the focused tab by the key; none means its current key, which
 // reverses the order.
 void sort_focused(UiState& ui, std::optional<fs::SortKey> key);

@@ -109,8 +109,6 @@ std::optional<std::string> terminal_copy_text(UiState& ui, TerminalServices& ter
   return terminal.terminal_selection_text(*tab);
 }
 
-bool focused_tab_has_terminal(const UiState& ui) { return focused_terminal(ui) != nullptr; }
-
 bool focused_terminal_running(const UiState& ui) {
   const Tab* tab = focused_terminal(ui);
   return tab != nullptr && tab->terminal->state == SessionState::Running;

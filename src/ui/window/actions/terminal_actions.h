@@ -60,7 +60,7 @@ bool set_terminal_preedit(UiState& ui, std::string text);
 
 bool terminal_select_all(UiState& ui, TerminalServices& terminal);
 std::optional<std::string> terminal_copy_text(UiState& ui, TerminalServices& terminal);
-bool focused_tab_has_terminal(const UiState& ui);
+// The focused pane's active tab is a terminal whose shell runs.
 bool focused_terminal_running(const UiState& ui);
 
 }  // namespace quorin::ui

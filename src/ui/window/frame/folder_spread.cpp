@@ -46,10 +46,4 @@ std::optional<PeekFolder> first_peek_folder(const UiState& ui, std::size_t minim
   return found;
 }
 
-std::optional<std::pair<std::uint32_t, std::size_t>> folder_spread_candidate(const UiState& ui, std::size_t minimum) {
-  const std::optional<PeekFolder> found = first_peek_folder(ui, minimum, true);
-  if (!found) return std::nullopt;
-  return std::pair{found->pane_id, found->count};
-}
-
 }  // namespace quorin::ui

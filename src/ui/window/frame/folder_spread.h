@@ -26,7 +26,4 @@ struct PeekFolder {
 // shows (peeked as the panel's item).
 std::optional<PeekFolder> first_peek_folder(const UiState& ui, std::size_t minimum, bool lists);
 
-// The pane and picture count of the folder that may spread its fan.
-std::optional<std::pair<std::uint32_t, std::size_t>> folder_spread_candidate(const UiState& ui, std::size_t minimum);
-
 }  // namespace quorin::ui

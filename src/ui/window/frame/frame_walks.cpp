@@ -48,14 +48,4 @@ void refresh_welcome_pages(PaneNode& root, const ui::TabContext& ctx, std::uint6
   });
 }
 
-std::vector<StaleColumnSet> stale_column_set_panes(const PaneNode& root, const store::ColumnSet& folders,
-                                                   const store::ColumnSet& this_pc) {
-  std::vector<StaleColumnSet> stale;
-  walk_panes(root, [&](const Pane& pane) {
-    const store::ColumnSet& wanted = active_tab(pane).location.empty() ? this_pc : folders;
-    if (pane.columns != wanted) stale.push_back({pane.id, wanted});
-  });
-  return stale;
-}
-
 }  // namespace quorin::ui

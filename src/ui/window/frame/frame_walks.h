@@ -22,14 +22,4 @@ void refresh_welcome_pages(PaneNode& root, const ui::TabContext& ctx, std::uint6
 // active column's folder. True when a trail changed.
 bool sync_column_breadcrumbs(PaneNode& root, const ui::TabContext& ctx);
 
-// The panes whose detail columns differ from the window's column set for
-// their active tab's location (This PC or folders), with that set.
-struct StaleColumnSet {
-  std::uint32_t pane_id = 0;
-  store::ColumnSet columns;
-  bool operator==(const StaleColumnSet&) const = default;
-};
-std::vector<StaleColumnSet> stale_column_set_panes(const PaneNode& root, const store::ColumnSet& folders,
-                                                   const store::ColumnSet& this_pc);
-
 }  // namespace quorin::ui

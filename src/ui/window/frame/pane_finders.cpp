@@ -50,15 +50,6 @@ const Tab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id) {
   return found;
 }
 
-std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t tab_id) {
-  return id_of(first_pane_where(root, [&](const Pane& pane) {
-    for (const Tab& tab : pane.tabs) {
-      if (tab.tab_id == tab_id && is_plain_folder_tab(tab)) return true;
-    }
-    return false;
-  }));
-}
-
 bool any_text_selection(const PaneNode& root) {
   return active_tab_has(root, [](const Tab& tab) { return tab.text_selection.set; });
 }

@@ -21,9 +21,8 @@ std::optional<std::uint32_t> filter_focus_pane_walk(const PaneNode& root);
 // no pane given every flag is cleared.
 void set_filter_focus_walk(PaneNode& root, std::optional<std::uint32_t> pane_id);
 
-// The first plain folder tab with the tab id, and the id of its pane.
+// The first plain folder tab with the tab id.
 const Tab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id);
-std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t tab_id);
 
 // Facts the frame asks of the whole tree, each an OR over the panes.
 bool any_text_selection(const PaneNode& root);  // an active tab's text preview has a selection

@@ -24,12 +24,6 @@ bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_
   return changed;
 }
 
-bool set_pane_flag(PaneNode& root, bool Tab::*flag, std::optional<std::uint32_t> pane_id) {
-  bool changed = false;
-  walk_panes(root, [&](Pane& pane) { changed |= base::assign_changed(active_tab(pane).*flag, pane_id == pane.id); });
-  return changed;
-}
-
 bool clear_pane_hover(Pane& pane) {
   bool changed = false;
   changed |= base::assign_changed(pane.header_hover.code, std::int64_t{-1});

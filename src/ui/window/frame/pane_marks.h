@@ -16,10 +16,6 @@ namespace quorin::ui {
 bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_t> hovered_pane,
                      std::optional<std::uint8_t> entry);
 
-// A flag of each active tab, chosen by the caller, becomes whether its pane
-// is the given one.
-bool set_pane_flag(PaneNode& root, bool Tab::*flag, std::optional<std::uint32_t> pane_id);
-
 // Forgets what the pointer was over in the pane: its header element, its
 // tab strip's hovers and presses, and the active tab's hovered row.
 bool clear_pane_hover(Pane& pane);

@@ -6,7 +6,6 @@
 #include "ui/views/panes/row_shaping.h"
 #include "fs/rows/type_texts.h"
 #include "fs/rows/view_rows.h"
-#include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/navigation.h"
 #include "ui/views/panes/tab_labels.h"
 #include "fs/tabs/tab_title.h"
@@ -101,15 +100,6 @@ void relayout_tab_texts(PaneNode& root, const ui::TabContext& ctx, text::FontCon
 
 void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
-}
-
-void store_changed_folder_views(PaneNode& root) {
-  walk_tabs(root, [](Tab& tab) {
-    fs::FolderView view = fs::capture_view(tab);
-    if (view == tab.current_view) return;
-    tab.current_view = std::move(view);
-    if (!tab.folder_views_off) fs::store_folder_view(tab.location, tab.current_view);
-  });
 }
 
 void reload_trash_tabs(PaneNode& root, const ui::TabContext& ctx) {

@@ -27,9 +27,6 @@ void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx);
 void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
 void relabel_tab_metrics(Tab& tab, const ui::TabContext& ctx);
 
-// Every tab whose view settings differ from the ones it last stored keeps
-// the new ones and, unless it opted out, remembers them for its folder.
-void store_changed_folder_views(PaneNode& root);
 // Every tab on the Trash lists it again.
 void reload_trash_tabs(PaneNode& root, const ui::TabContext& ctx);
 

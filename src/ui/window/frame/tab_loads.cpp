@@ -354,11 +354,6 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
   return landing;
 }
 
-std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
-                             const base::Clock& clock) {
-  return land_child_chunks(ui, ctx, start, clock).folders_landed;
-}
-
 void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& clock) {
   const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);

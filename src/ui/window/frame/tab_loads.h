@@ -68,9 +68,6 @@ struct ChildLanding {
 };
 ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock = base::system_clock());
-// The same, giving the number of folders landed.
-std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
-                             const base::Clock& clock = base::system_clock());
 
 // Lands the background listings that arrived, on the window's channel or
 // for a tab that stopped waiting for its own: each goes to the tab whose

@@ -1,6 +1,7 @@
 #include "ui/window/input/text_focus.h"
 
 #include "ui/views/terminal/terminal_session.h"
+#include "ui/window/actions/terminal_actions.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/panes/pane.h"
 
@@ -76,9 +77,7 @@ TextInputOwner focused_text_input(const UiState& ui, const TextOwners& owners) {
   const TextFocusKind kind = text_focus_kind(ui, owners);
   if (kind != K::None) return TextInputOwner{.field = kind, .terminal = false};
   if (ui.context_menu.open || ui.key_reference.open || owners.sidebar_vim_focus()) return {};
-  const Tab& tab = active_tab(focused_pane_ro(ui));
-  return TextInputOwner{.field = K::None,
-                        .terminal = tab.terminal && tab.terminal->state == SessionState::Running};
+  return TextInputOwner{.field = K::None, .terminal = focused_terminal_running(ui)};
 }
 
 bool password_input(TextFocusKind kind) { return kind == K::ArchivePassword || kind == K::PreviewPassword; }

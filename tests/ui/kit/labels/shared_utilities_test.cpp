@@ -8,7 +8,6 @@
 #include "text/text_layout.h"
 #include "ui/kit/paint/animated_run.h"
 #include "ui/kit/paint/delayed_fade.h"
-#include "ui/window/drag/drag_probe.h"
 #include "ui/kit/labels/fixed_labels.h"
 #include "ui/kit/labels/process_flags.h"
 #include "ui/overlays/palette/update/staged_update.h"
@@ -23,15 +22,6 @@ text::TextLayout label_of_width(float width) {
   text::TextLayout layout;
   layout.runs.push_back(text::LayoutRun{.width = width});
   return layout;
-}
-
-TEST(SharedUtilities, DragProbeStartsAtFivePixelsAndStaysDragging) {
-  DragProbe probe{.press_x = 100, .press_y = 100, .x = 100, .y = 100, .dragging = false};
-  EXPECT_FALSE(drag_probe_move(probe, 103, 103));  // 4.24 px
-  EXPECT_TRUE(drag_probe_move(probe, 103, 104));   // the 3-4-5 triangle: exactly 5 px
-  EXPECT_EQ(probe.x, 103);
-  EXPECT_EQ(probe.y, 104);
-  EXPECT_TRUE(drag_probe_move(probe, 100, 100));  // back at the press: still dragging
 }
 
 TEST(SharedUtilities, AnimatedRowsBelowAShutRunMoveUp) {

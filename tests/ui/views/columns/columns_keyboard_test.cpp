@@ -65,7 +65,7 @@ class ColumnsKeyboard : public quorin::testing::UiWindowTest {
       fs::dir_load_job(std::move(job));
     }
     started.clear();
-    land_child_loads(ui, ctx, LoadStarters{}, frozen_clock);
+    land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock);
   }
   std::vector<std::string> column_names(std::size_t column) {
     std::vector<std::string> out;

@@ -77,7 +77,7 @@ TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows
 
   // One folder lands: the flat list now holds its file too.
   run_load(sub0);
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
+  EXPECT_EQ(land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock).folders_landed, 1u);
   EXPECT_EQ(tab().rows.size(), 5u);
   tab().hovered_row = 4;
   tab().child_load_queue.push_back(dir.path().string() + "/waiting");

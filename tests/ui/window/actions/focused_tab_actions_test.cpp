@@ -24,14 +24,7 @@ class FocusedTabActionsTest : public quorin::testing::UiWindowTest {
   }
 };
 
-TEST_F(FocusedTabActionsTest, CursorToEndSortAndSplit) {
-  EXPECT_TRUE(cursor_to_end(ui, 1));  // no cursor yet: it starts on the first row
-  EXPECT_EQ(tab().cursor, at("a/f1"));
-  EXPECT_TRUE(cursor_to_end(ui, 1));
-  EXPECT_EQ(tab().cursor, at("a/f3"));
-  EXPECT_TRUE(cursor_to_end(ui, -1));
-  EXPECT_EQ(tab().cursor, at("a/f1"));
-
+TEST_F(FocusedTabActionsTest, SortAndSplit) {
   const bool ascending = tab().sort_ascending;
   sort_focused(ui, std::nullopt);  // the current key again reverses
   EXPECT_NE(tab().sort_ascending, ascending);

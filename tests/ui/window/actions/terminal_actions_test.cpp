@@ -68,7 +68,7 @@ class TerminalActionsTest : public quorin::testing::UiWindowTest {
 
 TEST_F(TerminalActionsTest, PasteGoesToTheFocusedTerminalOnly) {
   EXPECT_FALSE(paste_into_terminal(ui, terminal, "a\r\n"));
-  EXPECT_FALSE(focused_tab_has_terminal(ui));
+  EXPECT_FALSE(focused_terminal_running(ui));
   open_terminal();
   session().grid.bracketed_paste = true;
   EXPECT_TRUE(paste_into_terminal(ui, terminal, "a\r\n"));

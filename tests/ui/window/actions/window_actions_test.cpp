@@ -55,7 +55,7 @@ class WindowActionsTest : public quorin::testing::UiWindowTest {
   // frame would land them.
   ActionEffect run(Action action, const CursorMoveGeometry& geometry = CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}) {
     const ActionEffect effect = run_window_action(ui, ctx, action, geometry, starters);
-    land_child_loads(ui, ctx, {}, frozen_clock);
+    land_child_chunks(ui, ctx, {}, frozen_clock);
     return effect;
   }
   // The focused pane laid out as a `width` x `height` pane.

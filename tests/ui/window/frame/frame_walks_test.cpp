@@ -37,20 +37,5 @@ TEST(FrameWalks, StartPagesAreBuiltAgainOnlyForANewKeyMapRevision) {
   EXPECT_EQ(builds, 2);
 }
 
-TEST(FrameWalks, PanesWithAnotherColumnSetThanTheWindowsAreListed) {
-  // Pane 2 shows This PC; the others show folders.
-  PaneNode root = testing::split(testing::leaf(1, "/a"), testing::split(testing::leaf(2, ""), testing::leaf(3, "/b")));
-  const store::ColumnSet folders = store::default_column_set(false);
-  store::ColumnSet this_pc = store::default_column_set(true);
-  this_pc.hidden = 1;
-  store::ColumnSet narrow = folders;
-  narrow.hidden = 2;
-  find_pane(root, 1)->columns = folders;
-  find_pane(root, 2)->columns = store::default_column_set(true);
-  find_pane(root, 3)->columns = narrow;
-  EXPECT_EQ(stale_column_set_panes(root, folders, this_pc),
-            (std::vector<StaleColumnSet>{{2, this_pc}, {3, folders}}));
-}
-
 }  // namespace
 }  // namespace quorin::ui

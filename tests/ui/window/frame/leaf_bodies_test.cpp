@@ -104,27 +104,3 @@ TEST(LeafBodies, TypeTextsAreMadeAgainAfterAMetricsChange) {
 
 }  // namespace
 }  // namespace quorin::ui
-
-namespace quorin::ui {
-namespace {
-
-TEST(LeafBodies, AChangedViewIsKeptAndRememberedForItsFolderUnlessTheTabOptedOut) {
-  store::reset_all_settings_for_tests();
-  store::view_ownership.set(3);  // views belong to their folder
-  PaneNode root = testing::split(testing::leaf(1, "/walk-views/kept"), testing::leaf(2, "/walk-views/private"));
-  Tab& kept = active_tab(pane_of(root, 1));
-  Tab& opted_out = active_tab(pane_of(root, 2));
-  opted_out.folder_views_off = true;
-  for (Tab* tab : {&kept, &opted_out}) tab->sort_ascending = !tab->current_view.sort_ascending;
-
-  store_changed_folder_views(root);
-  EXPECT_EQ(kept.current_view, fs::capture_view(kept));
-  EXPECT_EQ(opted_out.current_view, fs::capture_view(opted_out));
-  ASSERT_TRUE(fs::lookup_folder_view("/walk-views/kept").has_value());
-  EXPECT_EQ(*fs::lookup_folder_view("/walk-views/kept"), kept.current_view);
-  EXPECT_FALSE(fs::lookup_folder_view("/walk-views/private").has_value());
-  store::reset_all_settings_for_tests();
-}
-
-}  // namespace
-}  // namespace quorin::ui

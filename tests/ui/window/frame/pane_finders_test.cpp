@@ -37,10 +37,9 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   folder.tab_id = 77;
   find_pane(root, 3)->tabs.push_back(std::move(folder));
 
-  EXPECT_EQ(pane_of_tab_id(root, 77), 3U);
   ASSERT_NE(find_tab_by_id(root, 77), nullptr);
   EXPECT_EQ(find_tab_by_id(root, 77)->location, "/data");
-  EXPECT_EQ(pane_of_tab_id(root, 78), std::nullopt);
+  EXPECT_EQ(find_tab_by_id(root, 78), nullptr);
 }
 
 }  // namespace

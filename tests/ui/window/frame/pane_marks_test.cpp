@@ -29,15 +29,8 @@ TEST(PaneMarks, MenuHoverMarksOnlyOpenMenusAndReportsChanges) {
   EXPECT_EQ(find_pane(root, 4)->view_options.hot, kNoPopoverElement);
 }
 
-TEST(PaneMarks, PaneFlagsAndClearedHoversReportWhetherAnythingChanged) {
+TEST(PaneMarks, ClearedHoversReportWhetherAnythingChanged) {
   PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
-  EXPECT_TRUE(set_pane_flag(root, &Tab::cursor_scroll_pending, 2));
-  EXPECT_FALSE(active_tab(*find_pane(root, 1)).cursor_scroll_pending);
-  EXPECT_TRUE(active_tab(*find_pane(root, 2)).cursor_scroll_pending);
-  EXPECT_FALSE(set_pane_flag(root, &Tab::cursor_scroll_pending, 2));
-  EXPECT_TRUE(set_pane_flag(root, &Tab::cursor_scroll_pending, std::nullopt));
-  EXPECT_FALSE(active_tab(*find_pane(root, 2)).cursor_scroll_pending);
-
   Pane& pane = *find_pane(root, 1);
   EXPECT_FALSE(clear_pane_hover(pane));
   pane.header_hover = HeaderHover{.code = 4, .payload = 2};

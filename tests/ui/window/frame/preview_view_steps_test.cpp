@@ -218,9 +218,12 @@ TEST_F(PreviewViewStepsTest, AFolderUnderThePointerSpreadsWhileItRestsAndClosesO
   };
 
   tab().hovered_row = more;
-  EXPECT_FALSE(folder_spread_candidate(ui, 2).has_value()) << "one picture does not spread";
+  EXPECT_FALSE(first_peek_folder(ui, 2, true).has_value()) << "one picture does not spread";
   tab().hovered_row = pics;
-  EXPECT_EQ(folder_spread_candidate(ui, 2), (std::pair<std::uint32_t, std::size_t>{pane, 3}));
+  const std::optional<PeekFolder> found = first_peek_folder(ui, 2, true);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->pane_id, pane);
+  EXPECT_EQ(found->count, 3U);
   EXPECT_TRUE(frames(1, 0.0F)) << "a first frame moves nothing but asks for the next";
   EXPECT_FLOAT_EQ(tab().peek.spread, 0.0F);
   EXPECT_EQ(tab().peek.target, std::uint64_t{pics});

@@ -299,7 +299,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
       fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = tab.load_generation + 1000});
 
   tab.selection.insert(started.children[0].second);
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 3u);
+  EXPECT_EQ(land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock).folders_landed, 3u);
   EXPECT_EQ(tab.entries.size(), before + 3);
   EXPECT_TRUE(tab.child_loads_in_flight.empty());
   for (const auto& [generation, path] : started.children) {
@@ -313,7 +313,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
   // A late duplicate of a loaded folder adds nothing.
   ui.frame.loads.children->send(
       fs::ChildLoadResult{.path = started.children[0].second, .entries = {fs::DirEntry{}}, .generation = tab.load_generation});
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 0u);
+  EXPECT_EQ(land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock).folders_landed, 0u);
   EXPECT_EQ(tab.entries.size(), before + 3);
 }
 
@@ -349,7 +349,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
     ui.toasts.toasts.clear();
     ASSERT_TRUE(ui::toggle_expanded(tab, ctx, sub).load);
     ui.frame.loads.children->send(finished(tab, sub, {}, c.status));
-    EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
+    EXPECT_EQ(land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock).folders_landed, 1u);
     EXPECT_FALSE(tab.expanded.contains(sub));
     EXPECT_FALSE(tab.loaded_folders.contains(sub));  // expanding again tries again
     EXPECT_FALSE(tab.child_loads_in_flight.contains(sub));
@@ -365,7 +365,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
   ASSERT_EQ(fs::queue_child_loads(tab, std::vector<std::string>{other}).size(), 1u);
   const std::size_t before = tab.entries.size();
   ui.frame.loads.children->send(finished(tab, other, {}, fs::kListingPermissionDenied));
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
+  EXPECT_EQ(land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock).folders_landed, 1u);
   EXPECT_TRUE(tab.loaded_folders.contains(other));
   EXPECT_EQ(tab.entries.size(), before);
   EXPECT_TRUE(ui.toasts.toasts.empty());
@@ -379,7 +379,7 @@ TEST_F(TabLoads, ABigFolderLandsWholeOverSeveralChunksAndExpandedModeGoesDeeper)
   const std::size_t before = tab.entries.size();
   ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 600, true)));
   Started started;
-  EXPECT_EQ(land_child_loads(ui, ctx, recording(started), frozen_clock), 1u);
+  EXPECT_EQ(land_child_chunks(ui, ctx, recording(started), frozen_clock).folders_landed, 1u);
   EXPECT_EQ(tab.entries.size(), before + 600);
   EXPECT_EQ(tab.children.at(sub).size(), 600u);
   EXPECT_TRUE(tab.loaded_folders.contains(sub));
@@ -418,7 +418,7 @@ TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
   const std::string closed = tab.status_text;
   ASSERT_TRUE(ui::toggle_expanded(tab, ctx, sub).load);
   ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 2)));
-  land_child_loads(ui, ctx, LoadStarters{}, frozen_clock);
+  land_child_chunks(ui, ctx, LoadStarters{}, frozen_clock);
   EXPECT_NE(tab.status_text, closed);
   ui::toggle_expanded(tab, ctx, sub);
   EXPECT_EQ(tab.status_text, closed);
