@@ -42,21 +42,17 @@ struct Run {
   Sidebar& s;
 };
 
+// Shows the focused entry after a move; passes on whether the focus moved.
+bool shown(Run& r, bool moved) {
+  reveal_focused_entry(r.s, current_sidebar_metrics(), r.width, r.height);
+  return moved;
+}
+
 // Moves the focus to the entry at the index of the order and shows it.
 bool focus_at(Run& r, const std::vector<Entry>& order, std::size_t index) {
   const std::optional<std::size_t> was = focus_position(r.s, order);
   focus_entry_at(r.s, order, index);
-  reveal_focused_entry(r.s, current_sidebar_metrics(), r.width, r.height);
-  return was != focus_position(r.s, focus_order(r.s));
-}
-
-bool move_by(Run& r, std::ptrdiff_t delta) {
-  const std::vector<Entry> order = focus_order(r.s);
-  const auto at = focus_position(r.s, order);
-  if (!at) return false;
-  const auto last = static_cast<std::ptrdiff_t>(order.size()) - 1;
-  return focus_at(r, order, static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(*at) + delta,
-                                                               std::ptrdiff_t{0}, last)));
+  return shown(r, was != focus_position(r.s, focus_order(r.s)));
 }
 
 // The section list index of the focused header or row; none for a search
@@ -97,10 +93,8 @@ bool goto_section(Run& r, std::uint8_t kind_byte) {
     if (panel < r.s.panels.size()) set_panel_collapsed(r.s, panel, false);
   }
   show_section_kind(r.s, kind);
-  const std::vector<Entry> order = focus_order(r.s);
-  const auto header = std::ranges::find(order, Entry{Entry::Kind::SectionHeader, kind_byte, 0});
-  if (header == order.end()) return true;
-  focus_at(r, order, static_cast<std::size_t>(header - order.begin()));
+  focus_section_header(r.s, *section);
+  shown(r, true);
   return true;
 }
 
@@ -131,6 +125,13 @@ bool click(Run& r, std::uint8_t kind, std::size_t section, std::size_t row) {
 
 bool has_children(const SidebarRow& row) { return row.expander != kRowNoExpander; }
 
+// A create action: when it made something, the section's last row, where
+// the new item lands, takes the focus. Its name field takes the keys.
+SidebarKeyEffect created(Run& r, std::size_t section, bool made) {
+  if (made) focus_last_sidebar_row(r.ui, section, r.width, r.height);
+  return {made, true};
+}
+
 bool focus_parent(Run& r, const SidebarSection& sec, std::size_t row) {
   const std::optional<std::size_t> parent = parent_row(sec, row);
   if (!parent) return false;
@@ -150,7 +151,7 @@ SidebarKeyEffect on_header(Run& r, Act kind, std::size_t section) {
       toggle_panel_collapsed(r.s, panel);
       return {true, false};
     }
-    case Act::Create: return {click(r, H::SectionAction, section, 0), true};
+    case Act::Create: return created(r, section, click(r, H::SectionAction, section, 0));
     default: return {};
   }
 }
@@ -209,11 +210,13 @@ SidebarKeyEffect on_row(Run& r, Act kind, std::size_t section, std::size_t row) 
           return {};
         default: return {};
       }
-    case Act::Create: return {click(r, H::SectionAction, section, 0), true};
+    case Act::Create: return created(r, section, click(r, H::SectionAction, section, 0));
     case Act::CreateChild:
-      if (const auto folder = bookmark_folder_of(item)) return {new_bookmark_folder(r.s, *folder, r.fonts), true};
+      if (const auto folder = bookmark_folder_of(item)) {
+        return created(r, section, new_bookmark_folder(r.s, *folder, r.fonts));
+      }
       if (skind == SidebarSectionKind::Tags) {
-        if (const auto tag = tag_id_of_row(r.s, row)) return {add_sidebar_tag(r.s, r.fonts, *tag), true};
+        if (const auto tag = tag_id_of_row(r.s, row)) return created(r, section, add_sidebar_tag(r.s, r.fonts, *tag));
       }
       return {};
     case Act::Recolor:
@@ -250,8 +253,6 @@ SidebarKeyEffect on_focused(Run& r, Act kind, const Entry& e) {
 SidebarKeyEffect run_sidebar_key_action(UiState& ui, const TabContext& ctx, text::FontContext& fonts,
                                         float window_width, float window_height, store::SidebarKeyAction action) {
   Run r{ui, ctx, fonts, window_width, window_height, *ui.sidebar};
-  const std::vector<Entry> order = focus_order(r.s);
-  const std::optional<std::size_t> at = focus_position(r.s, order);
   switch (action.kind) {
     case Act::Leave:
       leave_sidebar_keyboard(ui, action.sub_kind == 1);
@@ -268,20 +269,26 @@ SidebarKeyEffect run_sidebar_key_action(UiState& ui, const TabContext& ctx, text
     case Act::GotoSection: return {goto_section(r, action.sub_kind), false};
     default: break;
   }
-  if (!at) return {};
-  const Entry focused = order[*at];
+  const std::optional<Entry> focused = focused_entry(r.s);
+  if (!focused) return {};
   switch (action.kind) {
-    case Act::Move: return {move_by(r, action.payload), false};
+    case Act::Move: return {shown(r, move_focus(r.s, action.payload)), false};
     case Act::HalfPage:
-      return {move_by(r, static_cast<std::ptrdiff_t>(action.payload) *
-                             static_cast<std::ptrdiff_t>(half_page(r, focused))),
+      return {shown(r, move_focus(r.s, static_cast<std::ptrdiff_t>(action.payload) *
+                                           static_cast<std::ptrdiff_t>(half_page(r, *focused)))),
               false};
-    case Act::First: return {focus_at(r, order, 0), false};
-    case Act::Last: return {focus_at(r, order, order.size() - 1), false};
-    case Act::Row: return {focus_at(r, order, static_cast<std::size_t>(std::max(action.payload, 1) - 1)), false};
-    case Act::HopSection: return {focus_at(r, order, hop_section_target(order, *at, action.payload)), false};
-    case Act::HopPane: return {hop_pane(r, focused, action.payload), false};
-    default: return on_focused(r, action.kind, focused);
+    case Act::First: return {shown(r, focus_edge(r.s, -1)), false};
+    case Act::Last: return {shown(r, focus_edge(r.s, 1)), false};
+    case Act::Row: {
+      const std::vector<Entry> order = focus_order(r.s);
+      return {focus_at(r, order, static_cast<std::size_t>(std::max(action.payload, 1) - 1)), false};
+    }
+    case Act::HopSection: {
+      const std::vector<Entry> order = focus_order(r.s);
+      return {focus_at(r, order, hop_section_target(order, *focus_position(r.s, order), action.payload)), false};
+    }
+    case Act::HopPane: return {hop_pane(r, *focused, action.payload), false};
+    default: return on_focused(r, action.kind, *focused);
   }
 }
 

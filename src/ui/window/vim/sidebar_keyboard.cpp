@@ -45,6 +45,12 @@ void leave_sidebar_keyboard(UiState& ui, bool collapse) {
   clear_vim_pending(ui, sidebar, collapse);
 }
 
+void focus_last_sidebar_row(UiState& ui, std::size_t section_index, float window_width, float window_height) {
+  WindowSidebarFocus sidebar(*ui.sidebar, window_width, window_height);
+  focus_last_section_row(sidebar, section_index);
+  reveal_focused_entry(*ui.sidebar, current_sidebar_metrics(), window_width, window_height);
+}
+
 bool sidebar_has_keyboard(const UiState& ui) { return ui.sidebar->focus.focus.has_value(); }
 
 }  // namespace quorin::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -16,6 +18,10 @@ bool focus_sidebar_keyboard(UiState& ui, const TabContext& ctx, float window_wid
 // the next time and its pending vim keys dropped; with `collapse` it also
 // hides.
 void leave_sidebar_keyboard(UiState& ui, bool collapse);
+
+// The last row of the section at the index takes the keyboard focus and is
+// scrolled into view; nothing when the section has no rows.
+void focus_last_sidebar_row(UiState& ui, std::size_t section_index, float window_width, float window_height);
 
 // Whether the sidebar holds the vim keys (it has a focused entry).
 bool sidebar_has_keyboard(const UiState& ui);

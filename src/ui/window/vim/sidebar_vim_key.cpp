@@ -10,6 +10,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/window/ui_state.h"
 #include "ui/kit/input/vim_character.h"
+#include "ui/window/vim/sidebar_focus_vim.h"
 #include "ui/window/vim/vim_key_step.h"
 
 namespace quorin::ui {
@@ -44,8 +45,7 @@ void escape(UiState& ui, text::FontContext& fonts, const SidebarVimHooks& hooks)
     // The query goes, the keyboard stays in the sidebar.
     clear_sidebar_filter(s, ui.name_search, fonts);
     focus_entry_at(s, focus_order(s), 0);
-  } else if (ui.sidebar_vim.pending()) {
-    ui.sidebar_vim = VimPendingKeys{};
+  } else if (clear_sidebar_pending_keys(ui)) {
   } else {
     hooks.run_action(store::SidebarKeyAction{store::SidebarKeyActionKind::Leave, 0, 0});
     return;

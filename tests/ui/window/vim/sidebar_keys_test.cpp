@@ -8,6 +8,7 @@
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_table.h"
 #include "store/settings/settings_table.h"
+#include "store/tags/shared_tags.h"
 #include "support/test_keys.h"
 #include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/sidebar/sidebar_fixture.h"
@@ -140,6 +141,25 @@ TEST_F(SidebarKeysTest, ControlKeysUnlessBound) {
   key("h");
   EXPECT_FALSE(focused_entry(*ui.sidebar));
   EXPECT_TRUE(ui.sidebar->focus.open);
+}
+
+// The create action on the Tags header makes a tag, whose name field opens,
+// and the focus goes to the section's last row, where the new tag lands.
+TEST_F(SidebarKeysTest, CreatingATagFocusesTheSectionsLastRow) {
+  store::reset_tag_store_for_tests();
+  store::change_tags([](store::TagStore& t) { store::create_tag(t, "Work", {}); });
+  key("e");
+  key("g");
+  key("t");
+  EXPECT_EQ(focused(), (Entry{FK::SectionHeader, byte(Tags), 0}));
+  key("a");
+  const Sidebar& s = *ui.sidebar;
+  const std::size_t rows = s.sections[quorin::ui::testing::index_of(s, Tags)].rows.size();
+  ASSERT_GE(rows, 2U);
+  ASSERT_TRUE(s.tag_rename);
+  EXPECT_EQ(s.tag_rename->row, rows - 1) << "the new tag is the last row";
+  EXPECT_EQ(focused(), (Entry{FK::Row, byte(Tags), static_cast<std::uint32_t>(rows - 1)}));
+  store::reset_tag_store_for_tests();
 }
 
 TEST_F(SidebarKeysTest, HeadersStepThroughTheirPanelsTabs) {
