@@ -31,6 +31,12 @@ std::optional<VerticalScrollbar> scrollbar_thumb(float offset, float content_hei
   return bar;
 }
 
+bool point_in_scrollbar(const std::optional<VerticalScrollbar>& scrollbar, float x, float y) {
+  if (!scrollbar) return false;
+  const VerticalScrollbar& b = *scrollbar;
+  return x >= b.track_x && x < b.track_x + b.track_width && y >= b.track_y && y < b.track_y + b.track_height;
+}
+
 ScrollbarDrag scrollbar_drag_offset(float pointer_y, float content_height, float right_edge_x, float view_height,
                                     float bottom_inset, float top, float spacing) {
   const auto bar = scrollbar_thumb(0, content_height, right_edge_x, view_height, bottom_inset, top, spacing);

@@ -18,6 +18,10 @@ struct VerticalScrollbar {
 std::optional<VerticalScrollbar> scrollbar_thumb(float offset, float content_height, float right_edge_x,
                                                  float view_height, float bottom_inset, float top, float spacing);
 
+// Whether the point lies on a shown track (its left and top edges
+// included, its right and bottom ones not).
+bool point_in_scrollbar(const std::optional<VerticalScrollbar>& scrollbar, float x, float y);
+
 // Dragging the thumb with the pointer at `pointer_y`: the offset it sets
 // and the largest offset; (0, 0) without a scrollbar.
 struct ScrollbarDrag {

@@ -56,7 +56,31 @@ void draw_columns_bars(const ScrollbarPointer& pointer, gpu::DrawList& list, con
   }
 }
 
+// The list area beside a docked preview, below the pane's header band.
+ListArea list_area_of(const Pane& pane, float pane_width, float pane_height) {
+  const ToolbarHeight band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  return split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height), pane_width, pane_height,
+                             band.band)
+      .list;
+}
+
+bool shows_list_bar(const Tab& tab) {
+  return !tab.terminal && !tab.preview &&
+         (tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons);
+}
+
 }  // namespace
+
+std::optional<VerticalScrollbar> list_view_scrollbar(const Pane& pane, float pane_width, float pane_height) {
+  if (pane.tabs.empty() || !shows_list_bar(active_tab(pane))) return std::nullopt;
+  const Tab& tab = active_tab(pane);
+  const ListArea area = list_area_of(pane, pane_width, pane_height);
+  const float top = tab.view_mode == fs::ViewMode::Details
+                        ? details_list_geometry(pane, pane_width, pane_height).list_top
+                        : pane_header_height(pane_header_metrics(pane.tab_strip_height), false);
+  return scrollbar_thumb(tab.list_scroll, ui::content_height(tab, area.width).height, area.left + area.width,
+                         area.height, area.bottom, top, store::spacing());
+}
 
 void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, const Pane& pane,
                           const PaneRect& pane_rect) {
@@ -65,18 +89,13 @@ void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, 
     return;  // the gallery scrolls by its strip; terminals draw their own bar
   }
   const Rect& r = pane_rect.rect;
-  const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
-  const ToolbarHeight band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
-  const ListArea area = split_preview_panel(tab, metrics, r.width, r.height, band.band).list;
   if (tab.view_mode == fs::ViewMode::Columns) {
-    draw_columns_bars(pointer, list, pane, area, pane_header_height(metrics, false) + 4.0F * store::spacing(), r.x, r.y);
+    const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
+    draw_columns_bars(pointer, list, pane, list_area_of(pane, r.width, r.height),
+                      pane_header_height(metrics, false) + 4.0F * store::spacing(), r.x, r.y);
     return;
   }
-  const bool details = tab.view_mode == fs::ViewMode::Details;
-  const float top = details ? details_list_geometry(pane, r.width, r.height).list_top : pane_header_height(metrics, false);
-  const float content = ui::content_height(tab, area.width).height;
-  const std::optional<VerticalScrollbar> bar = scrollbar_thumb(tab.list_scroll, content, area.left + area.width,
-                                                               area.height, area.bottom, top, store::spacing());
+  const std::optional<VerticalScrollbar> bar = list_view_scrollbar(pane, r.width, r.height);
   if (!bar) {
     return;
   }
@@ -86,12 +105,14 @@ void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, 
   if (!marks_for(tab, tab.location)) {
     return;
   }
-  if (details) {
+  const float list_width = list_area_of(pane, r.width, r.height).width;
+  const float content = ui::content_height(tab, list_width).height;
+  if (tab.view_mode == fs::ViewMode::Details) {
     const ui::ListLayout rows = details_list_layout(tab);
     draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
                       [&](std::uint32_t row) { return rows.row_y(row); });
   } else {
-    const ui::GridLayout grid = ui::grid_layout(tab, area.width);
+    const ui::GridLayout grid = ui::grid_layout(tab, list_width);
     draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
                       [&](std::uint32_t row) { return row < grid.item_count ? grid.item_origin(row).y : 0.0F; });
   }

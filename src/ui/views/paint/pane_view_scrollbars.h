@@ -6,6 +6,7 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/kit/scrollbars/scrollbar_key.h"
 
 namespace quorin::ui {
@@ -16,6 +17,10 @@ struct ScrollbarPointer {
   const DragCapture& capture;
   const std::optional<ScrollbarKey>& hovered;
 };
+
+// The vertical bar of the pane's details or icons list, pane-local, as it
+// is drawn; none for the other views and while the list fits.
+std::optional<VerticalScrollbar> list_view_scrollbar(const Pane& pane, float pane_width, float pane_height);
 
 // The bars of the pane's active file view after its body: one vertical bar
 // for the details and icons views, one per column and the horizontal bar

@@ -14,6 +14,7 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/details/details_view.h"
+#include "ui/views/paint/pane_view_scrollbars.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/views/panes/pane_tree.h"
@@ -103,9 +104,10 @@ struct Scrolled {
   float dy = 0;
 };
 
-Scrolled scroll_list(Pane& pane, const Rect& at, float y, float dt, float hold_seconds) {
+// A pointer on the list's scrollbar aims at the bar, not at the rows.
+Scrolled scroll_list(Pane& pane, const Rect& at, float x, float y, float dt, float hold_seconds) {
   const std::optional<ListBand> band = list_band(pane, at);
-  if (!band) return {};
+  if (!band || point_in_scrollbar(list_view_scrollbar(pane, at.width, at.height), x, y)) return {};
   const AxisScroll s = axis_scroll(band->top, band->bottom, y, dt, hold_seconds);
   if (s.factor == 0.0F) return {};
   Tab& tab = active_tab(pane);
@@ -187,7 +189,7 @@ bool step_drag_auto_scroll(UiState& ui, const Rect& content, float dt, float& ho
   Scrolled scrolled;
   switch (active_tab(*pane).view_mode) {
     case fs::ViewMode::Details:
-    case fs::ViewMode::Icons: scrolled = scroll_list(*pane, *at, y, dt, hold_seconds); break;
+    case fs::ViewMode::Icons: scrolled = scroll_list(*pane, *at, x, y, dt, hold_seconds); break;
     case fs::ViewMode::Columns: scrolled = scroll_columns(*pane, *at, x, y, dt, hold_seconds); break;
     case fs::ViewMode::Gallery:
       if (!s->band) scrolled = scroll_gallery_strip(*pane, *at, x, y, dt, hold_seconds);

@@ -26,6 +26,16 @@ TEST(ScrollbarGeometry, ThumbFromTheContentHeight) {
   EXPECT_FLOAT_EQ(long_list->thumb_y, kTop + kTrack - 28);
   // A track of 28 px or less shows nothing.
   EXPECT_FALSE(scrollbar_thumb(0, 1000, kRight, kTop + 28 + kInset + 4, kInset, kTop, kSpacing));
+
+  // The track takes a point from its left and top edges on.
+  struct Case {
+    float x, y;
+    bool on;
+  };
+  const Case cases[] = {{290, 20, true}, {297.9F, 463.9F, true}, {298, 100, false}, {289.9F, 100, false},
+                        {295, 464, false}, {295, 19.9F, false}};
+  for (const Case& c : cases) EXPECT_EQ(point_in_scrollbar(just, c.x, c.y), c.on) << c.x << "," << c.y;
+  EXPECT_FALSE(point_in_scrollbar(std::nullopt, 290, 20));
 }
 
 TEST(ScrollbarGeometry, DraggingMapsThePointerOntoTheTravel) {

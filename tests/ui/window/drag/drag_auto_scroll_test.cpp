@@ -9,6 +9,7 @@
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/views/details/details_list_geometry.h"
+#include "ui/views/paint/pane_view_scrollbars.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
@@ -80,6 +81,15 @@ TEST(DragAutoScrollTest, ABandAtTheEdgeScrollsAndKeepsItsAnchor) {
   EXPECT_FLOAT_EQ(std::get<capture::RubberBand>(ui.pointer.capture).press_y, anchor - scrolled);
 
   ui.pointer_y = at.y + (g.list_top + g.area_height) / 2;
+  EXPECT_FALSE(step_drag_auto_scroll(ui, content, 0.25F, hold));
+  EXPECT_EQ(hold, 0.0F);
+  EXPECT_EQ(active_tab(pane).list_scroll, scrolled);
+
+  // At the same bottom edge but on the list's scrollbar nothing scrolls.
+  const std::optional<VerticalScrollbar> bar = list_view_scrollbar(pane, at.width, at.height);
+  ASSERT_TRUE(bar);
+  ui.pointer_x = at.x + bar->track_x + bar->track_width / 2;
+  ui.pointer_y = at.y + bar->track_y + bar->track_height - 1;
   EXPECT_FALSE(step_drag_auto_scroll(ui, content, 0.25F, hold));
   EXPECT_EQ(hold, 0.0F);
   EXPECT_EQ(active_tab(pane).list_scroll, scrolled);
