@@ -19,7 +19,9 @@
 #include "ui/overlays/palette/palette_hit.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/window/hover/preview_text_cursor.h"
+#include "ui/window/input/pane_press.h"
 #include "ui/window/input/view_body_press.h"
+#include "ui/window/tooltips/folder_size_tooltip.h"
 #include "ui/views/terminal/terminal_pointer.h"
 #include "ui/overlays/toasts/toast_layout.h"
 
@@ -288,6 +290,8 @@ CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area) {
   if (bar != QuickBarHitKind::nothing && bar != QuickBarHitKind::disabled_item) return CursorIcon::Pointer;
   if (ui.hover.top_band_key == 1 || ui.hover.top_band_key >= 3) return CursorIcon::Pointer;
   if (ui.hover.terminal_restart) return CursorIcon::Pointer;
+  // A folder's statistics cell offers its figures in full.
+  if (!overlay_or_capture_active(ui) && over_folder_stats_cell(ui, layout, x, y)) return CursorIcon::Pointer;
   if (kind == kTerminalSelection) return CursorIcon::Text;
   if (kind == kNoCapture) {
     const std::optional<PanePointer> at = pane_under_pointer(ui, layout, x, y);

@@ -53,7 +53,13 @@ std::string figure_line(const fs::DirEntry& entry, ColumnKind column) {
   }
 }
 
-std::optional<TooltipContent> cell_tip(const HoveredItem& item, std::optional<std::uint64_t> shown_key) {
+// The statistics cell of a folder row under the pointer: its column and
+// where it lies in the window.
+struct StatsCell {
+  ColumnKind column;
+  Rect rect;
+};
+std::optional<StatsCell> stats_cell(const HoveredItem& item) {
   const fs::DirEntry& entry = item.tab.entries[item.entry];
   if (item.tab.view_mode != fs::ViewMode::Details || !entry.is_folder || !item.tab.hovered_row) return std::nullopt;
   const DetailsListGeometry g = details_list_geometry(item.pane, item.rect.width, item.rect.height);
@@ -62,14 +68,20 @@ std::optional<TooltipContent> cell_tip(const HoveredItem& item, std::optional<st
   if (!column) return std::nullopt;
   const std::optional<ColumnPosition> cell = detail_column_at(g.columns, x);
   const float top = g.list_top - item.tab.list_scroll + details_list_layout(item.tab).row_y(*item.tab.hovered_row);
-  const Rect anchor{item.rect.x + (item.x - x) + cell->x, item.rect.y + top, cell->width, g.row_height};
+  return StatsCell{*column, Rect{item.rect.x + (item.x - x) + cell->x, item.rect.y + top, cell->width, g.row_height}};
+}
+
+std::optional<TooltipContent> cell_tip(const HoveredItem& item, std::optional<std::uint64_t> shown_key) {
+  const std::optional<StatsCell> cell = stats_cell(item);
+  if (!cell) return std::nullopt;
+  const fs::DirEntry& entry = item.tab.entries[item.entry];
   const std::optional<base::FileTime> scanned = measured(entry) ? store::dir_stats_stored_at(entry.path) : std::nullopt;
-  const std::uint64_t key = cell_key(entry, *column, scanned);
-  TooltipContent c{.key = key, .anchor = anchor};
+  const std::uint64_t key = cell_key(entry, cell->column, scanned);
+  TooltipContent c{.key = key, .anchor = cell->rect};
   if (shown_key == key) return c;
   c.lines.push_back(scanned ? labelled(TextId::tooltip_last_scan, fs::format_timestamp(scanned))
                             : std::string(i18n::tr(TextId::tooltip_scanning)));
-  c.lines.push_back(figure_line(entry, *column));
+  c.lines.push_back(figure_line(entry, cell->column));
   return c;
 }
 
@@ -79,6 +91,12 @@ std::optional<TooltipContent> folder_size_tooltip(const UiState& ui, const PaneL
                                                   float pointer_y, std::optional<std::uint64_t> shown_key) {
   return first_item_tooltip(ui, layout, pointer_x, pointer_y,
                             [&](const HoveredItem& item) { return cell_tip(item, shown_key); });
+}
+
+bool over_folder_stats_cell(const UiState& ui, const PaneLayout& layout, float pointer_x, float pointer_y) {
+  return first_item_tooltip(ui, layout, pointer_x, pointer_y, [](const HoveredItem& item) {
+           return stats_cell(item) ? std::optional<TooltipContent>(TooltipContent{}) : std::nullopt;
+         }).has_value();
 }
 
 }  // namespace quorin::ui

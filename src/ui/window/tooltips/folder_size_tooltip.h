@@ -18,4 +18,7 @@ namespace quorin::ui {
 std::optional<TooltipContent> folder_size_tooltip(const UiState& ui, const PaneLayout& layout, float pointer_x,
                                                   float pointer_y, std::optional<std::uint64_t> shown_key);
 
+// Whether the pointer rests on such a cell, where that tooltip comes from.
+bool over_folder_stats_cell(const UiState& ui, const PaneLayout& layout, float pointer_x, float pointer_y);
+
 }  // namespace quorin::ui

@@ -17,6 +17,7 @@
 #include "ui/views/layouts/view_metrics.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/item_name_rect.h"
+#include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
@@ -202,6 +203,28 @@ TEST_F(ItemTooltipTest, AFolderSizeCellShowsItsFigureInFull) {
   hover("notes.txt");
   const auto [file_x, file_y] = stats_cell(ColumnKind::Size, row_y);
   EXPECT_FALSE(folder_size_tooltip(ui, panes(), file_x, file_y, std::nullopt)) << "files have no statistics";
+}
+
+// The pointer on a folder's statistics cell shows the pointing hand, where
+// those figures come from; an open menu or a pointer capture keeps the arrow,
+// and so does a file's cell.
+TEST_F(ItemTooltipTest, AFolderSizeCellTakesThePointingHandUnlessAnOverlayOrCaptureHoldsThePointer) {
+  const PaneArea area =
+      pane_area_at(ui, SurfaceSize{static_cast<std::uint32_t>(kItemWinW), static_cast<std::uint32_t>(kItemWinH)});
+  hover("photos");
+  const Rect name = name_rect("photos");
+  const auto [x, y] = stats_cell(ColumnKind::Size, name.y + name.height / 2);
+  ui.pointer_x = x;
+  ui.pointer_y = y;
+  EXPECT_EQ(cursor_icon_for(ui, area), CursorIcon::Pointer);
+  ui.small_menus.main.open = true;
+  EXPECT_EQ(cursor_icon_for(ui, area), CursorIcon::Default) << "a menu is open";
+  ui.small_menus.main.open = false;
+  ui.pointer.capture = capture::RubberBand{};
+  EXPECT_EQ(cursor_icon_for(ui, area), CursorIcon::Default) << "a drag holds the pointer";
+  ui.pointer.capture = {};
+  hover("notes.txt");
+  EXPECT_EQ(cursor_icon_for(ui, area), CursorIcon::Default) << "files have no statistics";
 }
 
 }  // namespace
