@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/overlays/menus/context_menu_scroll.h"
 #include "ui/views/layouts/grid_layout.h"
 #include "ui/views/layouts/list_layout.h"
 #include "ui/views/panes/pane.h"
@@ -31,22 +32,10 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
       if (seen.insert(picture).second) keys.push_back(picture);
     }
   };
-  // The icons of the open menu's rows, in every open panel (programs of the
-  // Open With lists).
-  if (ui.context_menu.open) {
-    std::vector<fs::IconKey> menu_icons;
-    const auto take = [&](std::span<const MenuItem> items) {
-      for (const MenuItem& item : items) {
-        if (item.icon) menu_icons.push_back(*item.icon);
-      }
-    };
-    take(ui.context_menu.items);
-    for (std::size_t depth = 1; depth <= ui.context_menu.open_path.size(); ++depth) {
-      const std::span<const std::size_t> chain(ui.context_menu.open_path.data(), depth);
-      if (const MenuItem* parent = menu_item_at_path(ui.context_menu.items, chain)) take(submenu_of(*parent));
-    }
-    add(menu_icons);
-  }
+  // The icons of the open menu's rows and of every submenu, opened or not
+  // (programs of the Open With lists), so they are ready when a submenu
+  // first shows.
+  if (ui.context_menu.open) add(menu_icon_keys(ui.context_menu));
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;

@@ -85,6 +85,19 @@ TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
   keys = needed_icon_keys(ui, layout);
   EXPECT_TRUE(has(keys, fs::IconKey::extension("rare")));
   EXPECT_FALSE(has(keys, fs::IconKey::extension("png")));
+
+  // An open menu wants the icons of its rows and of a submenu not yet
+  // opened, so they are ready when it first shows.
+  MenuItem open_with;
+  open_with.label = text::TextLayout{};
+  open_with.submenu = std::vector<MenuItem>(1);
+  (*open_with.submenu)[0].label = text::TextLayout{};
+  (*open_with.submenu)[0].icon = fs::IconKey::extension("viewer");
+  set_menu_items(ui.context_menu, {open_with});
+  ui.context_menu.open = true;
+  EXPECT_TRUE(has(needed_icon_keys(ui, layout), fs::IconKey::extension("viewer")));
+  ui.context_menu.open = false;
+  EXPECT_FALSE(has(needed_icon_keys(ui, layout), fs::IconKey::extension("viewer")));
 }
 
 // Runs frames 1/60 s apart until the window settles; the number of frames
