@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/easing.h"
 #include "ui/views/layouts/view_metrics.h"
@@ -159,6 +161,14 @@ void draw_view_button(const FooterPainter& p) {
                             view_mode_rank(old_mode, static_cast<std::uint8_t>(std::max(old_class, 0)));
     const LabelSlide s = label_slide(change.progress, b.height, rank_change < 0 ? -1 : 1, false);
     slide_labels(s, content(old_mode, old_class), content(tab.view_mode, cls));
+    // The zoom follows the name while no change slides the labels.
+    const std::optional<std::string> zoom = view_zoom_text(tab);
+    const text::TextLayout* zoom_label = zoom ? find_label_for_text(p.ctx.labels.cache, *zoom) : nullptr;
+    if (s.active || zoom_label == nullptr) return;
+    const float name_width = text::text_width(view_name(p.ctx.labels, tab.view_mode, cls));
+    const float zoom_x = b.x + 30 + std::min(name_width, max_width) + 6;
+    p.label(*zoom_label, gpu::scale_alpha(text, 0.72F), zoom_x, std::max(b.x + b.width - 14 - l - zoom_x, 0.0F),
+            cy + 5);
   });
 }
 

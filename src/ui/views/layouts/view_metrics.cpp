@@ -81,6 +81,22 @@ std::size_t first_large_icon_level(std::span<const std::uint16_t> levels) {
   return static_cast<std::size_t>(it - levels.begin());
 }
 
+std::optional<std::string> view_zoom_text(const Tab& tab) {
+  std::uint32_t percent = 100;
+  switch (tab.view_mode) {
+    case fs::ViewMode::Icons: percent = icon_level_class_percent(tab.icon_level); break;
+    case fs::ViewMode::Details: percent = tab.zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::List)]; break;
+    case fs::ViewMode::Columns:
+      percent = tab.zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::Columns)];
+      break;
+    case fs::ViewMode::Gallery:
+      percent = tab.zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::Gallery)];
+      break;
+  }
+  if (percent == 100) return std::nullopt;
+  return std::to_string(percent) + "%";
+}
+
 IconCellMetrics icon_cell_metrics_of(std::span<const std::uint16_t> levels, float level, float font_size,
                                      float spacing) {
   const std::size_t last = last_index(levels);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -44,6 +46,11 @@ std::size_t nearest_icon_level(std::uint32_t pixels);
 // level nearest the class's base size when no level has that class),
 // rounded half away from zero.
 std::uint32_t icon_level_class_percent(std::size_t index);
+
+// The zoom the view button tells beside the view's name: the percentage
+// followed by "%" (the icons view: its level's percentage of its class's
+// base size); none at 100 %.
+std::optional<std::string> view_zoom_text(const Tab& tab);
 
 // Icon levels of this size or less show list rows rather than icon cells.
 inline constexpr std::uint16_t kLargestListLevel = 23;

@@ -33,6 +33,7 @@
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/preview/preview_waits.h"
 #include "ui/window/frame/folder_picker_frame.h"
+#include "ui/chrome/footer/zoom_labels.h"
 #include "ui/window/frame/frame_walks.h"
 #include "ui/window/frame/item_move_walks.h"
 #include "ui/window/frame/pane_fade.h"
@@ -139,6 +140,7 @@ void pane_views_lay_out(FrameRun& run) {
   // Pinned previews look again whether their file is still there.
   fixed_path_preview_states(run.ui.pane_root, run.start, file_on_disk);
   prepare_history_labels(window_panes(run.ui), run.layout, run.tab_context);
+  shape_zoom_labels(run.ui.pane_root, run.ui.shared_labels, run.fonts);
 }
 
 void panes_paint_chrome(FrameRun& run) {

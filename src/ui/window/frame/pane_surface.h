@@ -13,8 +13,8 @@ void panes_lay_out(FrameRun& run);
 // The tab strips over the panes: their tabs placed and sliding.
 void tab_strips_lay_out(FrameRun& run);
 // What the shown views draw: welcome pages, column breadcrumbs, settled
-// scrolls, shaped rows, the grids' item glides, terminals, the tabs' notes
-// and the history lists' labels.
+// scrolls, shaped rows, the grids' item glides, terminals, the tabs' notes,
+// the history lists' labels and the view buttons' zoom texts.
 void pane_views_lay_out(FrameRun& run);
 
 // Layer 0, each pane faded by its lifts: the chrome with the view, then the
