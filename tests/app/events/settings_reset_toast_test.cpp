@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,13 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
+#include "store/settings/view_levels.h"
 #include "text/font_context.h"
 #include "ui/overlays/toasts/toast_layout.h"
+#include "ui/overlays/palette/pages/view_config/view_config_page.h"
+#include "ui/overlays/palette/palette_state.h"
 #include "ui/window/input/pointer_events.h"
+#include "ui/window/palette/palette_openers.h"
 
 namespace quorin::app {
 namespace {
@@ -103,6 +109,36 @@ TEST_F(SettingsResetToast, AStaleButtonStillShownDoesNothing) {
   press_button(0);
   EXPECT_EQ(store::font_size(), 14.0f);
   EXPECT_FALSE(store::activity_entries().back().undone);
+}
+
+// With the View Configuration page open in the window, the Undo of its
+// reset shows the zoom levels it put back on that page at once.
+TEST_F(SettingsResetToast, UndoShowsThePutBackValuesOnTheOpenPage) {
+  const std::vector<std::uint16_t> mine{50, 75, 100, 150, 200};
+  ASSERT_TRUE(store::set_view_levels(store::ViewLevelKind::Gallery, mine));
+  store::SettingsSnapshot before = store::take_settings_snapshot(store::SettingsPageKind::ViewLevels);
+  store::reset_view_levels();
+  ASSERT_TRUE(ops::commit_settings_reset(std::move(before)));
+  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  ASSERT_EQ(toasts().size(), 1u);
+
+  AppWindow& w = *app.windows.front();
+  AppWindowHost host(app, w);
+  ui::open_palette_page(w.ui, host.context().fonts, host.context().tabs, ui::SettingsPage::view_configuration);
+  const auto gallery_levels = [&] {
+    const ui::ViewConfigPage* page = ui::palette_of(w.ui.palette_state).page<ui::ViewConfigPage>();
+    EXPECT_NE(page, nullptr);
+    if (page == nullptr) return std::size_t{0};
+    return static_cast<std::size_t>(std::ranges::count_if(page->rows, [](const ui::ViewConfigRow& row) {
+      return row.kind == ui::ViewConfigRow::kLevel && row.mode == store::ViewLevelKind::Gallery;
+    }));
+  };
+  EXPECT_EQ(gallery_levels(), 3u) << "the built-in levels";
+
+  press_button(0);
+  EXPECT_EQ(store::view_levels(store::ViewLevelKind::Gallery), mine);
+  EXPECT_EQ(gallery_levels(), mine.size()) << "the page shows the levels put back";
+  store::reset_view_levels();
 }
 
 }  // namespace

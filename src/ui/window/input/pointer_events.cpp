@@ -70,6 +70,7 @@
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/overlays/palette/pages/appearance/appearance.h"
+#include "ui/overlays/palette/pages/page_table.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
@@ -88,18 +89,23 @@ constexpr double kPointerAway = -100000.0;
 void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
   UiState& ui = w.ui;
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
-    // Puts the page back only while the slot still holds this reset.
+    // Puts the page back only while the slot still holds this reset; an
+    // open settings page then shows the values put back.
     if (entry) {
       const float line_before = pages::Appearance::line_height();
       store::undo_settings_reset(*entry, *page_key);
-      if (*page_key == "look") {
-        WindowPageServices services{ui, w.fonts, w.tabs};
-        pages::Appearance::look_values_restored(services, line_before);
-      }
+      WindowPageServices services{ui, w.fonts, w.tabs};
+      if (*page_key == "look") pages::Appearance::look_values_restored(services, line_before);
+      page_refresh(services);
     }
   } else if (action == toast_action::kUndoHideRules) {
-    // Items the restored rules hide or show again are listed anew.
-    if (store::restore_visibility_snapshot()) restart_all_listings(window_panes(ui), w.tabs);
+    // Items the restored rules hide or show again are listed anew, and an
+    // open Visibility page shows the rules again.
+    if (store::restore_visibility_snapshot()) {
+      restart_all_listings(window_panes(ui), w.tabs);
+      WindowPageServices services{ui, w.fonts, w.tabs};
+      page_refresh(services);
+    }
   } else if (action == toast_action::kUndoTagDelete) {
     undo_tag_delete(ui, w.tabs);
   } else if (action == toast_action::kUndoBookmarkRemove) {
