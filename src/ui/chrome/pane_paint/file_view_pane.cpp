@@ -10,6 +10,7 @@
 #include "fs/archives/archive_browsable.h"
 #include "fs/devices/device_listing.h"
 #include "fs/locations/location.h"
+#include "fs/places/merged_trash.h"
 #include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
 #include "store/bookmarks/bookmark_store.h"
@@ -173,6 +174,14 @@ void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, 
   }
 }
 
+// Whether the last listing of the Trash found the home Trash refused for
+// lack of permission; asked now when no listing has looked yet.
+bool home_trash_denied() {
+  const std::uint8_t access = fs::trash_access();
+  if (access == fs::kTrashAccessUnknown) return fs::trash_access_denied();
+  return access == fs::kTrashDenied;
+}
+
 const text::TextLayout* empty_state_message(const SharedLabels& labels, const Tab& tab) {
   if (tab.entries.empty()) {
     // An archive that cannot be listed without its password says so.
@@ -180,8 +189,9 @@ const text::TextLayout* empty_state_message(const SharedLabels& labels, const Ta
     if (fs::is_device_location(tab.location)) {
       return fs::device_folder_known(tab.location) ? &labels.device_empty : &labels.device_loading;
     }
-    // The Trash-access message needs the Trash table; every other empty
-    // location says the folder is empty.
+    // An empty Trash whose home folder cannot be read says so; every other
+    // empty location says the folder is empty.
+    if (fs::is_trash_location(tab.location) && home_trash_denied()) return &labels.trash_no_access;
     return &labels.empty_folder;
   }
   if (!tab.filter_text.empty() && tab.rows.empty() && tab.view_mode != fs::ViewMode::Columns) {
