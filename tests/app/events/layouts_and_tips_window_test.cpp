@@ -175,7 +175,7 @@ class TipReplica {
   void move_to(float x, float y) {
     ui_.pointer_x = x;
     ui_.pointer_y = y;
-    ui::update_hover(ui_, area_, 0);
+    ui::update_hover(ui_, area_, 0, ui::TabContext{});
   }
   // The first point of the first pane, row by row, at which `found` holds
   // once the hover has run there.

@@ -84,7 +84,7 @@ class FollowAcross : public quorin::testing::UiWindowTest {
       ui.pointer_x = at->rect.x + badge->x + badge->width / 2.0F;
       ui.pointer_y = at->rect.y + badge->y + badge->height / 2.0F;
     }
-    ui::update_hover(ui, area, 0);
+    ui::update_hover(ui, area, 0, ui::TabContext{});
   }
 
   std::vector<std::string> menu_rows(std::size_t window) {

@@ -2,12 +2,15 @@
 
 #include "base/utf8.h"
 #include "base/visible_name.h"
+#include "fs/locations/breadcrumbs.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_title.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
+
+constexpr std::string_view kChainSeparator = " › ";
 
 // The path's last component; none for the root and for a path ending in
 // "..".
@@ -44,6 +47,22 @@ std::string location_title(std::string_view location, const ui::TabContext& ctx)
   // the tab strip names them.
   if (location.empty() || fs::is_virtual_location(location)) return fs::location_display_name(location, ctx);
   return path_title(location, true);
+}
+
+std::string location_display_path(std::string_view location, const ui::TabContext& ctx) {
+  using K = fs::LocationKind;
+  const K kind = fs::location_kind(location);
+  const bool chained = kind == K::ThisPc || kind == K::Welcome || kind == K::Trash || kind == K::Tag ||
+                       kind == K::Archive || kind == K::Preview || kind == K::Terminal ||
+                       kind == K::SidebarSection;
+  if (!chained) return std::string(location);
+  std::string text;
+  for (const fs::Location& part : fs::breadcrumb_parts_for(location)) {
+    if (part.empty()) continue;  // This PC heads the trail but not the text
+    if (!text.empty()) text += kChainSeparator;
+    text += location_title(part, ctx);
+  }
+  return text;
 }
 
 std::vector<std::string> history_dropdown_titles(const Tab& tab, const ui::TabContext& ctx) {

@@ -17,6 +17,12 @@ namespace quorin::ui {
 // Reads only the text and the tag names; never the file system.
 std::string location_title(std::string_view location, const ui::TabContext& ctx);
 
+// The full text of a location for a tooltip or a path field: a plain path
+// as it is; for This PC, the virtual locations and archive locations the
+// titles of the chain from the top down to it, joined by " › " (empty for
+// This PC).
+std::string location_display_path(std::string_view location, const ui::TabContext& ctx);
+
 // The titles of the history drop-down's rows, one per history entry of the
 // active tab: as location_title, except that preview, terminal, sidebar
 // section and device locations are titled by their path rule, and a path

@@ -8,7 +8,7 @@
 namespace quorin::ui {
 
 void refresh_hover(const WindowContext& w) {
-  if (update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui))) w.host.repaint();
+  if (update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui), w.tabs)) w.host.repaint();
 }
 
 void refresh_cursor(const WindowContext& w) {

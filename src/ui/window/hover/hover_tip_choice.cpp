@@ -12,6 +12,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/pane_paint/pane_dropdowns.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/chrome/window_panes/location_title.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/find/find_bar_window.h"
@@ -188,7 +189,7 @@ HoverTip header_tip(const Pane& pane, const PanePoint& p) {
   }
 }
 
-std::optional<HoverTooltip> tab_tooltip(const Pane& pane, const PanePoint& p) {
+std::optional<HoverTooltip> tab_tooltip(const Pane& pane, const PanePoint& p, const ui::TabContext& ctx) {
   if (!pane.hovered_tab || pane.close_hovered) return std::nullopt;
   const std::span<const Tab> tabs = tab_strip_tabs(pane);
   if (*pane.hovered_tab >= tabs.size()) return std::nullopt;
@@ -196,10 +197,10 @@ std::optional<HoverTooltip> tab_tooltip(const Pane& pane, const PanePoint& p) {
   const std::optional<Rect> r =
       tab_rect(tabs, *pane.hovered_tab, p.rect.rect.width, insets.left, insets.right, pane.tab_strip_scroll);
   const Tab& tab = tabs[*pane.hovered_tab];
-  return HoverTooltip{.lines = {tab.display_name_label.text, tab.location}, .anchor = r ? moved(*r, p) : Rect{}};
+  return HoverTooltip{.lines = {tab.display_name_label.text, location_display_path(tab.location, ctx)}, .anchor = r ? moved(*r, p) : Rect{}};
 }
 
-std::optional<HoverTooltip> header_tooltip(const Pane& pane, const PanePoint& p) {
+std::optional<HoverTooltip> header_tooltip(const Pane& pane, const PanePoint& p, const ui::TabContext& ctx) {
   const auto element = static_cast<HeaderElement>(pane.header_hover.code);
   const Tab& tab = active_tab(pane);
   const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
@@ -211,14 +212,14 @@ std::optional<HoverTooltip> header_tooltip(const Pane& pane, const PanePoint& p)
       const std::optional<std::size_t> row = fs::history_popup_row_of(popup, index);
       if (!row) return std::nullopt;
       const Rect r = history_dropdown_rect(popup.visible, metrics.tab_strip, pane.header_controls, p.rect.rect.width);
-      return HoverTooltip{.lines = {tab.history[index]},
+      return HoverTooltip{.lines = {location_display_path(tab.history[index], ctx)},
                           .anchor = moved(Rect{r.x, r.y + 4 + 22 * static_cast<float>(*row), r.width, 22}, p)};
     }
     case HeaderElement::Breadcrumb: {
       if (index >= tab.breadcrumb_parts.size()) return std::nullopt;
       const std::vector<BreadcrumbItem> crumbs =
           breadcrumb_layout(tab, metrics.tab_strip, pane.header_controls, p.rect.rect.width);
-      return HoverTooltip{.lines = {tab.breadcrumb_parts[index]},
+      return HoverTooltip{.lines = {location_display_path(tab.breadcrumb_parts[index], ctx)},
                           .anchor = index < crumbs.size() ? moved(crumbs[index].segment, p) : Rect{}};
     }
     case HeaderElement::SubfolderRow: {
@@ -236,7 +237,8 @@ std::optional<HoverTooltip> header_tooltip(const Pane& pane, const PanePoint& p)
 
 }  // namespace
 
-TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h) {
+TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h,
+                            const ui::TabContext& ctx) {
   TipChoice out;
   const bool body = pane != nullptr && p != nullptr && !pane->tabs.empty();
   // The first control that names itself wins; later tests run only while
@@ -274,8 +276,8 @@ TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint
   // The load limit's row says why the text ends there, unless the find
   // bar's controls lie under the pointer.
   if (!ui.find_bar || ui.find_bar->hovered == FindBarPart::None) out.tooltip = text_limit_tooltip(ui, *pane, *p);
-  if (!out.tooltip) out.tooltip = tab_tooltip(*pane, *p);
-  if (!out.tooltip) out.tooltip = header_tooltip(*pane, *p);
+  if (!out.tooltip) out.tooltip = tab_tooltip(*pane, *p, ctx);
+  if (!out.tooltip) out.tooltip = header_tooltip(*pane, *p, ctx);
   if (!out.tooltip) first([&] { return row_icon_tip(*pane, *p); });
   return out;
 }

@@ -20,7 +20,8 @@ struct TipChoice {
 // top band's buttons, the column header, the page pill, then the tab strip
 // and the navigation band (which win over the toolbar and the card), then a
 // row's icon. Window pixels in the anchors.
-TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h);
+TipChoice choose_hover_tips(const UiState& ui, const Pane* pane, const PanePoint* p, float window_w, float window_h,
+                            const ui::TabContext& ctx);
 
 // Stores the choice; true when the tip or the tooltip changed by the
 // change rule.

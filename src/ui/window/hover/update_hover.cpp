@@ -108,7 +108,7 @@ bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
 
 }  // namespace
 
-bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable) {
+bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable, const ui::TabContext& ctx) {
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   if (const std::optional<bool> taken = overlay_hover(ui, area, x, y)) return *taken;
@@ -181,9 +181,9 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   if (!capture) {
     if (hit_pane != nullptr && hit_rect != nullptr) {
       const PanePoint p{layout, *hit_rect, area.window_width, x - hit_rect->rect.x, y - hit_rect->rect.y};
-      tips = choose_hover_tips(ui, hit_pane, &p, w, h);
+      tips = choose_hover_tips(ui, hit_pane, &p, w, h, ctx);
     } else {
-      tips = choose_hover_tips(ui, nullptr, nullptr, w, h);
+      tips = choose_hover_tips(ui, nullptr, nullptr, w, h, ctx);
     }
     changed |= store_hover_tips(ui, std::move(tips));
   }

@@ -14,6 +14,7 @@ namespace quorin::ui {
 // header, scrollbar, rows) say what lies under it. `quick_bar_enable` is
 // the quick bar's enable word. True when any marker changed, so the
 // window is drawn again only then.
-bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable);
+// `ctx` names locations in the tooltips (tags by their names).
+bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

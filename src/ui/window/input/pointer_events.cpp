@@ -266,7 +266,7 @@ ReleaseServices release_services(const WindowContext& w) {
   ReleaseServices services;
   services.open_with_default_app = system_open_services(w.ui.toasts).open_file;
   services.quick_bar = quick_bar_release_services(w);
-  services.update_hover = [w] { return update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui)); };
+  services.update_hover = [w] { return update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui), w.tabs); };
   services.cursor_icon_for = [w] { refresh_cursor(w); };
   services.shape_label = w.tabs.shape_label;
   services.start_drop_paste = w.host.drop_paste();
@@ -397,14 +397,14 @@ namespace {
 bool modal_mouse_input(const WindowContext& w, const platform::ev::MouseInput& e, float px, float py) {
   // A right click while the follow menu is open only closes it.
   if (e.pressed && e.button == 1 && close_follow_menu_if_open(w.ui.follow_menu)) {
-    update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui));
+    update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui), w.tabs);
     w.host.repaint();
     return true;
   }
   if (e.pressed && e.button == 0 && w.ui.follow_menu.open) {
     const PaneArea area = window_pane_area(w);
     press_follow_menu(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py);
-    update_hover(w.ui, area, enabled_actions(w.ui));
+    update_hover(w.ui, area, enabled_actions(w.ui), w.tabs);
     w.host.repaint();
     return true;
   }
@@ -465,7 +465,7 @@ bool overlay_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
     const PaneArea area = window_pane_area(w);
     layout_template_press(w.ui, w.fonts, w.tabs, w.ui.pointer.timing, static_cast<float>(area.window_width),
                           static_cast<float>(area.window_height), px, py);
-    update_hover(w.ui, area, enabled_actions(w.ui));
+    update_hover(w.ui, area, enabled_actions(w.ui), w.tabs);
     w.host.repaint();
     return true;
   }
@@ -491,7 +491,7 @@ bool overlay_mouse_input(const WindowContext& w, const platform::ev::MouseInput&
       run_bookmarks_popup_action(w.ui, w.tabs, *action);
       sync_ime_allowed(w);
     }
-    update_hover(w.ui, area, enabled_actions(w.ui));
+    update_hover(w.ui, area, enabled_actions(w.ui), w.tabs);
     w.host.repaint();
     return true;
   }

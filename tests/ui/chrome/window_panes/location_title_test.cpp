@@ -48,6 +48,14 @@ TEST_F(LocationTitleTest, Titles) {
   for (const Case& c : cases) EXPECT_EQ(location_title(c.location, ctx), c.title) << c.location;
 }
 
+TEST_F(LocationTitleTest, DisplayPaths) {
+  EXPECT_EQ(location_display_path("", ctx), "");
+  EXPECT_EQ(location_display_path("/home/me/a b", ctx), "/home/me/a b");
+  EXPECT_EQ(location_display_path(archive("/Users/me/a.zip", "docs/img"), ctx),
+            "/ › Users › me › a.zip › docs › img");
+  EXPECT_EQ(location_display_path(fs::tag_location(1), ctx), "Work");
+}
+
 TEST_F(LocationTitleTest, HistoryRowsKeepWholeTextsAndFollowTheDropDown) {
   Pane pane = testing::make_pane(1, "/");
   Tab& tab = active_tab(pane);

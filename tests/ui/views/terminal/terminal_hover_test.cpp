@@ -42,7 +42,7 @@ class TerminalHoverTest : public quorin::testing::UiWindowTest {
   bool move_to(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return update_hover(ui, area, 0);
+    return update_hover(ui, area, 0, ui::TabContext{});
   }
   CursorIcon cursor() const { return cursor_icon_for(ui, area); }
   // Whether the painter fills the notice box (its wash has the box's size).

@@ -38,7 +38,7 @@ class GalleryHoverTest : public quorin::testing::UiWindowTest {
   bool move_to(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return update_hover(ui, area, 0);
+    return update_hover(ui, area, 0, ui::TabContext{});
   }
   // The first pane's gallery split, pane-local.
   GallerySplit split_of_first(const PaneRect& r) {

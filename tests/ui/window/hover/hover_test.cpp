@@ -31,7 +31,7 @@ class HoverTest : public quorin::testing::UiWindowTest {
   bool move_to(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return update_hover(ui, area, 0);
+    return update_hover(ui, area, 0, ui::TabContext{});
   }
   PaneLayout layout() const { return layout_panes(ui, area.content); }
   const Tab& tab_of(std::uint32_t id) { return active_tab(*find_pane(ui.pane_root, id)); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
@@ -68,7 +69,7 @@ class HoverTipTest : public quorin::testing::UiWindowTest {
   bool move_to(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return update_hover(ui, area, 0);
+    return update_hover(ui, area, 0, ctx);
   }
   const PaneRect& rect() {
     layout = layout_panes(ui, area.content);
@@ -108,6 +109,14 @@ TEST_F(HoverTipTest, CloseButtonNamesItselfAndTheTitleShowsTheTab) {
   ASSERT_TRUE(ui.hover.tooltip.has_value());
   EXPECT_EQ(ui.hover.tooltip->lines.size(), 2U);
   EXPECT_EQ(ui.hover.tooltip->lines[1], dir.path().string());
+
+  // A location the program names itself reads as its title, never as the
+  // raw location text.
+  ctx.tag_name = [](std::uint32_t id) { return id == 7 ? std::optional<std::string>("Work") : std::nullopt; };
+  tab().location = fs::tag_location(7);
+  move_to(r.rect.x + tab_at.x + 11, y);
+  ASSERT_TRUE(ui.hover.tooltip.has_value());
+  EXPECT_EQ(ui.hover.tooltip->lines[1], "Work");
 }
 
 TEST_F(HoverTipTest, SubfolderRowsOutsideTheShownTwelveGetNoTooltip) {
@@ -122,7 +131,7 @@ TEST_F(HoverTipTest, SubfolderRowsOutsideTheShownTwelveGetNoTooltip) {
   const PanePoint p{layout, r, static_cast<std::uint32_t>(kTipWindowWidth), 100, 100};
   for (const std::size_t row : {std::size_t{7}, std::size_t{8}, std::size_t{19}}) {
     pane().header_hover = HeaderHover{.code = 8, .payload = row};
-    const TipChoice choice = choose_hover_tips(ui, &pane(), &p, kTipWindowWidth, kTipWindowHeight);
+    const TipChoice choice = choose_hover_tips(ui, &pane(), &p, kTipWindowWidth, kTipWindowHeight, ui::TabContext{});
     EXPECT_EQ(choice.tooltip.has_value(), row >= 8) << row;
     if (choice.tooltip) {
       EXPECT_EQ(choice.tooltip->lines, std::vector<std::string>{"/folder/" + std::to_string(row)});

@@ -34,7 +34,7 @@ class InfoPanelHover : public quorin::testing::UiWindowTest {
   bool hover_at(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return update_hover(ui, area, 0);
+    return update_hover(ui, area, 0, ui::TabContext{});
   }
 
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};

@@ -104,7 +104,7 @@ TEST_F(ItemTooltipTest, AnIconsViewItemShowsItsDetailsOnItsIconAndCaption) {
   const auto rest = [&](float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    update_hover(ui, area, 0);
+    update_hover(ui, area, 0, ui::TabContext{});
     return choose_tooltip(ui, kItemWinW, kItemWinH);
   };
   // Indices into the icon sizes: 16 px (a list-style cell), 32 and 100 px.
