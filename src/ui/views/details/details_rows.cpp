@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "fs/archives/archive_browsable.h"
+#include "fs/locations/location.h"
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/selection.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
@@ -148,6 +151,16 @@ struct DetailsPaintedRow {
   const fs::DirEntry* entry;
 };
 
+// How many items below a collapsed folder are selected, as the digits its
+// badge shows; empty when it shows none (the Trash lists no folder trees).
+std::string selected_below_count(const Tab& tab, const DetailsPaintedRow& r) {
+  if (tab.selection.empty() || r.entry == nullptr || !r.entry->is_folder) return {};
+  if (tab.expanded.contains(r.entry->path)) return {};
+  if (fs::is_trash_location(tab.location)) return {};
+  const std::size_t count = fs::selected_descendant_count(tab, r.entry->path);
+  return count == 0 ? std::string() : std::to_string(count);
+}
+
 // The name cell: disclosure, check box or icon, the name and its marks.
 void draw_row_name(const DetailsRowsPaint& p, const DetailsPaintedRow& r, bool selected) {
   const DetailsRowsArgs& a = p.a;
@@ -176,10 +189,18 @@ void draw_row_name(const DetailsRowsPaint& p, const DetailsPaintedRow& r, bool s
   const store::TagColors tags = r.path ? store::path_tag_colors(*r.path) : store::TagColors{};
   const NameMarks at =
       details_name_marks(r.row.depth, a.columns.name_width, text::text_width(*name.layout), tags.count, archive);
+  const std::string badge = selected_below_count(a.tab, r);
+  const float badge_room =
+      badge.empty() ? 0.0F
+                    : selected_count_badge_width(digit_string_width(badge, a.labels.digits, a.labels.slash)) + 6.0F;
   draw_text_truncated(p.list, *name.layout, p.ellipsis, name.colour, label_pixel_size(*name.layout, a.pixel_size),
-                      marks + 26.0F, at.name_room, r.baseline);
+                      marks + 26.0F, std::max(0.0F, at.name_room - badge_room), r.baseline);
   if (tags.count > 0) draw_tag_dots(p.list, tags, p.ring, name_x + at.dots_x, r.y + a.row_height / 2.0F);
   if (archive) draw_archive_mark(p.list, p.colours.detail, name_x + at.mark_x, r.y + a.row_height / 2.0F);
+  if (!badge.empty()) {
+    draw_selected_count_badge(p.list, badge, a.labels.digits, a.labels.slash, a.pixel_size,
+                              name_x + a.columns.name_width, r.y, a.row_height);
+  }
 }
 
 // A volume's usage bar in This PC's size column.

@@ -15,8 +15,12 @@ using PaletteRole = store::PaletteEntry;
 
 gpu::Color dimmed(gpu::Color c) { return gpu::scale_alpha(c, 0.45F); }
 
+constexpr gpu::Color kWhite{0xFFFFFFFFu};
+
 // The font size as a whole number, at least 1.
 float whole_font_size() { return std::max(1.0F, std::round(store::font_size())); }
+
+float count_badge_icon_width() { return mark_stroke() + 9.0F * whole_font_size() / 16.0F + 2.0F; }
 
 }  // namespace
 
@@ -58,6 +62,25 @@ NameMarks name_marks(float name_x, float room, float name_width, std::size_t dot
 bool archive_chip_contains(float mark_x, float x) {
   constexpr float kSlop = 4.0F;
   return x >= mark_x - kSlop && x < mark_x + archive_mark_width() + kSlop;
+}
+
+float selected_count_badge_width(float digits_width) { return count_badge_icon_width() + 1.0F + digits_width + 8.0F; }
+
+void draw_selected_count_badge(gpu::DrawList& list, std::string_view count, const DigitLabels& digits,
+                               const text::TextLayout& slash, std::uint16_t glyph_size, float right, float y,
+                               float height) {
+  constexpr float kPill = 14.0F;
+  const float width = selected_count_badge_width(digit_string_width(count, digits, slash));
+  const float x = right - 2.0F - width;
+  const float top = y + (height - kPill) / 2.0F;
+  list.rects.push_back(
+      gpu::rect_instance(store::theme_palette()[PaletteRole::accent], x, top, width, kPill, 5.6F));
+  const float icon = count_badge_icon_width();
+  draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::Check), kWhite, x + 4.0F + icon / 2.0F,
+                   top + kPill / 2.0F, whole_font_size());
+  const float line = 8.0F * store::spacing() + store::font_size();
+  const float baseline = line * 0.7F - (line - kPill) / 2.0F + top;
+  paint_digit_string(list, count, digits, slash, kWhite, glyph_size, x + 4.0F + icon + 1.0F, baseline);
 }
 
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height) {

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
+#include "ui/kit/paint/digit_string.h"
 #include "ui/kit/paint/tag_dots.h"
 
 namespace quorin::ui {
@@ -47,6 +49,15 @@ NameMarks name_marks(float name_x, float room, float name_width, std::size_t dot
 // Whether x lies on the browse-archive chip that starts at mark_x, or
 // within 4 px of it.
 bool archive_chip_contains(float mark_x, float x);
+
+// The badge a collapsed folder shows when items below it are selected: a
+// check mark and the count on an accent pill. Its width for a count drawn
+// `digits_width` wide, and the badge drawn with its right edge at `right`,
+// centred in a row of `height` at y.
+float selected_count_badge_width(float digits_width);
+void draw_selected_count_badge(gpu::DrawList& list, std::string_view count, const DigitLabels& digits,
+                               const text::TextLayout& slash, std::uint16_t glyph_size, float right, float y,
+                               float height);
 
 // A 14-px box centred in a row of `height` at x.
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height);

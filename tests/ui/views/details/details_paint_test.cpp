@@ -252,6 +252,43 @@ TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
   EXPECT_EQ(at_name, 0);
 }
 
+TEST_F(DetailsPaint, ACollapsedFolderCountsTheSelectedItemsBelowIt) {
+  shape_age_labels();
+  Tab& tab = active_tab(focused_pane(ui));
+  const std::string folder = dir.path().string() + "/sub";
+  const auto folder_entry = static_cast<std::uint32_t>(tab.entries.size());
+  fs::DirEntry sub;
+  sub.name = "sub";
+  sub.path = folder;
+  sub.is_folder = true;
+  tab.entries.push_back(sub);
+  for (const char* name : {"x.txt", "y.txt"}) {
+    tab.children[folder].push_back(tab.entries.size());
+    fs::DirEntry file;
+    file.name = name;
+    file.path = folder + "/" + name;
+    tab.entries.push_back(file);
+  }
+  fs::ViewRow row;
+  row.entry = folder_entry;
+  tab.rows.push_back(row);
+  tab.row_cache.resize(tab.entries.size());
+  tab.row_cache[folder_entry] = std::make_shared<ui::ShapedRow>();
+  tab.row_cache[folder_entry]->name.layout = shape("sub");
+  const auto badges = [&] {
+    gpu::FrameLayers frame = paint();
+    const gpu::Color accent = store::theme_palette()[store::PaletteEntry::accent];
+    return std::count_if(frame.layers[0].rects.begin(), frame.layers[0].rects.end(), [&](const gpu::RectInstance& r) {
+      return r.height == 14 && r.radius == 5.6F && r.r == accent.r() / 255.0F && r.g == accent.g() / 255.0F;
+    });
+  };
+  EXPECT_EQ(badges(), 0);  // nothing selected below it
+  tab.selection.insert(folder + "/y.txt");
+  EXPECT_EQ(badges(), 1);
+  tab.expanded.insert(folder);  // an open folder shows its selected rows instead
+  EXPECT_EQ(badges(), 0);
+}
+
 TEST_F(DetailsPaint, RowsShowTheirTypeIconsFromTheWindowsAtlasMap) {
   ui.frame.icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("txt"))] = 7;
   Tab& tab = active_tab(focused_pane(ui));
