@@ -15,7 +15,7 @@ using PaletteRole = store::PaletteEntry;
 
 gpu::Color dimmed(gpu::Color c) { return gpu::scale_alpha(c, 0.45F); }
 
-constexpr gpu::Color kWhite{0xFFFFFFFFu};
+constexpr gpu::Color kBadgeInk{0xFFFFFFFFu};  // the check mark and digits on the badge
 
 // The font size as a whole number, at least 1.
 float whole_font_size() { return std::max(1.0F, std::round(store::font_size())); }
@@ -76,11 +76,11 @@ void draw_selected_count_badge(gpu::DrawList& list, std::string_view count, cons
   list.rects.push_back(
       gpu::rect_instance(store::theme_palette()[PaletteRole::accent], x, top, width, kPill, 5.6F));
   const float icon = count_badge_icon_width();
-  draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::Check), kWhite, x + 4.0F + icon / 2.0F,
+  draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::Check), kBadgeInk, x + 4.0F + icon / 2.0F,
                    top + kPill / 2.0F, whole_font_size());
   const float line = 8.0F * store::spacing() + store::font_size();
   const float baseline = line * 0.7F - (line - kPill) / 2.0F + top;
-  paint_digit_string(list, count, digits, slash, kWhite, glyph_size, x + 4.0F + icon + 1.0F, baseline);
+  paint_digit_string(list, count, digits, slash, kBadgeInk, glyph_size, x + 4.0F + icon + 1.0F, baseline);
 }
 
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height) {
