@@ -121,7 +121,7 @@ void BM_TipChoicePerMove(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const ui::PanePoint p{layout, r, area.window_width, xs[i++ % 2], y};
-    benchmark::DoNotOptimize(ui::store_hover_tips(ui, ui::choose_hover_tips(ui, &pane, &p, 1280, 800)));
+    benchmark::DoNotOptimize(ui::store_hover_tips(ui, ui::choose_hover_tips(ui, &pane, &p, 1280, 800, ctx)));
   }
 }
 BENCHMARK(BM_TipChoicePerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -70,7 +70,7 @@ void BM_UpdateHoverFourPanes(benchmark::State& state) {
   for (auto _ : state) {
     ui.pointer_x = x;
     ui.pointer_y = ys[i++ % 2];
-    benchmark::DoNotOptimize(ui::update_hover(ui, area, 0));
+    benchmark::DoNotOptimize(ui::update_hover(ui, area, 0, ctx));
   }
   state.counters["panes"] = static_cast<double>(layout.rects.size());
 }
