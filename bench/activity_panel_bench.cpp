@@ -28,7 +28,7 @@
 #include "ui/chrome/activity/activity_panel_paint.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

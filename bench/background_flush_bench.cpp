@@ -17,11 +17,11 @@
 #include "bench_goals.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/background_flush.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

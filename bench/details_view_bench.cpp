@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
 #include "gpu/vulkan/vk_instance.h"
@@ -25,11 +25,11 @@
 #include "ui/views/details/details_view.h"
 #include "ui/window/frame/icon_demand.h"
 #include "ui/window/frame/window_texts.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/frame/frame_list.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

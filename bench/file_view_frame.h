@@ -9,8 +9,8 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "text/shape_text.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::bench {

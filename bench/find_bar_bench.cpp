@@ -18,7 +18,7 @@
 #include "run_quietly.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/kit/geometry/pane_area.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/views/preview/find/find_search.h"
 #include "ui/window/hover/hover_tip_choice.h"
 #include "ui/window/ui_state.h"

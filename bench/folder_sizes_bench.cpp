@@ -26,11 +26,11 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/hide_rules.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

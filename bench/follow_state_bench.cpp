@@ -16,9 +16,9 @@
 #include "app/fake_window_system.h"
 #include "app/follow/follow_across_windows.h"
 #include "bench_goals.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
+#include "ui/views/file_view/tab_build.h"
 #include "ui/window/window_start.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench_goals.h"
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/list_layout.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/list_layout.h"
+#include "ui/views/file_view/tab.h"
 #include "store/settings/view_levels.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "store/layouts/shared_layouts.h"
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/ui_state.h"
 

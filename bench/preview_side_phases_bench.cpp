@@ -18,8 +18,8 @@
 #include "base/fatal.h"
 #include "bench_fonts.h"
 #include "bench_goals.h"
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
 #include "preview/requests/image_records.h"
 #include "preview/text/text_sheet_records.h"
@@ -44,8 +44,8 @@
 #include "ui/window/vim/vim_panels_prep.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/frame_walks.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "bench_goals.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/window/input/drag_motion.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

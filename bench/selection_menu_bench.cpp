@@ -19,9 +19,9 @@
 #include "fs/tabs/file_tab_build.h"
 #include "text/font_context.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

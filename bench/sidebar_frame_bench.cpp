@@ -23,7 +23,7 @@
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/window/frame/window_sidebar_paint.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "text/shape_cache.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/ui_state.h"
 

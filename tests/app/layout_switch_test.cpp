@@ -7,7 +7,7 @@
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/window/layouts/active_layout.h"
 #include "ui/window/ui_state_snapshot.h"
 

@@ -8,9 +8,9 @@
 #include "app/route_external_open.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::app {
 namespace {

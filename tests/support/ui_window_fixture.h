@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::testing {

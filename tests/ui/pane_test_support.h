@@ -4,9 +4,9 @@
 #include <string>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui::testing {
 

@@ -5,8 +5,8 @@
 
 #include "store/settings/display_scale.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/window/frame/content_area.h"
 
 namespace quorin::ui {

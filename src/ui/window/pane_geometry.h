@@ -5,8 +5,8 @@
 
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_host.h"

@@ -4,12 +4,12 @@
 
 #include "base/fatal.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/filter_text.h"
+#include "ui/views/file_view/filter_text.h"
 #include "fs/locations/location.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

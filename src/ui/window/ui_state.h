@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fs/search/window_search.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/folder_images.h"
@@ -40,9 +40,9 @@
 #include "ui/kit/input/keyboard_state.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/window/hover/hover_marks.h"
-#include "ui/views/labels/shared_labels.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/shared_labels/shared_labels.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/chrome/window_panes/window_panes.h"
 #include "ui/overlays/picker/folder_picker.h"

@@ -5,7 +5,7 @@
 #include "fs/locations/location.h"
 #include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/views/terminal/terminal_run.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ui/chrome/window_panes/tab_records.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/session/window_snapshot.h"
 #include "ui/window/ui_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "platform/window/cursor.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"

@@ -13,7 +13,7 @@
 #include "ui/chrome/sidebar/sidebar_steps.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/focused_tab_actions.h"
 #include "ui/window/frame/window_texts.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/settings/sidebar_record.h"
 #include "text/font_context.h"
 #include "ui/window/ui_state.h"

@@ -9,7 +9,7 @@
 
 #include "app/frame/offscreen_frames.h"
 #include "fs/english_texts.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
 #include "support/png_file.h"
@@ -21,8 +21,8 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/details/details_view.h"
 #include "ui/window/frame/window_texts.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::app {
 namespace {

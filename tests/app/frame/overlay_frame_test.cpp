@@ -11,7 +11,7 @@
 
 #include "app/frame/offscreen_frames.h"
 #include "fs/english_texts.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "support/png_file.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
@@ -20,9 +20,9 @@
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::app {
 namespace {

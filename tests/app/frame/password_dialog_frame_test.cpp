@@ -14,7 +14,7 @@
 #include "text/shape_text.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::app {
 namespace {

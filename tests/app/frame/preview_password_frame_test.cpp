@@ -14,10 +14,10 @@
 #include "fs/locations/location.h"
 #include "support/png_file.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/preview/card_text_fields.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/info_panel/card_text_fields.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::app {

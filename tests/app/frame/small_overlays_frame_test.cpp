@@ -21,8 +21,8 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor.h"
 #include "ui/overlays/placement/preview_placement.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/frame/content_area.h"
 #include "ui/window/ui_state.h"
 

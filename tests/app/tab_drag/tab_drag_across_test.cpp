@@ -7,7 +7,7 @@
 #include "app/fake_window_system.h"
 #include "app/tab_drag/tab_drag_across.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/actions/external_open.h"
 #include "ui/window/pane_geometry.h"
 

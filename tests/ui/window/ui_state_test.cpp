@@ -8,9 +8,9 @@
 #include "text/pinned_fonts.h"
 #include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/window_panes/pane_insert.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/topband/top_band.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/chrome/footer/dock_chooser_metrics.h"
 #include "ui/chrome/nav/view_popup_layout.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

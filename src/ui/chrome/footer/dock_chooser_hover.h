@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/easing.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "gpu/shapes.h"
 #include "store/settings/view_levels.h"
 #include "text/text_layout.h"

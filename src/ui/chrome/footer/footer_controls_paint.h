@@ -4,10 +4,10 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

@@ -10,7 +10,7 @@
 #include "ui/chrome/footer/rename_bar_layout.h"
 #include "ui/kit/paint/label_centered.h"
 #include "ui/kit/paint/vector_icons.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 
 namespace quorin::ui {
 

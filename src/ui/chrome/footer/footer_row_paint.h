@@ -8,10 +8,10 @@
 #include "store/themes/theme_palette.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

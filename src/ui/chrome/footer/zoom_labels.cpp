@@ -4,8 +4,8 @@
 #include <string>
 
 #include "text/shape_text.h"
-#include "ui/views/layouts/view_metrics.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/views/labels/shared_labels.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/shared_labels/shared_labels.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

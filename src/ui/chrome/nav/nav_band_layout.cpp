@@ -6,7 +6,7 @@
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
 #include "ui/kit/paint/label_text.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

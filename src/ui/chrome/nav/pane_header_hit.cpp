@@ -13,7 +13,7 @@
 #include "ui/chrome/nav/dropdown_rows.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/label_text.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

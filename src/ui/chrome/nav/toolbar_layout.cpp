@@ -7,7 +7,7 @@
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/label_text.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

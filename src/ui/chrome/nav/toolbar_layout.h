@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

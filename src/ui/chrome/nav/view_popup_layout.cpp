@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 
 namespace quorin::ui {
 

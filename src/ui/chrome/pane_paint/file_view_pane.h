@@ -9,11 +9,11 @@
 #include "gpu/draw_list.h"
 #include "ui/chrome/sidebar/sidebar_paint_context.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/item_moves.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/item_moves.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/chrome/pane_paint/file_view_pane.h"
 #include "ui/chrome/window_panes/welcome_page.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "text/shape_text.h"
 #include "ui/kit/paint/digit_string.h"

@@ -6,9 +6,9 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/chrome/sidebar/sidebar_paint_context.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/view_paint_facts.h"
 
 namespace quorin::ui {
 

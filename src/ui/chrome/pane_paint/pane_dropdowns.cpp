@@ -9,7 +9,7 @@
 #include "ui/kit/paint/row_icon_paint.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/chrome/nav/pane_header_hit.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {

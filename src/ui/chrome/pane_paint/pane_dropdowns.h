@@ -9,7 +9,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/chrome/nav/dropdown_rows.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

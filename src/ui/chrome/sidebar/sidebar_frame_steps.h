@@ -6,7 +6,7 @@
 
 #include "fs/tree/dir_tree.h"
 #include "text/font_context.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/storage_rows.h"
 

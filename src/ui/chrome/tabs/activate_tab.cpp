@@ -1,6 +1,6 @@
 #include "ui/chrome/tabs/activate_tab.h"
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

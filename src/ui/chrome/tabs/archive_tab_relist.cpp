@@ -4,11 +4,11 @@
 
 #include "fs/archives/archive_browsable.h"
 #include "fs/tabs/refresh_in_place.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/window_panes/window_panes.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

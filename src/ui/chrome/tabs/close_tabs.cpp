@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_history.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/tab_steps.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

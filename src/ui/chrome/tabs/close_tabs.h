@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

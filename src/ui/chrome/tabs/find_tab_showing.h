@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -12,18 +12,18 @@
 
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "fs/rows/view_rows.h"
 #include "fs/stats/auto_folder_size.h"
 #include "fs/stats/schedule_dir_stats.h"
 #include "fs/tabs/folder_stats.h"
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/settings_table.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/chrome/window_panes/window_panes.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

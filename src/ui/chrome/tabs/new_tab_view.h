@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

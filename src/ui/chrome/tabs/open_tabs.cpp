@@ -12,17 +12,17 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_history.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/recent_visits.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/new_tab_location.h"
 #include "ui/chrome/tabs/new_tab_view.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

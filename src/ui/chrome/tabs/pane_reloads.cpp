@@ -7,20 +7,20 @@
 
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
-#include "ui/views/panes/tab_note.h"
+#include "ui/views/file_view/tab_note.h"
 #include "fs/locations/volume_kind.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
-#include "ui/views/panes/tab_labels.h"
+#include "ui/views/file_view/tab_labels.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_title.h"
-#include "ui/views/panes/tab_title.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/tab_title.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/window_panes/window_panes.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -5,12 +5,12 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/navigation.h"
-#include "ui/views/panes/tab_labels.h"
+#include "ui/views/file_view/tab_labels.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {

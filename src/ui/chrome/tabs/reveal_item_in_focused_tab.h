@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include "gpu/shapes.h"
 #include "text/text_layout.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

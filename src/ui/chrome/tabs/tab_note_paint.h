@@ -6,7 +6,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -6,13 +6,13 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

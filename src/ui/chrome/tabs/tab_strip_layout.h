@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

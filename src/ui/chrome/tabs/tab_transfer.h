@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

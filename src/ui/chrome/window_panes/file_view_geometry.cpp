@@ -7,8 +7,8 @@
 
 #include "fs/tabs/selection.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 
 namespace quorin::ui {
 

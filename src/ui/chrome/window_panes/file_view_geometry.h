@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

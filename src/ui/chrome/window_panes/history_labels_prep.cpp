@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/chrome/window_panes/location_title.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include "fs/locations/breadcrumbs.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_title.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

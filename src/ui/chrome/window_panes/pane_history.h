@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/chrome/window_panes/window_panes.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include "fs/tabs/view_mode_switch.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

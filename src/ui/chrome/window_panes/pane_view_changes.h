@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fs/tabs/view_enums.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

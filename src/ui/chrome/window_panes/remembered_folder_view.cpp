@@ -3,9 +3,9 @@
 #include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/view_settings.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/gallery/gallery_position.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/gallery_position.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

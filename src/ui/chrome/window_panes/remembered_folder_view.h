@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/clock.h"
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/view_levels.h"
-#include "ui/views/panes/pane_walk.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane_walk.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

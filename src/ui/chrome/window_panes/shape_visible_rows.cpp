@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/views/panes/row_shaping.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/row_shaping.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/pane_view/visible_item_ranges.h"
 
 namespace quorin::ui {
 

@@ -10,9 +10,9 @@
 #include "fs/tabs/view_settings.h"
 #include "store/folder_views/folder_view.h"
 #include "store/settings/view_levels.h"
-#include "ui/views/layouts/view_metrics.h"
-#include "ui/views/panes/follow_model_changes.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/follow_model_changes.h"
+#include "ui/views/file_view/tab_build.h"
 #include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "store/session/window_snapshot.h"
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/terminal/terminal_session.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/terminal_session.h"
 
 namespace quorin::ui {
 

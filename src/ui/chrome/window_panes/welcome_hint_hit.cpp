@@ -5,7 +5,7 @@
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/kit/paint/label_text.h"
-#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/file_view/welcome_hints.h"
 
 namespace quorin::ui {
 

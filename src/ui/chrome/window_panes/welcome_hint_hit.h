@@ -5,7 +5,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/file_view/welcome_hints.h"
 
 namespace quorin::ui {
 

@@ -9,8 +9,8 @@
 #include "text/text_layout.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/chrome/window_panes/welcome_hint_hit.h"
-#include "ui/views/panes/welcome_hints.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/welcome_hints.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "gpu/draw_list.h"
 #include "store/keys/action.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
 

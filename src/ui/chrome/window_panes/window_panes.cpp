@@ -1,7 +1,7 @@
 #include "ui/chrome/window_panes/window_panes.h"
 
 #include "base/fatal.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/kit/loads/background_inbox.h"
 #include "ui/kit/loads/load_starters.h"
 

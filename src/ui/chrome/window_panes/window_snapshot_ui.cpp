@@ -10,9 +10,9 @@
 
 #include "fs/locations/location.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
-#include "ui/views/details/detail_columns.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/detail_columns.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

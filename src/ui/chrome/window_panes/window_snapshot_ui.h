@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ui/chrome/window_panes/tab_records.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/session/window_snapshot.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

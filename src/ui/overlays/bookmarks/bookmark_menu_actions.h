@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "text/font_context.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/kit/geometry/rect.h"

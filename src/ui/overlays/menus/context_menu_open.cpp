@@ -27,7 +27,7 @@
 #include "ui/overlays/menus/menu_customize.h"
 #include "ui/overlays/menus/user_command_items.h"
 #include "ui/chrome/window_panes/location_title.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/open_with_submenu.h"
 

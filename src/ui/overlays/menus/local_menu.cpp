@@ -19,7 +19,7 @@
 #include "ui/overlays/menus/context_click_menus.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/menus/file_menu_items.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

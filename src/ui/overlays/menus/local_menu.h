@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/bookmarks/bookmark_store.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/chrome/sidebar/sidebar_section.h"

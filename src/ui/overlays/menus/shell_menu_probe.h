@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "store/menus/menu_kind.h"
 #include "ui/overlays/menus/shell_menu_types.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/palette_state.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fs/listing/icon_key.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"

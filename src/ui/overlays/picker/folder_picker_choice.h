@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 
 #include "gpu/icon_atlas.h"
 #include "ui/kit/overlay/overlay_canvas.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/overlays/picker/folder_picker.h"
 #include "ui/kit/geometry/rect.h"
 

@@ -6,7 +6,7 @@
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

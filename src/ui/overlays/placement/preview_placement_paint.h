@@ -7,7 +7,7 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/overlay/overlay_canvas.h"
 #include "ui/overlays/placement/preview_placement.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

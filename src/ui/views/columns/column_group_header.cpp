@@ -5,7 +5,7 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/selection.h"
 #include "ui/views/details/group_header.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "fs/listing/child_loads.h"
-#include "ui/views/panes/tab.h"
-#include "ui/views/columns/child_load_starter.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/child_load_starter.h"
 
 namespace quorin::ui {
 

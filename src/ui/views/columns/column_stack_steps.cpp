@@ -4,7 +4,7 @@
 
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/tab_title.h"
-#include "ui/views/panes/follow_model_changes.h"
+#include "ui/views/file_view/follow_model_changes.h"
 
 namespace quorin::ui {
 

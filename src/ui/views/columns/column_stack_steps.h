@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fs/listing/child_loads.h"
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "text/text_layout.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/columns/column_widths.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/column_widths.h"
 
 namespace quorin::ui {
 

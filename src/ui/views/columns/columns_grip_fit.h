@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/views/columns/fit_column_width.h"
 
 namespace quorin::ui {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include <filesystem>
 
 #include "fs/tabs/column_view.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/details/row_decorations.h"
-#include "ui/views/columns/column_layout.h"
+#include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {
 

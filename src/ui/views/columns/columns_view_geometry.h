@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/views/layouts/list_layout.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/list_layout.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -3,9 +3,9 @@
 #include "fs/tabs/column_view.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_grip_fit.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/columns/column_widths.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/column_widths.h"
 
 namespace quorin::ui {
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_local_press.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_local_press.h"
+#include "ui/views/file_view/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "fs/archives/archive_browsable.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "store/tags/shared_tags.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/icons/icon_cell_geometry.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "text/text_layout.h"
 
 namespace quorin::ui {

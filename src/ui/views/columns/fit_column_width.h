@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "fs/rows/oklch.h"
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
-#include "ui/views/details/age_text.h"
+#include "ui/views/shared_labels/age_text.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "fs/listing/dir_entry.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 
 namespace quorin::ui {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "store/settings/column_set.h"
-#include "ui/views/details/column_labels.h"
-#include "ui/views/details/detail_columns.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/shared_labels/column_labels.h"
+#include "ui/views/file_view/detail_columns.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/views/details/columns_in_view.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "store/settings/column_set.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 
 namespace quorin::ui {
 

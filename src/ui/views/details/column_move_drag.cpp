@@ -7,7 +7,7 @@
 #include "ui/views/details/column_motion.h"
 #include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_list_geometry.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/window_column_sets.h"
 
 namespace quorin::ui {

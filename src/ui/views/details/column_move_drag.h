@@ -2,7 +2,7 @@
 
 #include "ui/views/details/window_column_sets.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "store/settings/look_settings.h"
 #include "ui/views/details/columns_in_view.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_view.h"
 
 namespace quorin::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

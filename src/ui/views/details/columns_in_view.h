@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/settings/column_set.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

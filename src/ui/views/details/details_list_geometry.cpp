@@ -10,10 +10,10 @@
 #include "text/text_layout.h"
 #include "ui/kit/paint/label_text.h"
 #include "ui/views/details/columns_in_view.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/shaped_row.h"
 
 namespace quorin::ui {
 

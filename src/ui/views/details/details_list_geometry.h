@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/row_decorations.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

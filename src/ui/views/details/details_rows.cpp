@@ -19,13 +19,13 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/views/details/age_cell.h"
-#include "ui/views/details/column_labels.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/shared_labels/column_labels.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/group_header.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/details/row_icons.h"
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/file_view/shaped_row.h"
 #include "ui/views/rename/batch_preview_name.h"
 
 namespace quorin::ui {

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/layouts/list_layout.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/list_layout.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/icons/icon_cells.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 
 namespace quorin::ui {
 

@@ -10,12 +10,12 @@
 #include <chrono>
 #include <limits>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/group_header.h"

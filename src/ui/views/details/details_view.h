@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/layouts/list_layout.h"
+#include "ui/views/file_view/list_layout.h"
 #include "gpu/draw_list.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/view_paint_facts.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

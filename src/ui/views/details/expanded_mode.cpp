@@ -6,8 +6,8 @@
 #include "fs/listing/child_loads.h"
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

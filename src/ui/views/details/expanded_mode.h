@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/columns/child_load_starter.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/child_load_starter.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

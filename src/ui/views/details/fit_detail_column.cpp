@@ -6,13 +6,13 @@
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/kit/paint/label_text.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/columns_in_view.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/row_shaping.h"
-#include "ui/views/panes/shaped_row.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/row_shaping.h"
+#include "ui/views/file_view/shaped_row.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/labels/shared_labels.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/shared_labels/shared_labels.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

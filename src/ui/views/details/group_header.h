@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "fs/listing/icon_key.h"
 #include "gpu/icon_atlas.h"
 

@@ -4,7 +4,7 @@
 
 #include "store/settings/settings_signals.h"
 #include "ui/views/details/column_motion.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

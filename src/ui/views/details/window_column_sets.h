@@ -5,7 +5,7 @@
 
 #include "store/settings/column_set.h"
 #include "store/settings/columns_book.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -5,11 +5,11 @@
 #include "fs/archives/archive_browsable.h"
 #include "store/tags/shared_tags.h"
 #include "ui/views/gallery/gallery_pane_area.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_metrics.h"
-#include "ui/views/rename/item_name_rect.h"
+#include "ui/views/pane_view/item_name_rect.h"
 
 namespace quorin::ui {
 

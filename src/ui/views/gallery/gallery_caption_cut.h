@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "ui/views/panes/shaped_row.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/shaped_row.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "store/settings/column_kind.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 
 namespace quorin::ui {
 

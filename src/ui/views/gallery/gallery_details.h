@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "text/text_layout.h"
 #include "ui/views/gallery/gallery_info_scroll.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

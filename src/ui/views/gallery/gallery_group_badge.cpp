@@ -7,7 +7,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/kit/paint/rect_fill.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/gallery/gallery_strip.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

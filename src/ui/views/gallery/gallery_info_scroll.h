@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -1,8 +1,8 @@
 #include "ui/views/gallery/gallery_pane_area.h"
 
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -10,14 +10,14 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/gallery/gallery_details.h"
 #include "ui/views/gallery/gallery_pane_area.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/rename/batch_rename_ops.h"
-#include "ui/views/rename/item_name_rect.h"
+#include "ui/views/pane_view/item_name_rect.h"
 
 namespace quorin::ui {
 

@@ -6,9 +6,9 @@
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/labels/shared_labels.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_local_press.h"
+#include "ui/views/shared_labels/shared_labels.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_local_press.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/kit/geometry/rect.h"
 

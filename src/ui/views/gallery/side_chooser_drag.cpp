@@ -6,7 +6,7 @@
 
 #include "base/assign_changed.h"
 #include "ui/kit/paint/animation.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/views/gallery/stage_controls.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/kit/paint/tag_dots.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fs/archives/archive_browsable.h"
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/file_view/shaped_row.h"
 #include "gpu/shapes.h"
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"

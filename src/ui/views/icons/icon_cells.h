@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_metrics.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/details/row_decorations.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "fs/watch/folder_images.h"
 

@@ -5,12 +5,12 @@
 #include "fs/archives/archive_browsable.h"
 #include "store/tags/shared_tags.h"
 #include "text/text_layout.h"
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icons_view.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/list_layout.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/list_layout.h"
 #include "gpu/draw_list.h"
 #include "ui/views/icons/icon_cells.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/item_moves.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/item_moves.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/view_paint_facts.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

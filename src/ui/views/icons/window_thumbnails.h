@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fs/listing/icon_key.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/icons/icon_cells.h"
 

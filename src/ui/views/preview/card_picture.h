@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

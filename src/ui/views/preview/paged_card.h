@@ -9,7 +9,7 @@
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/digit_string.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {

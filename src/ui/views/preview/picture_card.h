@@ -6,7 +6,7 @@
 
 #include "gpu/draw_list.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/card_picture.h"
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/preview_lookup.h"

@@ -8,7 +8,7 @@
 #include "plugins/tab_media.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_node.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_node.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

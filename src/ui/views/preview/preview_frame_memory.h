@@ -10,7 +10,7 @@
 
 #include "plugins/tab_media.h"
 #include "text/text_layout.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

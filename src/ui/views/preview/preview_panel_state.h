@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "plugins/tab_media.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/views/preview/preview_panel_press.h"
 #include "ui/kit/geometry/rect.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "preview/requests/file_kinds.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 
 namespace quorin::ui {
 

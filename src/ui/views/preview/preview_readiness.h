@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

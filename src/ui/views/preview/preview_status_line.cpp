@@ -9,7 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/kit/paint/frame_glyph_size.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/views/preview/shaped_text_key.h"
+#include "ui/views/file_view/shaped_text_key.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {

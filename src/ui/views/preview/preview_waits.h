@@ -5,7 +5,7 @@
 
 #include "text/font_context.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {

@@ -8,7 +8,7 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/kit/paint/digit_string.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/sheet_card_layout.h"
 

@@ -9,7 +9,7 @@
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/sheet_selection_bar.h"
 

@@ -1,6 +1,6 @@
 #include "ui/views/preview/tab_preview_actions.h"
 
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 

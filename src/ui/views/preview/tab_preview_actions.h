@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/preview/preview_panel_press.h"
 

@@ -10,7 +10,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

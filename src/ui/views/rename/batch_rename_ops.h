@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"

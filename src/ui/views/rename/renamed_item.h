@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/views/rename/view_name_metrics.h"
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "text/shape_text.h"
 
 namespace quorin::ui {

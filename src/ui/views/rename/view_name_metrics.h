@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/labels/tab_label.h"
 
 namespace quorin::ui {

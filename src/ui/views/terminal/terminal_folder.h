@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

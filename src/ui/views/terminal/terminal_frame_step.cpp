@@ -14,7 +14,7 @@
 #include "i18n/text_lookup.h"
 #include "base/utf8_iter.h"
 #include "text/shape_text.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_paint_cache.h"
 
 namespace quorin::ui {

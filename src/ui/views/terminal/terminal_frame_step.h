@@ -5,7 +5,7 @@
 
 #include "term/terminal_layout.h"
 #include "text/font_context.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/kit/overlay/overlay_widgets.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/views/terminal/terminal_paint_cache.h"
 

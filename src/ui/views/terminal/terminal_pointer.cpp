@@ -5,7 +5,7 @@
 
 #include "ui/views/terminal/terminal_run.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/views/terminal/terminal_paint_cache.h"
 #include "ui/views/terminal/terminal_painter.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/terminal/terminal_session.h"
+#include "ui/views/file_view/terminal_session.h"
 #include "term/pty_child.h"
 
 namespace quorin::ui {

@@ -5,9 +5,9 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/tab_title.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_title.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

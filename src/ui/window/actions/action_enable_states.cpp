@@ -3,7 +3,7 @@
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

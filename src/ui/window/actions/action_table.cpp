@@ -11,7 +11,7 @@
 #include "ops/undo/undo_stack.h"
 #include "store/keys/key_map.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/action_enable_states.h"
 #include "ui/window/actions/archive_password_browse.h"
 #include "ui/window/actions/batch_rename_window_ops.h"

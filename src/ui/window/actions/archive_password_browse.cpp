@@ -8,7 +8,7 @@
 #include "ui/window/actions/archive_password_actions.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

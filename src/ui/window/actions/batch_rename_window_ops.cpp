@@ -6,10 +6,10 @@
 
 #include "fs/tabs/selection.h"
 #include "ops/naming/rename_items.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_ops.h"

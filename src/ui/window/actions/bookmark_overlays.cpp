@@ -8,7 +8,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/kit/geometry/rect.h"

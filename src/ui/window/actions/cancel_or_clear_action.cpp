@@ -2,11 +2,11 @@
 
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/window/input/drag_cancel.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/preview/preview_selections.h"
 #include "ui/window/find/find_bar_window.h"
 #include "ui/window/actions/selection_edits.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

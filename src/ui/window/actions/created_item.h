@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "text/font_context.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_extent.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/item_arrangement/view_extent.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/column_view.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "ui/window/actions/cursor_actions.h"
 #include "ui/views/columns/column_loads.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/columns/column_layout.h"
+#include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {
 

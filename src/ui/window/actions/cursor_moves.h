@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
 

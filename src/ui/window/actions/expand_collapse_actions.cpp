@@ -8,18 +8,18 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/column_view.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "fs/tabs/tree_expansion.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/settings_table.h"
 #include "ui/window/actions/cursor_actions.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/columns/column_loads.h"
 #include "ui/views/columns/column_stack_steps.h"
 #include "ui/views/details/expanded_mode.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/tab_context.h"
 #include "base/profile_span.h"
 
 namespace quorin::ui {

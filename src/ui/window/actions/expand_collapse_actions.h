@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/window/actions/pane_actions.h"

@@ -17,7 +17,7 @@
 #include "ops/trash/purge_job.h"
 #include "ops/trash/trash_job.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/actions/window_waker.h"
 

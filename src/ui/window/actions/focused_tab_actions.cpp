@@ -5,14 +5,14 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

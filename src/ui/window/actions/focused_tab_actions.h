@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/view_enums.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include "fs/tabs/selection.h"
 #include "ui/window/actions/selection_edits.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

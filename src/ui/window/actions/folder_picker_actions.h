@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/picker/folder_picker.h"
 

@@ -15,11 +15,11 @@
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

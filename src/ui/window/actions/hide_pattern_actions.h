@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/dialogs/hide_pattern_dialog.h"
 

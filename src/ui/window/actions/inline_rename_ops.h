@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/clock.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/views/rename/inline_rename.h"
 

@@ -15,7 +15,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/layouts/layout_commands.h"

@@ -7,8 +7,8 @@
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/overlays/dialogs/layout_template_dialog.h"
-#include "ui/views/panes/pane_node.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_node.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/double_click.h"
 
 namespace quorin::ui {

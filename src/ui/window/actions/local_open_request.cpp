@@ -4,7 +4,7 @@
 
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -13,12 +13,12 @@
 #include "platform/desktop/open_with_default_app.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

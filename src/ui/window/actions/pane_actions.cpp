@@ -15,14 +15,14 @@
 #include "store/settings/settings_table.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/actions/cursor_actions.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/window/actions/focused_tab_wrappers.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/tabs/tab_steps.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

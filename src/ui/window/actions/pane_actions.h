@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ui/window/actions/cursor_moves.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/ui_state.h"
 

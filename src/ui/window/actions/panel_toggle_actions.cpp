@@ -2,7 +2,7 @@
 
 #include "fs/tabs/view_settings.h"
 #include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ops/jobs/record_activity.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_build.h"
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/input/tab_drop.h"
 

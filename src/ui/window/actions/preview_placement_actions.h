@@ -5,7 +5,7 @@
 
 #include "text/font_context.h"
 #include "ui/kit/geometry/pane_area.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/actions/tab_mark_slot.h"
 #include "ui/window/ui_state.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

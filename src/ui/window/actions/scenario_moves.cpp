@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "ui/views/layouts/list_layout.h"
+#include "ui/views/file_view/list_layout.h"
 #include "fs/tabs/column_view.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "fs/tabs/navigation.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/tab_navigation.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/actions/window_terminal.h"
 

@@ -7,8 +7,8 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/rows/entry_filter.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

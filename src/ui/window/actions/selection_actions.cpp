@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "ui/window/actions/cursor_moves.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/selection_edits.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/window/actions/focused_tab_wrappers.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/views/panes/tab_labels.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_labels.h"
+#include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {

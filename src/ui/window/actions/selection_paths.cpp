@@ -7,7 +7,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "ops/undo/undo_stack.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/window/actions/selection_range.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 
 #include <algorithm>
 #include <string>

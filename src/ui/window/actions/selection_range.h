@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

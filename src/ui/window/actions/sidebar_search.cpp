@@ -9,12 +9,12 @@
 #include "store/settings/settings_table.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/chrome/tabs/open_tabs.h"
 

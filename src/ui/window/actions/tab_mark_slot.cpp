@@ -1,7 +1,7 @@
 #include "ui/window/actions/tab_mark_slot.h"
 
 #include "fs/tabs/file_tab.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

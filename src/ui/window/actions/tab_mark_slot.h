@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/pane_node.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/pane_node.h"
+#include "ui/views/file_view/tab.h"
 
 namespace quorin::ui {
 

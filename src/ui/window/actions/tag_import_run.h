@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/finder/tag_import.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 
 #include "base/paste_text.h"
 #include "store/settings/settings_signals.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "fs/tabs/view_mode_switch.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

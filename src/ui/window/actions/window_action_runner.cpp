@@ -7,7 +7,7 @@
 #include "ui/window/actions/search_mode_action.h"
 #include "ui/window/actions/selection_actions.h"
 #include "ui/window/actions/view_mode_actions.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

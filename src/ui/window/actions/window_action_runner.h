@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ui/window/actions/cursor_moves.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/window/frame/tab_loads.h"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/tab_title.h"
+#include "ui/views/file_view/tab_title.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ops/jobs/ui_wake.h"
 #include "platform/transfer/pasteboard.h"
 #include "term/terminal_selection.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_keys.h"
 #include "ui/window/ui_state.h"
 

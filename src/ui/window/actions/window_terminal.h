@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/terminal/terminal_session.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/terminal_session.h"
 #include "platform/window/key_input.h"
 #include "ui/window/actions/terminal_actions.h"
 #include "ui/window/window_host.h"

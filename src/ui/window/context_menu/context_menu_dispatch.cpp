@@ -31,7 +31,7 @@
 #include "ui/overlays/menus/hide_rule_actions.h"
 #include "ui/overlays/menus/open_with_launch.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
@@ -49,7 +49,7 @@
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/input/input_method.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/overlays/menus/local_menu.h"
 #include "ui/overlays/menus/menu_tag_rows.h"
 #include "ui/overlays/menus/shell_menu_worker.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_menu_dispatch.h"
 #include "ui/window/context_menu/context_menu_target.h"

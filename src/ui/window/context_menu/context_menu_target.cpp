@@ -5,8 +5,8 @@
 #include "store/settings/settings_table.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/pane_geometry.h"
 

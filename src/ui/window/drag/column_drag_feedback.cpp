@@ -5,15 +5,15 @@
 
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/columns_in_view.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
 #include "ui/window/drag/column_view_rect.h"
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/kit/paint/text_painting.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

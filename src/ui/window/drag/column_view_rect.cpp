@@ -4,8 +4,8 @@
 
 #include "fs/tabs/column_view.h"
 #include "ui/views/columns/columns_view_press.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/columns/column_layout.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/columns/columns_view_geometry.h"
-#include "ui/views/panes/preview_panel_split.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/preview_panel_split.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

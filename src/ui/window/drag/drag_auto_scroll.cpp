@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/panes/tab.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/tab.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
@@ -12,12 +12,12 @@
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/paint/pane_view_scrollbars.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/pane_view/pane_view_scrollbars.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/window_panes/pane_hit.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/window/drag/drop_target.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

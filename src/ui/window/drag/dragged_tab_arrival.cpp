@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fs/listing/child_loads.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/input/tab_drop.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/chrome/tabs/tab_transfer.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/kit/loads/load_starters.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

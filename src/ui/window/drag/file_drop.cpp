@@ -28,7 +28,7 @@
 #include "ui/window/input/pane_press.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ops/transfer/paste_job.h"
 #include "ui/window/drag/drag_in_state.h"

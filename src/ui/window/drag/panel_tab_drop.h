@@ -3,8 +3,8 @@
 #include <span>
 
 #include "ui/chrome/sidebar/hosted_panels.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/pane_press.h"
 
 namespace quorin::ui {

@@ -1,8 +1,8 @@
 #include "ui/window/drag/preview_drop_zone.h"
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_hit.h"
 
 namespace quorin::ui {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
 #include "fs/tabs/column_view.h"
@@ -18,10 +18,10 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/icons/icons_hit.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/columns/column_layout.h"
+#include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {
 

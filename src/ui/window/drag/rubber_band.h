@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

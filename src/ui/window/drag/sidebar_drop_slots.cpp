@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/sidebar/sidebar_table.h"

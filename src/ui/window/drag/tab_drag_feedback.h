@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

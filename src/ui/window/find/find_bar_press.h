@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

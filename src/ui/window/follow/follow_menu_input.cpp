@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "fs/tabs/preview_view.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

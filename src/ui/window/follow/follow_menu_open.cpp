@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ui/chrome/nav/pane_header_hit.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/follow/follow_walks.h"
 #include "ui/window/frame/preview_walks.h"
 #include "ui/window/hover/clear_hover.h"

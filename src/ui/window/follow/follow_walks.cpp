@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/follow/preview_chips.h"
 #include "ui/window/frame/follow_target.h"
 #include "ui/window/frame/preview_walks.h"

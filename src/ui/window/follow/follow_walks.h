@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/follow/follow_state.h"
 #include "ui/window/frame/preview_walks.h"
 #include "ui/window/ui_state.h"

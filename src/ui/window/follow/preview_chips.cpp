@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/preview/preview_tab_texts.h"
+#include "ui/views/file_view/preview_tab_texts.h"
 
 namespace quorin::ui {
 

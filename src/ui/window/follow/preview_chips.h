@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -1,7 +1,7 @@
 #include "ui/window/follow/preview_index.h"
 
 #include "fs/tabs/tab_serial.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

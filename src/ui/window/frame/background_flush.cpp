@@ -8,7 +8,7 @@
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/window_panes/window_panes.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {

@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "ui/views/gallery/gallery_position.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/file_view/gallery_position.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/pane_view/visible_item_ranges.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/frame/focused_name_editor.h"
 #include "ui/views/rename/view_name_metrics.h"

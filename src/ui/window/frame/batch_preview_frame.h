@@ -2,7 +2,7 @@
 
 #include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

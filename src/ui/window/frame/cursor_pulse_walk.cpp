@@ -1,7 +1,7 @@
 #include "ui/window/frame/cursor_pulse_walk.h"
 
-#include "ui/views/panes/cursor_pulse.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/cursor_pulse.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

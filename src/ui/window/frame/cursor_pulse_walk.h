@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/views/rename/item_name_rect.h"
+#include "ui/views/pane_view/item_name_rect.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

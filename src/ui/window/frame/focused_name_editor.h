@@ -5,7 +5,7 @@
 
 #include "text/font_context.h"
 #include "ui/kit/fields/inline_editor.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

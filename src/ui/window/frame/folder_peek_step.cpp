@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/views/peek/peek_layout.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/frame/folder_spread.h"

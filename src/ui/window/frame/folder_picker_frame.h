@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

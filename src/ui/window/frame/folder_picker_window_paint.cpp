@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "gpu/draw_list.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/pane_paint/file_view_pane.h"
 #include "ui/overlays/picker/folder_picker_paint.h"
-#include "ui/views/paint/pane_view_scrollbars.h"
+#include "ui/views/pane_view/pane_view_scrollbars.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/window/ui_state.h"
 

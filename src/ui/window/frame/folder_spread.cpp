@@ -2,9 +2,9 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/folder_peek.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/folder_peek.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

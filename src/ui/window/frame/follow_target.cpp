@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

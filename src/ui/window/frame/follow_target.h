@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

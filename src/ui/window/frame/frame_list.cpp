@@ -12,7 +12,7 @@
 #include "ui/window/frame/preview_surface.h"
 #include "ui/window/frame/top_layer_surface.h"
 #include "ui/window/frame/window_steps.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

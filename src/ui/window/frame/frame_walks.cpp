@@ -6,10 +6,10 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_title.h"
 #include "i18n/language.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/panes/welcome_hints.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/welcome_hints.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

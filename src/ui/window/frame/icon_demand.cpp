@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "ui/overlays/menus/context_menu_scroll.h"
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/list_layout.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/list_layout.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/details/row_icons.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/pane_view/visible_item_ranges.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/chrome/pane_paint/file_view_pane.h"
-#include "ui/views/panes/item_moves.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/item_moves.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

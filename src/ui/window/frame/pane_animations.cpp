@@ -9,9 +9,9 @@
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/views/details/column_motion.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/views/gallery/side_chooser_drag.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

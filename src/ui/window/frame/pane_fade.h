@@ -5,7 +5,7 @@
 #include <span>
 
 #include "gpu/draw_list.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

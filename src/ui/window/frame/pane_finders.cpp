@@ -3,7 +3,7 @@
 #include "fs/listing/child_loads.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

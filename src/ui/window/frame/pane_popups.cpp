@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

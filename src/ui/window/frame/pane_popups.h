@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "text/font_context.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/window/ui_state.h"
 

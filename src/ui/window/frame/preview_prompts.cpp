@@ -11,7 +11,7 @@
 #include "preview/requests/file_kinds.h"
 #include "preview/requests/image_records.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {

@@ -17,10 +17,10 @@
 #include "ui/window/frame/preview_view_steps.h"
 #include "ui/window/frame/wanted_file_icons.h"
 #include "ui/window/frame/tab_media_frame.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/views/preview/preview_waits.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/gallery_position.h"
 
 namespace quorin::ui {
 

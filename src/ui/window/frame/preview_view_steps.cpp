@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/layouts/view_metrics.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "preview/requests/decode_scheduler.h"
 #include "preview/requests/file_kinds.h"
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
 #include "store/settings/look_settings.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
-#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
+#include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/views/preview/preview_frame_memory.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -2,8 +2,8 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/frame/pane_finders.h"
 
 namespace quorin::ui {

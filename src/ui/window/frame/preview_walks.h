@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/views/preview/preview_selections.h"
 #include "ui/window/frame/follow_target.h"
 #include "ui/window/frame/section_and_follow_walks.h"

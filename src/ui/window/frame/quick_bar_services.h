@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "text/font_context.h"
 #include "ui/chrome/quickbar/quick_bar_actions.h"

@@ -6,9 +6,9 @@
 #include "ui/views/details/column_motion.h"
 #include "ui/views/details/fit_detail_columns.h"
 #include "ui/views/details/window_column_sets.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/overlays/picker/picker_name_column.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

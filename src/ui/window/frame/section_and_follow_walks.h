@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include "preview/requests/file_kinds.h"
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {

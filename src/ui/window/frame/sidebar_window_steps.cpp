@@ -5,8 +5,8 @@
 #include <string>
 
 #include "store/settings/look_settings.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/layout_row_drag.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/chrome/sidebar/hosted_panels.h"

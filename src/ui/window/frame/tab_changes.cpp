@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "fs/rows/type_texts.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
-#include "ui/views/panes/tab_labels.h"
+#include "ui/views/file_view/tab_labels.h"
 #include "fs/tabs/tab_title.h"
-#include "ui/views/panes/tab_title.h"
+#include "ui/views/file_view/tab_title.h"
 #include "text/editing/text_field.h"
-#include "ui/views/panes/pane_walk.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/welcome_hints.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_walk.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/welcome_hints.h"
+#include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {

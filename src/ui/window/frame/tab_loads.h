@@ -11,7 +11,7 @@
 #include "fs/listing/child_loads.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/stats/dir_stats_job.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {

@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "plugins/tab_media.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/frame/preview_walks.h"
 #include "ui/views/preview/plugin_failed_label.h"
 

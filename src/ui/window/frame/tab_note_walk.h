@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui {
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/frame/pane_animations.h"
 #include "ui/window/frame/pane_popups.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

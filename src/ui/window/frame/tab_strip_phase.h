@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
 

@@ -1,6 +1,6 @@
 #include "ui/window/frame/terminal_window_steps.h"
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/window/ui_state.h"

@@ -4,7 +4,7 @@
 
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/frame/waiting_walks.h"
 
 namespace quorin::ui {

@@ -1,7 +1,7 @@
 #include "ui/window/frame/waiting_walks.h"
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 
 namespace quorin::ui {

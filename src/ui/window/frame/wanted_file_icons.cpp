@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "ui/views/gallery/gallery_icon_px.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "preview/requests/preview_keys.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/details/row_icons.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/pane_view/visible_item_ranges.h"
 
 namespace quorin::ui {
 

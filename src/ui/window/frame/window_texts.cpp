@@ -1,7 +1,7 @@
 #include "ui/window/drag/drop_menu_texts.h"
 #include "ui/window/frame/window_texts.h"
 
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/menu_customize.h"
 #include "ui/overlays/menus/small_menus.h"

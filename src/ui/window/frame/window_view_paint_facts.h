@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/view_paint_facts.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/view_paint_facts.h"
 
 namespace quorin::ui {
 

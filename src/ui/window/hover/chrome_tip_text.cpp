@@ -7,7 +7,7 @@
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "ui/kit/labels/view_setting_labels.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/assign_changed.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"
 #include "ui/window/frame/pane_marks.h"
 

@@ -9,7 +9,7 @@
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/stage_controls.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/hover/tab_hover_flag.h"
 
 namespace quorin::ui {

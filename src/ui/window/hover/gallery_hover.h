@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/views/gallery/stage_controls.h"
-#include "ui/views/panes/tab_hover.h"
+#include "ui/views/file_view/tab_hover.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/ui_state.h"
 

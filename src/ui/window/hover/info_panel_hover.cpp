@@ -2,9 +2,9 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane_view_geometry.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane_view_geometry.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

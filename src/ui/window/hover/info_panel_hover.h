@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/ui_state.h"
 

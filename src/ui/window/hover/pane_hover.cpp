@@ -18,8 +18,8 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/icons/icons_hit.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "ui/kit/scrollbars/scrollbar_key.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/preview_panel_split.h"
-#include "ui/views/panes/tab_hover.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/preview_panel_split.h"
+#include "ui/views/file_view/tab_hover.h"
 #include "ui/window/hover/hover_marks.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "preview/requests/file_kinds.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_lookup.h"

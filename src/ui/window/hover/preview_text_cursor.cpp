@@ -4,8 +4,8 @@
 #include <string>
 
 #include "preview/requests/file_kinds.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/info_panel/pane_preview_press.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/tab_media_frame.h"
 

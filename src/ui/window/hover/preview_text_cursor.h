@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -1,7 +1,7 @@
 #include "ui/window/hover/tab_hover_flag.h"
 
 #include "base/assign_changed.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/tab_hover.h"
+#include "ui/views/file_view/tab_hover.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include "ui/chrome/activity/activity_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/actions/external_open.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "ui/window/actions/panel_toggle_actions.h"
 #include "ui/window/actions/search_mode_action.h"
@@ -11,7 +11,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 

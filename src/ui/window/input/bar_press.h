@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/window/ui_state.h"
 

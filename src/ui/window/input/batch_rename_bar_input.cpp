@@ -6,8 +6,8 @@
 #include "ui/chrome/footer/rename_bar_layout.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/ui_state.h"
 

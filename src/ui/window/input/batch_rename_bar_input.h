@@ -6,8 +6,8 @@
 #include "ui/chrome/footer/rename_bar_layout.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/text_input/ime_area.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/views/rename/batch_rename_session.h"
 
 namespace quorin::ui {

@@ -4,8 +4,8 @@
 
 #include "preview/requests/image_records.h"
 #include "store/settings/look_settings.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/preview/card_text_fields.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/info_panel/card_text_fields.h"
 #include "ui/views/preview/find/find_bar_layout.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/window/frame/tab_media_frame.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/row_press.h"
 #include "ui/window/ui_state.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "store/settings/look_settings.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 #include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {

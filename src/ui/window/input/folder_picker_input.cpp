@@ -5,7 +5,7 @@
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/actions/folder_picker_actions.h"

@@ -13,13 +13,13 @@
 #include "store/keys/action.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/nav/pane_header_hit.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/window_panes/pane_history.h"
 #include "ui/chrome/window_panes/welcome_page.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/window/input/bar_press.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

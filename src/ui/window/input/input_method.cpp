@@ -5,7 +5,7 @@
 
 #include "store/settings/display_scale.h"
 #include "ui/kit/text_input/ime_area.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/window/actions/terminal_actions.h"
 #include "ui/window/actions/window_terminal.h"

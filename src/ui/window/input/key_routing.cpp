@@ -8,11 +8,11 @@
 #include "store/settings/settings_table.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/window_key_services.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/find/find_bar_press.h"
 #include "ui/window/ui_state.h"
 

@@ -1,13 +1,13 @@
 #include "ui/window/input/pane_filter.h"
 
-#include "ui/views/panes/filter_text.h"
+#include "ui/views/file_view/filter_text.h"
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "ui/window/actions/action_sets.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -16,12 +16,12 @@
 #include "ui/window/find/find_bar_press.h"
 #include "ui/window/input/password_field_press.h"
 #include "ui/chrome/window_panes/pane_hit.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/input/row_press.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/terminal/terminal_pointer.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

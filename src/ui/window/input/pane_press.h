@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/views/preview/preview_frame_memory.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/preview/preview_panel_press.h"
 #include "ui/kit/geometry/rect.h"
 

@@ -1,9 +1,9 @@
 #include "ui/window/input/plugin_suggestion_press.h"
 
 #include "text/shape_text.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/views/preview/card_controls.h"
-#include "ui/views/preview/pane_info_panel.h"
+#include "ui/views/info_panel/pane_info_panel.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/ui_state.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/window/drag/panel_tab_drop.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

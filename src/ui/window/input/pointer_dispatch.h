@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/pointer_release.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"

@@ -26,11 +26,11 @@
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_layout.h"
 #include "ui/chrome/transfers/transfer_pill_press.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/frame/pane_popups.h"
 #include "ui/window/actions/preview_placement_actions.h"
 #include "ui/window/actions/text_menu_actions.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 
 namespace quorin::ui {

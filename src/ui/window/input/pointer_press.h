@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"

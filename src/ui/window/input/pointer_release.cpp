@@ -7,15 +7,15 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_signals.h"
 #include "ui/window/actions/selection_edits.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/column_move_drag.h"
 #include "ui/views/gallery/side_chooser_drag.h"
 #include "ui/window/input/columns_rows_press.h"
 #include "ui/window/input/tab_move_finish.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

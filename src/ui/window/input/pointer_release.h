@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/window/drag/quick_bar_item_drag.h"

@@ -7,7 +7,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/digit_string.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/preview/preview_card_wheel.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/sheet_card_layout.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ui/views/panes/filter_text.h"
+#include "ui/views/file_view/filter_text.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/overlays/menus/context_menu_nav.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

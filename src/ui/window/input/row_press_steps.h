@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fs/listing/dir_entry.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/row_press.h"
 #include "ui/window/ui_state.h"
 

@@ -35,7 +35,7 @@
 #include "ui/window/layouts/layout_menu_actions.h"
 #include "ui/window/layouts/window_scene.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

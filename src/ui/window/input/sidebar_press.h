@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/kit/text_input/text_focus_kind.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"
 

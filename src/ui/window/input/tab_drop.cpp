@@ -9,8 +9,8 @@
 #include "ui/chrome/window_panes/pane_insert.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/drop_file_tab.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/drop_file_tab.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/views/panes/tab.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/tab.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"
 

@@ -10,10 +10,10 @@
 #include "ui/window/drag/sidebar_drop_slots.h"
 #include "fs/tabs/tab_serial.h"
 #include "ui/window/input/tab_drop.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/tabs/close_tabs.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

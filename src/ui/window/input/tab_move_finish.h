@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"

@@ -8,7 +8,7 @@
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/text_input/ime_area.h"
 #include "ui/window/input/batch_rename_bar_input.h"
 

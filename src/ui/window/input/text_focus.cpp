@@ -1,9 +1,9 @@
 #include "ui/window/input/text_focus.h"
 
-#include "ui/views/terminal/terminal_session.h"
+#include "ui/views/file_view/terminal_session.h"
 #include "ui/window/actions/terminal_actions.h"
 #include "ui/kit/fields/inline_editor.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
 #include "ui/kit/text_input/text_focus_kind.h"

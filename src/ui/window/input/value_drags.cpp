@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "store/folder_views/folder_view.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -11,13 +11,13 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
 #include "ui/kit/paint/scrollbar_geometry.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/pane_view_geometry.h"
-#include "ui/views/panes/preview_panel_split.h"
-#include "ui/views/columns/column_widths.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/pane_view_geometry.h"
+#include "ui/views/file_view/preview_panel_split.h"
+#include "ui/views/file_view/column_widths.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/views/preview/card_picture.h"
 
 namespace quorin::ui {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
 #include "ui/views/gallery/gallery_details.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/row_press.h"
 #include "ui/views/preview/preview_frame_memory.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/views/panes/tab.h"
+#include "ui/views/file_view/tab.h"
 #include "platform/window/window_event.h"
 #include "ui/window/input/wheel_services.h"
 #include "ui/window/input/pane_press.h"

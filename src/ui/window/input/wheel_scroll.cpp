@@ -17,11 +17,11 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/kit/lists/list_steps.h"
 #include "ui/views/details/details_view.h"
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/pane_view_geometry.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/pane_view_geometry.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

@@ -10,7 +10,7 @@
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/drag/begin_drag_out.h"
 #include "ui/window/drag/panel_tab_drop.h"

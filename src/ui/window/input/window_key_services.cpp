@@ -29,7 +29,7 @@
 #include "ui/window/actions/archive_password_actions.h"
 #include "ui/window/actions/preview_password_submit.h"
 #include "ops/archivers/check_archive_password.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/window/input/card_field_anchor.h"
 #include "ui/views/preview/page_layouts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/window/input/activity_text_owners.h"
 #include "ui/window/input/text_focus.h"

@@ -11,8 +11,8 @@
 #include "i18n/text_lookup.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/external_open.h"
 #include "ui/window/intake/notice_toast.h"
 

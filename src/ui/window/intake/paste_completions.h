@@ -6,7 +6,7 @@
 
 #include "ops/jobs/finished_transfers.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

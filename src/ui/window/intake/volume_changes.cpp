@@ -3,7 +3,7 @@
 #include "ui/chrome/window_panes/window_panes.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/ui_state_from_snapshot.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "store/session/window_snapshot.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

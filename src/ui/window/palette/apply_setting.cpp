@@ -34,7 +34,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 
 namespace quorin::ui {

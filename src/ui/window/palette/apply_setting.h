@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/catalogue/settings_action.h"
 

@@ -7,7 +7,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/text_settings.h"
 #include "ui/window/palette/apply_setting.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/ui_state.h"
 

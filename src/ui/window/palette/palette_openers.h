@@ -4,7 +4,7 @@
 
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/settings_page_id.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include "plugins/plugin_uninstall.h"
 #include "text/font_context.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -13,7 +13,7 @@
 #include "ui/window/palette/apply_setting.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/catalogue/settings_switches.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/ui_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

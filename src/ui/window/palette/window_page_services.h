@@ -9,7 +9,7 @@
 
 #include "text/font_context.h"
 #include "ui/overlays/palette/pages/page_services.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

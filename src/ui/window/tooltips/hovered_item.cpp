@@ -1,8 +1,8 @@
 #include "ui/window/tooltips/hovered_item.h"
 
 #include "fs/tabs/column_view.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_header_metrics.h"
+#include "ui/views/file_view/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/overlay/tooltip_content.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

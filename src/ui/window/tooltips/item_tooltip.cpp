@@ -10,10 +10,10 @@
 #include "ui/kit/overlay/tooltip_key_bytes.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/gallery/gallery_caption_cut.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "ui/views/peek/peek_layout.h"
 #include "ui/views/rename/batch_rename_ops.h"
-#include "ui/views/rename/item_name_rect.h"
+#include "ui/views/pane_view/item_name_rect.h"
 #include "ui/window/tooltips/hovered_item.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/keys/file_command.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 
 namespace quorin::ui {
 

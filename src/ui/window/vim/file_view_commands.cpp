@@ -17,9 +17,9 @@
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/views/details/expanded_mode.h"
 #include "ui/chrome/window_panes/location_title.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_history.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/actions/focused_tab_wrappers.h"
 #include "ui/chrome/tabs/open_tabs.h"
@@ -27,10 +27,10 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
 #include "ui/window/vim/visual_mode.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_view_settings.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_view_settings.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

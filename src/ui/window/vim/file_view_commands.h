@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "store/keys/file_command.h"
 #include "ui/window/actions/cursor_moves.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 #include "ui/window/vim/visual_mode.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

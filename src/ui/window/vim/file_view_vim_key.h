@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/file_command.h"
 

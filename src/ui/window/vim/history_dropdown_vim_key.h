@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/window/key_input.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

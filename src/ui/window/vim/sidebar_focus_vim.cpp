@@ -2,7 +2,7 @@
 
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/visual_mode.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

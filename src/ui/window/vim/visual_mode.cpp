@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/views/panes/tab_labels.h"
+#include "ui/views/file_view/tab_labels.h"
 #include "ui/window/actions/selection_range.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {

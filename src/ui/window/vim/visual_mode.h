@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fs/locations/location.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -6,10 +6,10 @@
 
 #include "fs/tree/dir_tree.h"
 #include "fs/watch/dir_watcher.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/watch/watch_set.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/watch/dir_watcher.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 
 namespace quorin::ui {
 

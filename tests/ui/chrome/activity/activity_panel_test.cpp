@@ -12,7 +12,7 @@
 #include "ui/window/input/activity_panel_press.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/ui_state.h"

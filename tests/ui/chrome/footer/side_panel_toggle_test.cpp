@@ -7,12 +7,12 @@
 #include "store/themes/theme_palette.h"
 #include "ui/chrome/footer/dock_chooser_hover.h"
 #include "ui/chrome/footer/side_panel_toggle_paint.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/pane_test_support.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

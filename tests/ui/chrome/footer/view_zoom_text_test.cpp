@@ -11,7 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/chrome/footer/pane_footer_frame.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 
 namespace quorin::ui {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/chrome/nav/nav_band_layout.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "store/quickbar/quick_bar.h"
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 #include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {

@@ -11,8 +11,8 @@
 #include "ui/chrome/sidebar/hosted_section_paint.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/window/ui_state.h"
 

@@ -5,7 +5,7 @@
 #include "store/settings/sidebar_settings.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/window/ui_state.h"

@@ -18,12 +18,12 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/window/input/pointer_dispatch.h"
 #include "ui/window/input/pointer_release.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/chrome/sidebar/layout_row_drag.h"
 #include "fs/locations/location.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/chrome/sidebar/bookmark_drop.h"
 #include "ui/chrome/sidebar/model_rows.h"
@@ -39,7 +39,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "store/themes/theme_palette.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

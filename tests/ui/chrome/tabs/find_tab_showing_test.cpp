@@ -9,13 +9,13 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_node.h"
 #include "ui/chrome/tabs/activate_tab.h"
 #include "ui/chrome/tabs/find_tab_showing.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -19,10 +19,10 @@
 #include "store/settings/settings_table.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

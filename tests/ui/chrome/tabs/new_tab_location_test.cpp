@@ -13,8 +13,8 @@
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "ui/views/terminal/terminal_tab.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

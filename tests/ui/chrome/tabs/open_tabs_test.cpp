@@ -13,12 +13,12 @@
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/tab_steps.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

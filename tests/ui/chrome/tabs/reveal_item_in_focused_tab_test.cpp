@@ -6,7 +6,7 @@
 #include "fs/listing/cwd_load.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"

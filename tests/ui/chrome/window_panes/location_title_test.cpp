@@ -9,7 +9,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "text/text_layout.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

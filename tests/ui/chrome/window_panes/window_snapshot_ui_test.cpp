@@ -11,15 +11,15 @@
 #include "fs/tabs/view_enums.h"
 #include "fs/tabs/view_settings.h"
 #include "store/session/snapshot_text.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "store/snapshot_fixtures.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state_from_snapshot.h"
 #include "ui/views/terminal/terminal_tab.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

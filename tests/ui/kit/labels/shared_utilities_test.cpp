@@ -12,7 +12,7 @@
 #include "ui/kit/labels/process_flags.h"
 #include "ui/overlays/palette/update/staged_update.h"
 #include "ui/chrome/window_panes/welcome_hint_hit.h"
-#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/file_view/welcome_hints.h"
 
 namespace quorin::ui {
 namespace {

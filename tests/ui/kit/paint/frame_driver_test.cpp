@@ -8,17 +8,17 @@
 #include "support/temp_dir.h"
 #include "ui/kit/paint/frame_clock.h"
 #include "ui/window/frame/icon_demand.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/views/details/details_view.h"
 #include "ui/chrome/window_panes/file_view_geometry.h"
 #include "fs/rows/view_rows.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/panes/group_fold_animation.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/group_fold_animation.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/ui_state.h"
 #include "ui/kit/text_input/text_owners_stub.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

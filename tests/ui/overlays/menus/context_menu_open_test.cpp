@@ -11,7 +11,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/menus/context_menu_nav.h"
 #include "ui/overlays/menus/system_item_list.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

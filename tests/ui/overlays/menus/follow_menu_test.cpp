@@ -8,7 +8,7 @@
 #include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/chrome/window_panes/location_title.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/window/palette/apply_setting.h"

@@ -8,8 +8,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/window/vim/vim_panels_prep.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

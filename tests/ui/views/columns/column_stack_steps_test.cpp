@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/column_view.h"
-#include "ui/views/columns/column_layout.h"
-#include "ui/views/panes/group_fold.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/column_layout.h"
+#include "ui/views/file_view/group_fold.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/window/actions/expand_collapse_actions.h"
 #include "ui/window/actions/selection_actions.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/views/columns/column_stack_steps.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "store/settings/view_levels.h"
-#include "ui/views/columns/column_widths.h"
+#include "ui/views/file_view/column_widths.h"
 
 namespace quorin::ui {
 namespace {

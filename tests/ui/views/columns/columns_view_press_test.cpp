@@ -9,12 +9,12 @@
 #include "fs/tabs/column_view.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/columns/columns_grip_fit.h"
-#include "ui/views/columns/columns_view_paint.h"
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/pane_view/columns_view_paint.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "ui/window/input/pointer_press.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/columns/column_widths.h"
+#include "ui/views/file_view/column_widths.h"
 
 namespace quorin::ui {
 namespace {

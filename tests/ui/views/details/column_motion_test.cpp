@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,11 +7,11 @@
 #include "fs/locations/location.h"
 #include "store/settings/settings_reset.h"
 #include "ui/views/details/column_chooser.h"
-#include "ui/views/details/column_labels.h"
+#include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/window_column_sets.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

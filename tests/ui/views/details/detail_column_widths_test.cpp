@@ -6,7 +6,7 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/fit_detail_columns.h"
 #include "ui/window/frame/refit_pane_columns.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fs/locations/breadcrumbs.h"
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/file_view/shaped_row.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
@@ -16,7 +16,7 @@
 #include "fs/rows/time_texts.h"
 #include "fs/rows/age_ramp.h"
 #include "ui/views/details/age_cell.h"
-#include "ui/views/details/age_text.h"
+#include "ui/views/shared_labels/age_text.h"
 #include "fs/rows/view_rows.h"
 #include "gpu/post_composition.h"
 #include "ui/views/details/columns_in_view.h"
@@ -28,9 +28,9 @@
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -11,10 +11,10 @@
 #include "fs/locations/location.h"
 #include "support/temp_dir.h"
 #include "ui/views/details/expanded_mode.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

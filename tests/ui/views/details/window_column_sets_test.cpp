@@ -5,7 +5,7 @@
 #include "fs/locations/location.h"
 #include "store/settings/settings_signals.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/file_view/shaped_row.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "gpu/icon_atlas.h"
 #include "preview/requests/preview_keys.h"
@@ -15,13 +15,13 @@
 #include "text/shape_text.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/gallery/gallery_view.h"
+#include "ui/views/pane_view/gallery_view.h"
 #include "ui/views/gallery/stage_metrics.h"
-#include "ui/views/panes/pane_layout.h"
+#include "ui/views/file_view/pane_layout.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/file_view/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/gallery/gallery_pane_area.h"

@@ -7,9 +7,9 @@
 #include "text/shape_text.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/panes/pane_layout.h"
-#include "ui/views/panes/shaped_row.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane_layout.h"
+#include "ui/views/file_view/shaped_row.h"
+#include "ui/views/file_view/tab_view_settings.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui::gallery_testing {

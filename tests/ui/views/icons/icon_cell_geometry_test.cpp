@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "ui/views/columns/fit_column_width.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icons_view.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_metrics.h"
-#include "ui/views/panes/shaped_row.h"
+#include "ui/views/item_arrangement/grid_layout.h"
+#include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/shaped_row.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
@@ -17,8 +17,8 @@
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/preview/tab_preview_actions.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 #include <gtest/gtest.h>
 

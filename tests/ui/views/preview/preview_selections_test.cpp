@@ -10,9 +10,9 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/ui_state.h"

@@ -10,7 +10,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/window/frame/terminal_window_steps.h"
 #include "ui/views/terminal/terminal_painter.h"

@@ -8,7 +8,7 @@
 #include "file_clipboard/file_clipboard.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/window_host_stub.h"
 

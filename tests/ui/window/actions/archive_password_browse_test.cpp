@@ -24,11 +24,11 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/window/actions/archive_password_actions.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {

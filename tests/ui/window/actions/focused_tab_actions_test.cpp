@@ -7,11 +7,11 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/window/ui_state.h"

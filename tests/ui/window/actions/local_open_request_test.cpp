@@ -4,9 +4,9 @@
 
 #include "fs/english_texts.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

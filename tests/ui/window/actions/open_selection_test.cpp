@@ -10,9 +10,9 @@
 #include "fs/tabs/navigation.h"
 #include "support/ui_window_fixture.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {

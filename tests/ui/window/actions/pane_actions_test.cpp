@@ -12,7 +12,7 @@
 #include "fs/locations/location.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

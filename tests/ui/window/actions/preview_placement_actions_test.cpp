@@ -8,7 +8,7 @@
 #include "store/activity/activity_log.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include "store/activity/activity_log.h"
 #include "support/temp_dir.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_cursor.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_cursor.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/preview_view.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

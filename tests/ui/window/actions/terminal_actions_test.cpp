@@ -9,7 +9,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/settings_signals.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
 

@@ -7,7 +7,7 @@
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

@@ -18,14 +18,14 @@
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/actions/open_selection.h"
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "file_clipboard/file_clipboard.h"
-#include "ui/views/panes/row_shaping.h"
+#include "ui/views/file_view/row_shaping.h"
 #include "ops/jobs/file_job.h"
 #include "ops/jobs/file_job_list.h"
 #include "ops/undo/undo_stack.h"
@@ -17,15 +17,15 @@
 #include "text/shape_text.h"
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/context_menu/context_menu_target.h"
 #include "ui/window/frame/content_area.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/window_host_stub.h"
-#include "ui/views/panes/tab_context.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/views/file_view/tab_view_settings.h"
 #include "fs/tabs/column_view.h"
 #include "ui/views/columns/column_stack_steps.h"
 

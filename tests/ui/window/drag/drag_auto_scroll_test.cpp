@@ -9,10 +9,10 @@
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/views/details/details_list_geometry.h"
-#include "ui/views/paint/pane_view_scrollbars.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/pane_view/pane_view_scrollbars.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

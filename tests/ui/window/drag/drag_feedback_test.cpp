@@ -22,9 +22,9 @@
 #include "ui/window/drag/drag_count_badge.h"
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/window_panes/pane_area_hit.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/chrome/sidebar/sidebar.h"
@@ -33,10 +33,10 @@
 #include "ui/window/frame/refit_pane_columns.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_view_settings.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -15,7 +15,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/window/input/drag_motion.h"
 #include "ui/window/input/pointer_release.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"

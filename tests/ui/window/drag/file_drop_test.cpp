@@ -19,7 +19,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "ui/window/input/pointer_release.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "text/pinned_fonts.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"

@@ -21,7 +21,7 @@
 #include "ui/chrome/quickbar/quick_bar_paint.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

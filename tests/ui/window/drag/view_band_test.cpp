@@ -16,14 +16,14 @@
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 #include "ui/views/columns/column_stack_steps.h"
-#include "ui/views/columns/column_layout.h"
+#include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/pane_walk.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/pane_walk.h"
+#include "ui/views/file_view/tab_build.h"
 #include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {

@@ -14,9 +14,9 @@
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "ui/kit/loads/background_inbox.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

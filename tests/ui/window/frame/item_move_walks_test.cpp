@@ -7,8 +7,8 @@
 
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

@@ -9,12 +9,12 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/pane_popups.h"
 #include "ui/window/frame/tab_changes.h"
 #include "ui/window/frame/walk_tree_support.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "plugins/tab_media.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/views/preview/card_media_paint.h"
 #include "ui/views/preview/plugin_failed_label.h"
 #include "ui/views/preview/preview_frame_memory.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {

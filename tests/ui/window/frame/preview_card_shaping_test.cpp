@@ -10,10 +10,10 @@
 #include "preview/requests/preview_keys.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/labels/shared_labels.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/shared_labels/shared_labels.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

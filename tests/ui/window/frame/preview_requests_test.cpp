@@ -18,13 +18,13 @@
 #include "store/settings/view_levels.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/frame/preview_view_steps.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/preview/page_layouts.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -18,12 +18,12 @@
 #include "ui/window/frame/folder_peek_step.h"
 #include "ui/window/frame/folder_spread.h"
 #include "ui/window/frame/preview_requests.h"
-#include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/info_panel/info_panel_rects.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -16,14 +16,14 @@
 #include "i18n/text_lookup.h"
 #include "support/held_lister.h"
 #include "support/temp_dir.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/frame/ui_deadlines.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_rows.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_rows.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "text/pinned_fonts.h"
 #include "text/text_layout.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ui/pane_test_support.h"
-#include "ui/views/panes/pane_node.h"
+#include "ui/views/file_view/pane_node.h"
 
 namespace quorin::ui::testing {
 

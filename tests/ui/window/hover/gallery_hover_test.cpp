@@ -9,12 +9,12 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/gallery/gallery_view.h"
+#include "ui/views/pane_view/gallery_view.h"
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/window/hover/tab_hover_flag.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

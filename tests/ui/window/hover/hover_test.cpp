@@ -10,8 +10,8 @@
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include "fs/listing/dir_entry.h"
 #include "support/ui_window_fixture.h"
 #include "ui/kit/geometry/pane_area.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/window/hover/update_hover.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/window/hover/popover_hover_open.h"
 #include "ui/chrome/nav/toolbar_layout.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,18 +10,18 @@
 #include "support/ui_window_fixture.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/chrome/nav/nav_band_layout.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/window/input/header_press.h"
 #include "ui/chrome/window_panes/welcome_page.h"
 #include "ui/chrome/window_panes/welcome_hint_hit.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 #include "fs/tabs/navigation.h"
 #include "ui/chrome/nav/pane_header_hit.h"
-#include "ui/views/panes/tab_navigation.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_navigation.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

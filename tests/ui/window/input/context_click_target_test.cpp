@@ -8,16 +8,16 @@
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/window/actions/text_menu_actions.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/details/details_list_geometry.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/terminal/terminal_tab.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

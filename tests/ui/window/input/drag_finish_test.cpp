@@ -8,11 +8,11 @@
 
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/details/column_labels.h"
-#include "ui/views/details/detail_columns.h"
+#include "ui/views/shared_labels/column_labels.h"
+#include "ui/views/file_view/detail_columns.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/window/input/drag_motion.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 

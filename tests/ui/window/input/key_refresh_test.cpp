@@ -9,7 +9,7 @@
 #include "support/test_keys.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/views/details/details_list_geometry.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/pane_geometry.h"

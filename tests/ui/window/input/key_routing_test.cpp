@@ -14,10 +14,10 @@
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/key_services_stub.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "support/test_keys.h"
 
 namespace quorin::ui {

@@ -8,9 +8,9 @@
 #include "store/keys/key_map.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/kit/text_input/text_owners_stub.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_context.h"
 #include "support/test_keys.h"
 
 namespace quorin::ui {

@@ -9,7 +9,7 @@
 #include "store/tags/shared_tags.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/filter_hit_rows.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/chrome/sidebar/model_rows.h"

@@ -9,9 +9,9 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/views/panes/tab_build.h"
+#include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {
 namespace {

@@ -30,7 +30,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/views/terminal/terminal_session.h"
+#include "ui/views/file_view/terminal_session.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/input/batch_rename_bar_input.h"

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/window/input/drag_motion.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

@@ -19,11 +19,11 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/window_panes/file_view_geometry.h"
-#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/file_view/tab_strip_metrics.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/wheel_services_stub.h"
-#include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/views/file_view/tab_build.h"
+#include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
 namespace {

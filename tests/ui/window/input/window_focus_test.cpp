@@ -10,7 +10,7 @@
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/overlays/menus/row_menu_openers.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/window_host_stub.h"

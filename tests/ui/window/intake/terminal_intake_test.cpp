@@ -6,7 +6,7 @@
 
 #include "support/ui_window_fixture.h"
 #include "term/pty_child.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/intake/window_intake.h"
 

@@ -13,7 +13,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_state_snapshot.h"
 

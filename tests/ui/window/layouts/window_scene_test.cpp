@@ -10,7 +10,7 @@
 #include "store/quickbar/quick_bar.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane_tree.h"
 #include "ui/window/frame/content_area.h"
 #include "ui/window/pane_geometry.h"
 

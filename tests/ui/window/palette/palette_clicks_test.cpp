@@ -16,7 +16,7 @@
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/window/palette/palette_slider_release.h"
 #include "ui/overlays/palette/palette_values.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/overlays/palette/update/update_slots.h"
 

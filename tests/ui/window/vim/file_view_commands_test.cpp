@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/file_view/view_metrics.h"
 #include "fs/tabs/selection.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
-#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {

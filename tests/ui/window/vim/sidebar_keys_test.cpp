@@ -14,7 +14,7 @@
 #include "ui/chrome/sidebar/sidebar_fixture.h"
 #include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/chrome/sidebar/sidebar_key_moves.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/tab_navigation.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/window_host_stub.h"
 

@@ -6,7 +6,7 @@
 
 #include "support/ui_window_fixture.h"
 #include "ui/window/actions/cursor_actions.h"
-#include "ui/views/panes/pane.h"
+#include "ui/views/file_view/pane.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

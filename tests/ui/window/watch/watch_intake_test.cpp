@@ -6,8 +6,8 @@
 
 #include "fs/watch/dir_watcher.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,9 +7,9 @@
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/listing_fingerprint.h"
 #include "support/ui_window_fixture.h"
-#include "ui/views/panes/pane.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/pane_tree.h"
+#include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {

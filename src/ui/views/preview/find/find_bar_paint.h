@@ -5,7 +5,7 @@
 
 #include "gpu/draw_list.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/views/labels/shared_labels.h"
+#include "ui/views/shared_labels/shared_labels.h"
 #include "ui/views/preview/find/find_bar_state.h"
 
 namespace quorin::ui {
