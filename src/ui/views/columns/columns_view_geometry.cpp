@@ -64,6 +64,11 @@ bool columns_view_shows_preview(const Tab& tab) {
   return !tab.column_preview_hidden && fs::last_column_selection(tab).has_value();
 }
 
+std::optional<std::size_t> preview_column_entry(const Tab& tab) {
+  if (!columns_view_shows_preview(tab)) return std::nullopt;
+  return fs::last_column_selection(tab);
+}
+
 namespace {
 
 float preview_width_cap(const Tab& tab, float width) {

@@ -37,6 +37,8 @@ float columns_view_total_width(const Tab& tab);
 // The preview column shows while not hidden and the last column's
 // selection is a file.
 bool columns_view_shows_preview(const Tab& tab);
+// The entry the preview column shows.
+std::optional<std::size_t> preview_column_entry(const Tab& tab);
 // The user's width when set, else the room right of the columns; at least
 // 180 px and leaving one default-width column where the view allows.
 float columns_view_natural_preview_width(const Tab& tab, float width);

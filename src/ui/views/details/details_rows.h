@@ -11,7 +11,7 @@
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/file_view/detail_columns.h"
-#include "ui/views/icons/icon_cells.h"
+#include "ui/views/file_view/cut_items.h"
 #include "ui/views/shared_labels/shared_labels.h"
 
 namespace quorin::ui {

@@ -6,18 +6,22 @@
 
 #include "fs/watch/folder_images.h"
 #include "gpu/icon_atlas.h"
-#include "ui/views/preview/find/find_bar_state.h"
-#include "ui/views/preview/preview_frame_memory.h"
-#include "ui/views/preview/preview_lookup.h"
-#include "ui/views/preview/preview_password.h"
-#include "ui/views/preview/sheet_selection_bar.h"
-#include "ui/views/rename/batch_rename_session.h"
-#include "ui/views/icons/icon_cells.h"
 #include "ui/kit/input/drag_capture.h"
+#include "ui/views/file_view/cut_items.h"
 #include "ui/views/shared_labels/shared_labels.h"
-#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
+
+// The window's previews, renames and bars are handed over by reference and
+// read by the views that draw them, which include their types.
+class PreviewLookup;
+struct PreviewFrameMemory;
+struct PreviewPasswordPrompt;
+struct PageJumpInput;
+struct SheetSelectionBar;
+struct FindBarState;
+struct InlineRename;
+struct BatchRenameSession;
 
 // What a pane's file view painter reads of its window besides the pane:
 // whether the pane holds the focus, the shared labels and icons, the cut

@@ -9,7 +9,7 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_metrics.h"
-#include "ui/views/pane_view/item_name_rect.h"
+#include "ui/views/gallery/gallery_name_rect.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/views/file_view/pane.h"
+#include "ui/views/file_view/preview_panel_split.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -13,5 +14,8 @@ struct GalleryPaneArea {
   float bottom = 0.0F;
 };
 GalleryPaneArea gallery_pane_area(const Pane& pane, float pane_width, float pane_height);
+
+// The gallery's area in the pane, and the band it keeps free below.
+Rect gallery_area(const PanelSplit& split);
 
 }  // namespace quorin::ui

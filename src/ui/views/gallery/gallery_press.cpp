@@ -17,7 +17,7 @@
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/rename/batch_rename_ops.h"
-#include "ui/views/pane_view/item_name_rect.h"
+#include "ui/views/gallery/gallery_name_rect.h"
 
 namespace quorin::ui {
 

@@ -196,8 +196,6 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
 
 }  // namespace
 
-float cut_item_alpha(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
-
 ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
   ui::GridPoint o = a.layout.item_origin(i);
   if (a.moves != nullptr && i < a.tab.rows.size() && a.tab.rows[i].entry < a.tab.entries.size()) {

@@ -8,6 +8,7 @@
 
 #include "ui/views/item_arrangement/grid_layout.h"
 #include "ui/views/file_view/view_metrics.h"
+#include "ui/views/file_view/cut_items.h"
 #include "ui/views/file_view/tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
@@ -28,12 +29,6 @@ struct ReadyThumbnail {
 };
 // The view's thumbnails by entry index; empty: every item shows its icon.
 using ThumbnailLookup = std::function<std::optional<ReadyThumbnail>(std::size_t entry)>;
-// Whether a path is among the cut items; empty while no cut is pending.
-using CutQuery = std::function<bool(std::string_view path)>;
-
-// Cut items are drawn at 40 % of their alpha while a cut is pending.
-float cut_item_alpha(const CutQuery& cut, std::string_view path);
-
 // What the icons view hands its cell painters.
 struct IconCellsArgs {
   std::size_t layer = 0;

@@ -5,6 +5,7 @@
 #include "fs/locations/location.h"
 #include "ui/views/file_view/gallery_position.h"
 #include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/stage_metrics.h"
 
@@ -59,11 +60,6 @@ std::optional<Rect> columns_preview_column_rect(const Tab& tab, float pane_width
 
 std::optional<Rect> columns_info_panel_rect(const Tab& tab, const PaneViewGeometry& pane) {
   return content_of(columns_area(tab, pane), tab);
-}
-
-Rect gallery_area(const PanelSplit& split) {
-  const ListArea& list = split.list;
-  return Rect{list.left, list.top, list.width, std::max(0.0F, list.height - list.top)};
 }
 
 std::optional<Rect> info_panel_area(const Tab& tab, const PaneViewGeometry& pane) {

@@ -28,9 +28,6 @@ std::optional<Rect> columns_preview_column_rect(const Tab& tab, float pane_width
                                                 float header_height, float toolbar_height);
 std::optional<Rect> columns_info_panel_rect(const Tab& tab, const PaneViewGeometry& pane);
 
-// The gallery's area in the pane, and the band it keeps free below.
-Rect gallery_area(const PanelSplit& split);
-
 // The panel's whole area, for hit-testing; none in the gallery view.
 std::optional<Rect> info_panel_area(const Tab& tab, const PaneViewGeometry& pane);
 // Where the panel's content is painted (the gallery: the stage's content).

@@ -7,7 +7,7 @@
 #include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/views/file_view/preview_panel_split.h"
-#include "ui/views/pane_view/visible_item_ranges.h"
+#include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/preview/preview_frame_memory.h"
 
 namespace quorin::ui {

@@ -48,6 +48,7 @@
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/rename/renamed_item.h"
+#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
 

@@ -16,21 +16,6 @@ namespace quorin::ui {
 // Details: from after the row's indent and icon to the name column's right
 // edge (at least 60 px), one row high.
 std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float height, std::string_view path);
-// The gallery stage of a pane laid out `width` x `height` and the baseline
-// of its caption line, as the stage painter places them (`previews`:
-// whether the current item's card shows a picture); none while the stage
-// shows nothing.
-struct StageCaptionPlace {
-  Rect stage;
-  float baseline = 0;
-};
-std::optional<StageCaptionPlace> stage_caption_place(const PreviewLookup& previews, const Pane& pane, float width,
-                                                     float height);
-// Gallery: the stage's caption line, when the item is the current one
-// (`previews`: whether its card shows a thumbnail).
-std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const Pane& pane, float width,
-                                           float height, std::string_view path);
-
 // The window rectangle of the item's name in the view of a pane laid out
 // at `pane_rect`, where the inline editor sits: the details row's name
 // cell, the icons view's name line under the icon, the gallery stage's

@@ -78,9 +78,4 @@ VisibleItems visible_item_ranges(const Tab& tab, float width, float height, floa
   return ui::SplitRange{};
 }
 
-std::optional<std::size_t> preview_column_entry(const Tab& tab) {
-  if (!columns_view_shows_preview(tab)) return std::nullopt;
-  return fs::last_column_selection(tab);
-}
-
 }  // namespace quorin::ui

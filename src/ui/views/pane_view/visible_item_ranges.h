@@ -22,7 +22,4 @@ using VisibleItems = std::variant<ui::SplitRange, std::vector<std::size_t>>;
 VisibleItems visible_item_ranges(const Tab& tab, float width, float height, float top_offset,
                                  const PaneHeaderMetrics& header, ColumnLists lists = default_column_list);
 
-// The entry the columns view's preview column shows.
-std::optional<std::size_t> preview_column_entry(const Tab& tab);
-
 }  // namespace quorin::ui

@@ -1,4 +1,5 @@
 #include "ui/views/rename/renamed_item.h"
+#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
 

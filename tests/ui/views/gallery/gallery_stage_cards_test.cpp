@@ -23,7 +23,7 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/preview_waits.h"
-#include "ui/views/pane_view/item_name_rect.h"
+#include "ui/views/gallery/gallery_name_rect.h"
 #include "ui/window/frame/preview_card_shaping.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 
