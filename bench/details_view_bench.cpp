@@ -26,7 +26,7 @@
 #include "ui/window/frame/icon_demand.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/frame/frame_list.h"
 #include "ui/views/panes/tab_context.h"

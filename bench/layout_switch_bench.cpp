@@ -27,7 +27,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/layouts/layout_commands.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace {
 

@@ -42,7 +42,7 @@
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/overlays/toplayer/top_layer_prep.h"
 #include "ui/window/vim/vim_panels_prep.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/frame/frame_walks.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"

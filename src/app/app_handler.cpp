@@ -59,7 +59,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
 
 namespace quorin::app {

@@ -9,7 +9,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/tab.h"
 #include "ui/window/layouts/active_layout.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/window/drag/dragged_tab_arrival.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/pane_geometry.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {
 

@@ -8,8 +8,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/actions/cursor_moves.h"
-#include "ui/window/ui_state.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -22,7 +22,7 @@
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 #include <X11/Xlib.h>
 

@@ -24,7 +24,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/frame/content_area.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 namespace {

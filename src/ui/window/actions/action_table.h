@@ -4,7 +4,7 @@
 
 #include "store/keys/action.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

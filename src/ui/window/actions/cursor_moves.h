@@ -7,7 +7,7 @@
 #include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -27,7 +27,7 @@
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/hover/clear_hover.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

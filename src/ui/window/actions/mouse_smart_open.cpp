@@ -20,7 +20,7 @@
 #include "ui/window/input/context_click_target.h"
 #include "ui/window/pane_geometry.h"
 #include "ui/window/palette/palette_pointer.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

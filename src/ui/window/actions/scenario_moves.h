@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include "store/keys/sidebar_vim_command.h"
 #include "text/font_context.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

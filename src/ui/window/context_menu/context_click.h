@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/window/input/top_band_press.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

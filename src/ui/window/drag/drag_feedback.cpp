@@ -27,7 +27,7 @@
 #include "ui/window/drag/tab_drag_feedback.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/input/tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -15,7 +15,7 @@
 #include "ui/window/drag/discard_staging.h"
 #include "ui/window/drag/drop_source.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "ui/window/drag/discard_staging.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -18,7 +18,7 @@
 #include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

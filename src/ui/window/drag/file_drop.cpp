@@ -27,7 +27,7 @@
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/intake/paste_completions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {

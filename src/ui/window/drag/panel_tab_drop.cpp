@@ -18,7 +18,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/frame/section_and_follow_walks.h"
 #include "ui/window/input/tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -16,7 +16,7 @@
 #include "ui/chrome/sidebar/bookmark_drop.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "fs/listing/listing_handoff.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/window_panes/window_panes.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {

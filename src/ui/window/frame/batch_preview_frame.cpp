@@ -12,7 +12,7 @@
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/frame/focused_name_editor.h"
 #include "ui/views/rename/view_name_metrics.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

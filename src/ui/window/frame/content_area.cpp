@@ -5,7 +5,7 @@
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/transfers/transfer_pill.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

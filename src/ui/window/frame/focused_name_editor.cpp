@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/views/rename/item_name_rect.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

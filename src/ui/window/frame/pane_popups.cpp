@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/views/panes/pane_walk.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

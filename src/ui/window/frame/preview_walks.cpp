@@ -4,7 +4,7 @@
 #include "fs/tabs/selection.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
-#include "ui/window/frame/pane_finders.h"
+#include "ui/window/state/pane_finders.h"
 
 namespace quorin::ui {
 

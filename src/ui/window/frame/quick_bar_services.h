@@ -8,7 +8,7 @@
 #include "store/keys/action.h"
 #include "text/font_context.h"
 #include "ui/chrome/quickbar/quick_bar_actions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -21,7 +21,7 @@
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/row_shaping.h"
 #include "ui/views/panes/tab_rows.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/kit/overlay/tooltip_content.h"
-#include "ui/window/hover/hover_tip.h"
+#include "ui/window/state/hover_tip.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ui/window/hover/hover_marks.h"
+#include "ui/window/state/hover_marks.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

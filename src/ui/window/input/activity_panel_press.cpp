@@ -7,7 +7,7 @@
 #include "ui/window/actions/external_open.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

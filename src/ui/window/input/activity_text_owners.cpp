@@ -16,7 +16,7 @@
 #include "ui/window/vim/sidebar_keyboard.h"
 #include "store/settings/settings_table.h"
 #include "ui/kit/text_input/ime_area.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/text_input/text_focus_kind.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

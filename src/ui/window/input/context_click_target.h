@@ -7,7 +7,7 @@
 #include "ui/overlays/menus/local_menu.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/input/top_band_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

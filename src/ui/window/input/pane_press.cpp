@@ -6,7 +6,7 @@
 #include "fs/tabs/navigation.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 #include "ui/window/input/bar_press.h"
 #include "ui/window/input/header_press.h"
 #include "ui/chrome/window_panes/pane_history.h"

@@ -6,7 +6,7 @@
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

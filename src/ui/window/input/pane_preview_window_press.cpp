@@ -2,8 +2,8 @@
 
 #include "ui/views/preview/pane_preview_press.h"
 #include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/input/double_click.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/double_click.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

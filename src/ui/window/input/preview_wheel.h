@@ -3,7 +3,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/input/wheel_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

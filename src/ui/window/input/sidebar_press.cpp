@@ -34,7 +34,7 @@
 #include "ui/window/layouts/layout_commands.h"
 #include "ui/window/layouts/layout_menu_actions.h"
 #include "ui/window/layouts/window_scene.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

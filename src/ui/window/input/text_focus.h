@@ -5,7 +5,7 @@
 #include "text/font_context.h"
 #include "ui/kit/text_input/text_focus_kind.h"
 #include "ui/kit/text_input/text_owners.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ui/chrome/quickbar/quick_bar.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -13,7 +13,7 @@
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/rename/batch_rename_ops.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 #include "ui/window/input/pane_preview_window_press.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/window/input/row_press.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/panes/preview_panel_split.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/window/input/wheel_services.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -19,7 +19,7 @@
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/header_press.h"
 #include "ui/window/input/input_method.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

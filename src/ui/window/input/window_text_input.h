@@ -5,7 +5,7 @@
 #include "ui/window/input/activity_text_owners.h"
 #include "ui/window/input/text_focus.h"
 #include "ui/window/input/text_input_keys.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "ops/jobs/finished_transfers.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

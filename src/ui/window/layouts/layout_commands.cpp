@@ -17,7 +17,7 @@
 #include "ui/overlays/toasts/toast.h"
 #include "ui/window/layouts/active_layout.h"
 #include "ui/window/layouts/window_scene.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "store/session/window_snapshot.h"
 #include "text/font_context.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -19,7 +19,7 @@
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/layouts/active_layout.h"
 #include "ui/window/layouts/layout_commands.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::ui {
 

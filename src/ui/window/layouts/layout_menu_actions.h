@@ -5,7 +5,7 @@
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/row_menus.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

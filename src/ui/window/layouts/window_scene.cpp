@@ -13,7 +13,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/hover/clear_hover.h"
-#include "ui/window/ui_state_from_snapshot.h"
+#include "ui/window/state/ui_state_from_snapshot.h"
 
 namespace quorin::ui {
 

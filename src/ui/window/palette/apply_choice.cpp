@@ -17,7 +17,7 @@
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/frame/window_relayout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "store/activity/activity_log.h"
 #include "store/app_data.h"
 #include "store/locales/language_templates.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

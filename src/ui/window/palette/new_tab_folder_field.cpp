@@ -9,7 +9,7 @@
 #include "ui/window/palette/apply_setting.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/folder_picker_actions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/overlays/palette/catalogue/settings_switches.h"
 #include "ui/overlays/palette/update/update_hint.h"
 #include "ui/window/palette/update_notice_click.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/overlays/palette/path_mode.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "platform/window/window_event.h"
 #include "ui/window/input/wheel_services.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

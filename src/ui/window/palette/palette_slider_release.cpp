@@ -6,7 +6,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 

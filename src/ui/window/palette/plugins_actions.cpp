@@ -7,7 +7,7 @@
 #include "store/settings/settings_signals.h"
 #include "ui/overlays/palette/pages/plugins/plugins.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -16,7 +16,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ui/overlays/palette/pages/setup/setup.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

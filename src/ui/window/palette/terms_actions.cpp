@@ -3,7 +3,7 @@
 #include "ui/overlays/palette/pages/terms/terms.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "i18n/text_lookup.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/window/actions/run_custom_command.h"
 #include "ui/window/actions/selection_paths.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -38,7 +38,7 @@
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/drag_motion.h"
 #include "store/themes/theme_palette.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {

@@ -9,7 +9,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "support/temp_dir.h"
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 

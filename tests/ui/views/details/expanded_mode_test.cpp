@@ -13,7 +13,7 @@
 #include "ui/views/details/expanded_mode.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {

@@ -46,7 +46,7 @@
 #include "ui/window/input/pane_press.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_context.h"

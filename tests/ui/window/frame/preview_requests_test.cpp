@@ -22,7 +22,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 

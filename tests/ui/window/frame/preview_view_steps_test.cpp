@@ -21,7 +21,7 @@
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
 

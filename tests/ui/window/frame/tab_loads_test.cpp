@@ -19,7 +19,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/frame/ui_deadlines.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_rows.h"

@@ -25,7 +25,7 @@
 #include "ui/overlays/palette/pages/custom_commands/custom_commands.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/window/layouts/active_layout.h"
 #include "ui/window/layouts/layout_menu_actions.h"
 #include "ui/window/layouts/window_scene.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::ui {
 namespace {

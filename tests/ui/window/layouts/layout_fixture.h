@@ -14,8 +14,8 @@
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/ui_state.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::testing {
 

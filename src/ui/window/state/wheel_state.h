@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/window/input/wheel_steps.h"
+#include "ui/window/state/wheel_steps.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/window/actions/tab_mark_slot.h"
+#include "ui/window/state/tab_mark_slot.h"
 
 #include "fs/tabs/file_tab.h"
 #include "ui/views/panes/pane_walk.h"

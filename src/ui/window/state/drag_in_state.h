@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/drag/drop_target.h"
+#include "ui/window/state/drop_places.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/window/hover/hover_marks.h"
+#include "ui/window/state/hover_marks.h"
 
 namespace quorin::ui {
 

@@ -6,10 +6,10 @@
 #include "platform/window/cursor.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
-#include "ui/window/actions/folder_picker_actions.h"
-#include "ui/window/actions/tab_mark_slot.h"
-#include "ui/window/drag/file_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/folder_picker_services.h"
+#include "ui/window/state/tab_mark_slot.h"
+#include "ui/window/state/drop_paste.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 #include "store/layouts/shared_layouts.h"
 #include "ui/chrome/window_panes/window_snapshot_ui.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/input/wheel_steps.h"
+#include "ui/window/state/wheel_steps.h"
 
 namespace quorin::ui {
 namespace {

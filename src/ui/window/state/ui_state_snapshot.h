@@ -2,7 +2,7 @@
 
 #include "store/session/session_file.h"
 #include "store/session/window_snapshot.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

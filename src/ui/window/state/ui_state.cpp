@@ -1,4 +1,4 @@
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "fs/locations/location.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/frame/pane_finders.h"
+#include "ui/window/state/pane_finders.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/window/ui_state_from_snapshot.h"
+#include "ui/window/state/ui_state_from_snapshot.h"
 
 #include <utility>
 

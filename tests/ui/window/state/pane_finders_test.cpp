@@ -1,4 +1,4 @@
-#include "ui/window/frame/pane_finders.h"
+#include "ui/window/state/pane_finders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/hover/hover_tip.h"
+#include "ui/window/state/hover_tip.h"
 
 #include <array>
 #include <cstddef>

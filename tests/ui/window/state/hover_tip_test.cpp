@@ -1,4 +1,4 @@
-#include "ui/window/hover/hover_tip.h"
+#include "ui/window/state/hover_tip.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/clock.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 #include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {

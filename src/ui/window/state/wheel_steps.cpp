@@ -1,4 +1,4 @@
-#include "ui/window/input/wheel_steps.h"
+#include "ui/window/state/wheel_steps.h"
 
 #include <cmath>
 #include <limits>

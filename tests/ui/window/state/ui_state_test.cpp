@@ -1,4 +1,4 @@
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 
 #include <algorithm>
 #include <cmath>

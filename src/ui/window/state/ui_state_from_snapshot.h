@@ -5,7 +5,7 @@
 #include "ui/chrome/window_panes/tab_records.h"
 #include "ui/views/panes/tab_context.h"
 #include "store/session/window_snapshot.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/window/frame/pane_finders.h"
+#include "ui/window/state/pane_finders.h"
 
 #include "fs/listing/child_loads.h"
 #include "fs/locations/location.h"
