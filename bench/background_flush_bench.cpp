@@ -18,7 +18,7 @@
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/frame/background_flush.h"
+#include "ui/window/walks/background_flush.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"

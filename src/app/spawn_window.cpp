@@ -27,7 +27,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/window/actions/external_open.h"
 #include "ui/window/drag/dragged_tab_arrival.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/layouts/active_layout.h"
 #include "ui/window/palette/terms_actions.h"
 #include "ui/window/state/ui_state.h"

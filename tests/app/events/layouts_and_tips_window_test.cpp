@@ -20,7 +20,7 @@
 #include "ui/window/frame/refit_pane_columns.h"
 #include "ui/window/frame/window_relayout.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/state/ui_state.h"
 

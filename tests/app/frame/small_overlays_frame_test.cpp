@@ -23,7 +23,7 @@
 #include "ui/overlays/placement/preview_placement.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/frame/content_area.h"
+#include "ui/window/geometry/content_area.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::app {

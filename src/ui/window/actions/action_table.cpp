@@ -24,10 +24,10 @@
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/actions/window_action_runner.h"
 #include "ui/window/context_menu/context_menu_input.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/password_field_press.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

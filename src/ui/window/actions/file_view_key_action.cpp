@@ -9,9 +9,9 @@
 #include "platform/desktop/terminal_launch.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/input/input_method.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/vim/file_view_commands.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 

@@ -22,7 +22,7 @@
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/sidebar_press.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 

@@ -34,7 +34,7 @@
 #include "ui/window/input/context_click_target.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/sidebar_press.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

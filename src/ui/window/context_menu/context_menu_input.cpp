@@ -19,7 +19,7 @@
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/input/window_text_input.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/drag/drop_marks_paint.h"
-#include "ui/window/input/tab_drop.h"
+#include "ui/window/drag/tab_drop.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -13,7 +13,7 @@
 #include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/text_card_layout.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 #include "ui/window/input/card_field_anchor.h"
 #include "ui/window/palette/palette_pointer.h"
 

@@ -8,7 +8,7 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/state/follow_state.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/visible_item_ranges.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
-#include "ui/window/frame/focused_name_editor.h"
+#include "ui/window/walks/focused_name_editor.h"
 #include "ui/views/rename/view_name_metrics.h"
 #include "ui/window/state/ui_state.h"
 

@@ -26,7 +26,7 @@
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/drag/drop_menu_texts.h"
 #include "ui/views/preview/card_shaping.h"
-#include "ui/window/frame/tab_changes.h"
+#include "ui/window/walks/tab_changes.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/window/state/ui_state.h"

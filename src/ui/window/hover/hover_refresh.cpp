@@ -3,7 +3,7 @@
 #include "ui/window/actions/action_table.h"
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 

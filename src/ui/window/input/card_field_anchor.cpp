@@ -8,8 +8,8 @@
 #include "ui/views/preview/card_text_fields.h"
 #include "ui/views/preview/find/find_bar_layout.h"
 #include "ui/views/preview/page_layouts.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 

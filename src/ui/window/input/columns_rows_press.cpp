@@ -24,7 +24,7 @@
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/panes/row_shaping.h"
 #include "ui/views/panes/tab_cursor.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/state/double_click.h"
 #include "ui/window/input/row_press_steps.h"
 #include "ui/views/rename/batch_rename_ops.h"

@@ -5,7 +5,7 @@
 #include "fs/locations/location.h"
 #include "preview/requests/file_kinds.h"
 #include "ui/views/panes/info_panel_rects.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/nav/pane_header_hit.h"

@@ -4,7 +4,7 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/pane_info_panel.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -47,7 +47,7 @@
 #include "ui/window/drag/begin_drag_out.h"
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/window/frame/quick_bar_services.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/input/batch_rename_bar_input.h"
@@ -77,7 +77,7 @@
 #include "ui/window/palette/update_notice_click.h"
 #include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/window/palette/window_page_services.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 

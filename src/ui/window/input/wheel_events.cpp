@@ -24,7 +24,7 @@
 #include "ui/views/preview/zoomable_preview.h"
 #include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/kit/input/drag_capture.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/chrome/activity/activity_panel_input.h"
@@ -37,12 +37,12 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
-#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/walks/folder_card_requests.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/preview_wheel.h"
 #include "ui/window/input/wheel_routing.h"
 #include "ui/window/palette/palette_pointer.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 

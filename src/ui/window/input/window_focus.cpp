@@ -16,7 +16,7 @@
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/window/hover/hover_refresh.h"
 #include "ui/window/input/bar_press.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/header_press.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/state/ui_state.h"

@@ -33,7 +33,7 @@
 #include "ui/overlays/palette/catalogue/settings_switches.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/state/ui_state.h"
-#include "ui/window/frame/tab_changes.h"
+#include "ui/window/walks/tab_changes.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 

@@ -9,7 +9,7 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/hover/chrome_tip_text.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/tooltips/badge_tip_anchor.h"
 #include "ui/window/tooltips/folder_size_tooltip.h"
 #include "ui/window/tooltips/item_tooltip.h"

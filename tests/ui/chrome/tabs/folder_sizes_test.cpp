@@ -20,7 +20,7 @@
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -12,7 +12,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/details/expanded_mode.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -36,7 +36,7 @@
 #include "ui/window/input/batch_rename_bar_input.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
-#include "ui/window/frame/focused_name_editor.h"
+#include "ui/window/walks/focused_name_editor.h"
 #include "ui/views/rename/item_name_rect.h"
 #include "ui/views/rename/view_name_metrics.h"
 #include "ui/views/gallery/gallery_press.h"

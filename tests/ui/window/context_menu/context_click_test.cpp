@@ -27,7 +27,7 @@
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/input/pointer_events.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -21,7 +21,7 @@
 #include "ui/window/actions/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/context_menu/context_menu_target.h"
-#include "ui/window/frame/content_area.h"
+#include "ui/window/geometry/content_area.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/window_host_stub.h"
 #include "ui/views/panes/tab_context.h"

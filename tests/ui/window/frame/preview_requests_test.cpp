@@ -16,7 +16,7 @@
 #include "preview/requests/preview_keys.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
-#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/walks/folder_card_requests.h"
 #include "ui/window/frame/preview_view_steps.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane.h"

@@ -38,7 +38,7 @@
 #include "ui/window/input/key_routing.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/input/window_text_input.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/palette/apply_setting.h"
 #include "ui/window/window_host_stub.h"
 

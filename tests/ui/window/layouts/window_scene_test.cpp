@@ -11,8 +11,8 @@
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/frame/content_area.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/content_area.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

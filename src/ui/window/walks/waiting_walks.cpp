@@ -1,4 +1,4 @@
-#include "ui/window/frame/waiting_walks.h"
+#include "ui/window/walks/waiting_walks.h"
 
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"

@@ -7,7 +7,7 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
-#include "ui/window/actions/cursor_moves.h"
+#include "ui/window/geometry/cursor_move_geometry.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/window/state/window_host.h"
 

@@ -1,4 +1,4 @@
-#include "ui/window/frame/folder_spread.h"
+#include "ui/window/walks/folder_spread.h"
 
 #include "fs/listing/dir_entry.h"
 #include "fs/tabs/selection.h"

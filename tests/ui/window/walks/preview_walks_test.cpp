@@ -1,4 +1,4 @@
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 
 #include <gtest/gtest.h>
 

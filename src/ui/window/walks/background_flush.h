@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 
 namespace quorin::ui {
 

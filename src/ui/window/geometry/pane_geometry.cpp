@@ -1,4 +1,4 @@
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_view_geometry.h"
-#include "ui/window/frame/content_area.h"
+#include "ui/window/geometry/content_area.h"
 
 namespace quorin::ui {
 

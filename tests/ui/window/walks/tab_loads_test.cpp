@@ -17,7 +17,7 @@
 #include "support/held_lister.h"
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/frame/ui_deadlines.h"
 #include "ui/window/state/ui_state.h"
 #include "ui/views/panes/tab_build.h"

@@ -1,4 +1,4 @@
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 
 #include "fs/listing/dir_entry.h"
 #include "fs/tabs/selection.h"

@@ -1,4 +1,4 @@
-#include "ui/window/frame/tab_changes.h"
+#include "ui/window/walks/tab_changes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/window/frame/follow_target.h"
+#include "ui/window/walks/follow_target.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 
 #include "ui/views/panes/pane_node.h"
 #include "ui/views/preview/preview_selections.h"
-#include "ui/window/frame/follow_target.h"
-#include "ui/window/frame/section_and_follow_walks.h"
+#include "ui/window/walks/follow_target.h"
+#include "ui/window/walks/section_and_follow_walks.h"
 
 namespace quorin::ui {
 

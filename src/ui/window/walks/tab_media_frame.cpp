@@ -1,4 +1,4 @@
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 #include "plugins/tab_media.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 #include "ui/views/preview/plugin_failed_label.h"
 
 namespace quorin::ui {

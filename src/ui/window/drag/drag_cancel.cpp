@@ -1,4 +1,4 @@
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 
 #include <utility>
 

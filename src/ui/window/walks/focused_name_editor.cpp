@@ -1,4 +1,4 @@
-#include "ui/window/frame/focused_name_editor.h"
+#include "ui/window/walks/focused_name_editor.h"
 
 #include <algorithm>
 

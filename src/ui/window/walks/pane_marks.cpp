@@ -1,4 +1,4 @@
-#include "ui/window/frame/pane_marks.h"
+#include "ui/window/walks/pane_marks.h"
 
 #include "base/assign_changed.h"
 #include <utility>

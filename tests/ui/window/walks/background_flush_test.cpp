@@ -1,4 +1,4 @@
-#include "ui/window/frame/background_flush.h"
+#include "ui/window/walks/background_flush.h"
 
 #include <gtest/gtest.h>
 

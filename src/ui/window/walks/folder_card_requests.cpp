@@ -1,4 +1,4 @@
-#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/walks/folder_card_requests.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +20,8 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/visible_item_ranges.h"
-#include "ui/window/frame/folder_spread.h"
-#include "ui/window/frame/gallery_request_timing.h"
+#include "ui/window/walks/folder_spread.h"
+#include "ui/window/walks/gallery_request_timing.h"
 #include "ui/window/watch/watch_set.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/window/frame/pane_popups.h"
+#include "ui/window/walks/pane_popups.h"
 
 #include <utility>
 

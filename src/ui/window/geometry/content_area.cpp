@@ -1,4 +1,4 @@
-#include "ui/window/frame/content_area.h"
+#include "ui/window/geometry/content_area.h"
 
 #include <algorithm>
 

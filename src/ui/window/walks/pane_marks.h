@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/views/panes/pane_node.h"
-#include "ui/window/frame/pane_popups.h"
+#include "ui/window/walks/pane_popups.h"
 
 namespace quorin::ui {
 

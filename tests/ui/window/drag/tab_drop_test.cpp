@@ -1,4 +1,4 @@
-#include "ui/window/input/tab_drop.h"
+#include "ui/window/drag/tab_drop.h"
 
 #include <string>
 #include <vector>

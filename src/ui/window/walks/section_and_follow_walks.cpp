@@ -1,4 +1,4 @@
-#include "ui/window/frame/section_and_follow_walks.h"
+#include "ui/window/walks/section_and_follow_walks.h"
 
 #include <algorithm>
 #include <array>

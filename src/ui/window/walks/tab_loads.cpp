@@ -1,4 +1,4 @@
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 
 #include <algorithm>
 #include <optional>
