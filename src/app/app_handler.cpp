@@ -56,7 +56,7 @@
 #include "ui/window/frame/ui_deadlines.h"
 #include "ui/window/walks/waiting_walks.h"
 #include "ui/window/hover/hover_refresh.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/palette/language_export.h"
 #include "ui/window/actions/tag_import_run.h"
 #include "ui/window/state/ui_state_snapshot.h"

@@ -25,7 +25,7 @@
 #include "ui/window/actions/window_action_runner.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/walks/tab_loads.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/password_field_press.h"
 #include "ui/window/geometry/pane_geometry.h"
 

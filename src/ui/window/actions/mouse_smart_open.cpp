@@ -19,7 +19,7 @@
 #include "ui/window/input/activity_panel_press.h"
 #include "ui/window/input/context_click_target.h"
 #include "ui/window/geometry/pane_geometry.h"
-#include "ui/window/palette/palette_pointer.h"
+#include "ui/window/state/palette_shown.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -32,7 +32,7 @@
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/context_menu/context_menu_target.h"
 #include "ui/window/input/context_click_target.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/geometry/pane_geometry.h"
 

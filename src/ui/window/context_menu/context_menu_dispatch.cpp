@@ -48,7 +48,7 @@
 #include "ui/overlays/palette/pages/open_with/open_with.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/palette/palette_openers.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/action.h"
-#include "ui/window/input/text_input_keys.h"
+#include "ui/window/text_routing/text_input_keys.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

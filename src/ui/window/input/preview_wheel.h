@@ -2,7 +2,7 @@
 
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -38,7 +38,7 @@
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/walks/folder_card_requests.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/preview_wheel.h"
 #include "ui/window/input/wheel_routing.h"
 #include "ui/window/palette/palette_pointer.h"

@@ -5,7 +5,7 @@
 
 #include "ui/views/panes/tab.h"
 #include "platform/window/window_event.h"
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/state/ui_state.h"
 

@@ -18,7 +18,7 @@
 #include "ui/window/input/bar_press.h"
 #include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/header_press.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

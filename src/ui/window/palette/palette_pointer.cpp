@@ -11,8 +11,8 @@
 #include "ui/overlays/palette/palette_slider_drag.h"
 #include "ui/overlays/palette/palette_wheel.h"
 #include "ui/window/hover/hover_refresh.h"
-#include "ui/window/input/text_field_click.h"
-#include "ui/window/input/window_text_input.h"
+#include "ui/window/text_routing/text_field_click.h"
+#include "ui/window/text_routing/window_text_input.h"
 #include "ui/overlays/palette/pages/appearance/appearance.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/palette_slider_release.h"
@@ -38,11 +38,6 @@ PaletteState* shown_palette(UiState& ui) {
 }
 
 }  // namespace
-
-bool palette_shown(const UiState& ui) {
-  const PaletteState* found = find_palette(ui.palette_state);
-  return found != nullptr && found->shown;
-}
 
 PagePointer page_pointer(const PaletteState& state, float x, float y, const PaneArea& area) {
   return {x, y, {palette_rect(state, area.window_width, area.window_height), area.window_width, area.window_height}};

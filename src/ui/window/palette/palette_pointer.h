@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/window/window_event.h"
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
+#include "ui/window/state/palette_shown.h"
 #include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
@@ -19,6 +20,5 @@ bool palette_pointer_moved(const WindowContext& w);
 // Over an open choice pop-up the wheel scrolls it; on the UI Scale row
 // each notch steps the scale; elsewhere the rail or the list scrolls.
 bool palette_wheel(const WindowContext& w, const WheelAt& at, const NotchCounter& ui_scale_notches);
-bool palette_shown(const UiState& ui);
 
 }  // namespace quorin::ui

@@ -33,7 +33,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/window/frame/batch_preview_frame.h"
-#include "ui/window/input/batch_rename_bar_input.h"
+#include "ui/window/text_routing/batch_rename_bar_input.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/walks/focused_name_editor.h"

@@ -17,7 +17,7 @@
 #include "ui/overlays/palette/pages/scheme_editor/scheme_choices.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor_ops.h"
 #include "ui/window/palette/palette_clicks.h"
-#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/text_routing/activity_text_owners.h"
 #include "ui/window/palette/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 

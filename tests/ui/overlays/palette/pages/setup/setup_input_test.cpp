@@ -17,7 +17,7 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/pages/setup/setup_geometry.h"
-#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/text_routing/activity_text_owners.h"
 #include "ui/window/palette/palette_clicks.h"
 #include "ui/window/palette/setup_actions.h"
 #include "ui/window/palette/window_page_services.h"

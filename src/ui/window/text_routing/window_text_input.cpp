@@ -1,4 +1,4 @@
-#include "ui/window/input/window_text_input.h"
+#include "ui/window/text_routing/window_text_input.h"
 
 #include "platform/transfer/pasteboard.h"
 

@@ -1,4 +1,4 @@
-#include "ui/window/input/text_focus.h"
+#include "ui/window/text_routing/text_focus.h"
 
 #include "ui/views/terminal/terminal_session.h"
 #include "ui/window/actions/terminal_actions.h"

@@ -1,4 +1,4 @@
-#include "ui/window/input/batch_rename_bar_input.h"
+#include "ui/window/text_routing/batch_rename_bar_input.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/window/input/route_text_edit.h"
+#include "ui/window/text_routing/route_text_edit.h"
 
 #include <string>
 

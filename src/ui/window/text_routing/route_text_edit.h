@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/text_input/text_edit.h"
-#include "ui/window/input/text_focus.h"
+#include "ui/window/text_routing/text_focus.h"
 
 namespace quorin::ui {
 

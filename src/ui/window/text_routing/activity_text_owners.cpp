@@ -1,4 +1,4 @@
-#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/text_routing/activity_text_owners.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/window/palette/palette_pointer.h"
-#include "ui/window/input/card_field_anchor.h"
-#include "ui/window/input/palette_text_areas.h"
-#include "ui/window/input/sidebar_text_areas.h"
+#include "ui/window/state/palette_shown.h"
+#include "ui/window/geometry/card_field_anchor.h"
+#include "ui/window/text_routing/palette_text_areas.h"
+#include "ui/window/text_routing/sidebar_text_areas.h"
 #include "ui/window/vim/sidebar_keyboard.h"
 #include "store/settings/settings_table.h"
 #include "ui/kit/text_input/ime_area.h"

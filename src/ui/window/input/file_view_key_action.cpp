@@ -1,4 +1,4 @@
-#include "ui/window/actions/file_view_key_action.h"
+#include "ui/window/input/file_view_key_action.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include "ui/window/actions/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/walks/tab_loads.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/vim/file_view_commands.h"
 #include "ui/window/vim/sidebar_keyboard.h"

@@ -1,4 +1,4 @@
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 
 #include "store/keys/key_map.h"
 

@@ -2,9 +2,9 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
-#include "ui/window/input/activity_text_owners.h"
-#include "ui/window/input/text_focus.h"
-#include "ui/window/input/text_input_keys.h"
+#include "ui/window/text_routing/activity_text_owners.h"
+#include "ui/window/text_routing/text_focus.h"
+#include "ui/window/text_routing/text_input_keys.h"
 #include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/window/input/sidebar_text_areas.h"
+#include "ui/window/text_routing/sidebar_text_areas.h"
 
 #include "text/text_layout.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"

@@ -4,7 +4,7 @@
 
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/input/text_focus.h"
+#include "ui/window/text_routing/text_focus.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/window/input/text_input_keys.h"
+#include "ui/window/text_routing/text_input_keys.h"
 
 #include "platform/window/window_event.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/window/input/route_text_edit.h"
+#include "ui/window/text_routing/route_text_edit.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window/actions/sidebar_key_action.h"
+#include "ui/window/input/sidebar_key_action.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +20,7 @@
 #include "ui/window/actions/search_mode_action.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/hover/hover_refresh.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/state/ui_state.h"

@@ -1,4 +1,4 @@
-#include "ui/window/input/palette_text_areas.h"
+#include "ui/window/text_routing/palette_text_areas.h"
 
 #include "ui/kit/text_input/ime_area.h"
 #include "ui/overlays/palette/palette_geometry.h"

@@ -1,4 +1,4 @@
-#include "ui/window/input/card_field_anchor.h"
+#include "ui/window/geometry/card_field_anchor.h"
 
 #include <algorithm>
 

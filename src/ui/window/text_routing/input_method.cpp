@@ -1,4 +1,4 @@
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,9 +9,9 @@
 #include "ui/views/terminal/terminal_frame_step.h"
 #include "ui/window/actions/terminal_actions.h"
 #include "ui/window/actions/window_terminal.h"
-#include "ui/window/input/route_text_edit.h"
-#include "ui/window/input/text_field_click.h"
-#include "ui/window/input/window_text_input.h"
+#include "ui/window/text_routing/route_text_edit.h"
+#include "ui/window/text_routing/text_field_click.h"
+#include "ui/window/text_routing/window_text_input.h"
 #include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/window/key_input.h"
-#include "ui/window/input/text_focus.h"
+#include "ui/window/text_routing/text_focus.h"
 
 namespace quorin::ui {
 

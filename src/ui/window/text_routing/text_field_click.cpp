@@ -1,4 +1,4 @@
-#include "ui/window/input/text_field_click.h"
+#include "ui/window/text_routing/text_field_click.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/views/panes/pane.h"
 #include "ui/kit/text_input/ime_area.h"
-#include "ui/window/input/batch_rename_bar_input.h"
+#include "ui/window/text_routing/batch_rename_bar_input.h"
 
 namespace quorin::ui {
 namespace {
