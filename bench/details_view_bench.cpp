@@ -27,7 +27,7 @@
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/state/ui_state.h"
-#include "ui/window/actions/action_table.h"
+#include "ui/window/input/action_table.h"
 #include "ui/window/frame/frame_list.h"
 #include "ui/views/panes/tab_context.h"
 

@@ -26,7 +26,7 @@
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/tab_context.h"
-#include "ui/window/layouts/layout_commands.h"
+#include "ui/window/saved_layouts/layout_commands.h"
 #include "ui/window/state/ui_state.h"
 
 namespace {

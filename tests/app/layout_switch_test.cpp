@@ -8,7 +8,7 @@
 #include "support/temp_dir.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/tab.h"
-#include "ui/window/layouts/active_layout.h"
+#include "ui/window/saved_layouts/active_layout.h"
 #include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {

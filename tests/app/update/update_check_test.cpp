@@ -11,7 +11,7 @@
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/intake/update_toasts.h"
 #include "ui/window/frame/deferred_requests.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/window/state/ui_state.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"

@@ -24,11 +24,6 @@ void folder_picker_enter(UiState& ui, const ui::TabContext& ctx, std::string_vie
 // Closes the picker and hands the focus back; nothing when it is closed.
 void close_folder_picker(UiState& ui);
 
-// The folder chosen for the Visibility page's rule that waits for one;
-// false when none waits.
-bool set_visibility_rule_folder(UiState& ui, text::FontContext& fonts, const TabContext& tabs,
-                                const std::string& folder);
-
 // Closes the picker, then carries out its purpose with the chosen path
 // (with none, nothing more happens).
 void folder_picker_confirm(UiState& ui, text::FontContext& fonts, std::optional<std::string> chosen,

@@ -30,7 +30,7 @@
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/window/state/ui_state.h"
-#include "ui/window/intake/paste_completions.h"
+#include "ui/window/state/await_paste.h"
 
 namespace quorin::ui {
 

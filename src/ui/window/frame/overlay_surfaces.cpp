@@ -40,7 +40,7 @@
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/frame/folder_picker_window_paint.h"
 #include "ui/window/text_routing/batch_rename_bar_input.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/overlays/palette/pages/page_table.h"
 #include "ui/overlays/palette/palette_geometry.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "platform/desktop/terminal_launch.h"
-#include "ui/window/actions/action_table.h"
+#include "ui/window/input/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/walks/tab_loads.h"
 #include "ui/window/text_routing/input_method.h"

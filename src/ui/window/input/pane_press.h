@@ -20,8 +20,4 @@ namespace quorin::ui {
 bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, bool shift, bool command,
                           const PanePressServices& services);
 
-// While the palette, a pop-up menu or the context menu is open, or a drag
-// capture is active, the pane area shows no pointer feedback.
-bool overlay_or_capture_active(const UiState& ui);
-
 }  // namespace quorin::ui

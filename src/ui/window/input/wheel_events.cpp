@@ -25,8 +25,8 @@
 #include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/window/walks/tab_loads.h"
-#include "ui/window/hover/hover_refresh.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/input/hover_refresh.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
@@ -41,7 +41,7 @@
 #include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/preview_wheel.h"
 #include "ui/window/input/wheel_routing.h"
-#include "ui/window/palette/palette_pointer.h"
+#include "ui/window/input/palette_pointer.h"
 #include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "ui/window/actions/action_table.h"
+#include "ui/window/input/action_table.h"
 #include "ui/window/input/file_view_key_action.h"
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_menu_input.h"
-#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/input/hover_refresh.h"
 #include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
@@ -41,7 +41,7 @@
 #include "ui/overlays/dialogs/paste_conflict_input.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/capture_key_sequence.h"
+#include "ui/window/input/capture_key_sequence.h"
 #include "ui/overlays/palette/pages/keyboard_shortcuts/keyboard_shortcuts.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/palette/path_mode.h"

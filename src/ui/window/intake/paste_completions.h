@@ -11,11 +11,6 @@
 
 namespace quorin::ui {
 
-// A drop into the window is about to start a paste: the token it carries,
-// which the window now waits for (a newer paste takes the place of one
-// still awaited).
-std::uint64_t await_paste(UiState& ui);
-
 // Finished pastes, taken from the queue once for every window: the one the
 // window awaits has its new items selected in every tab that shows its
 // folder (a tab that does not list them yet lists its folder again first);

@@ -8,7 +8,7 @@
 #include "ui/overlays/menus/context_menu_tooltip.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
-#include "ui/window/hover/chrome_tip_text.h"
+#include "ui/window/tooltips/chrome_tip_text.h"
 #include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/tooltips/badge_tip_anchor.h"
 #include "ui/window/tooltips/folder_size_tooltip.h"

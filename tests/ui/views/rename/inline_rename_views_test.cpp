@@ -40,7 +40,7 @@
 #include "ui/views/rename/item_name_rect.h"
 #include "ui/views/rename/view_name_metrics.h"
 #include "ui/views/gallery/gallery_press.h"
-#include "ui/window/frame/window_relayout.h"
+#include "ui/window/palette_services/window_relayout.h"
 #include "ui/window/actions/focused_tab_actions.h"
 #include "ui/window/input/pointer_release.h"
 #include "ui/window/input/pane_press.h"

@@ -18,7 +18,7 @@
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane.h"
-#include "ui/window/actions/action_table.h"
+#include "ui/window/input/action_table.h"
 #include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/context_menu/context_menu_target.h"
 #include "ui/window/geometry/content_area.h"

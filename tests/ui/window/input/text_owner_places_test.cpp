@@ -39,7 +39,7 @@
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/text_routing/window_text_input.h"
 #include "ui/window/geometry/pane_geometry.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

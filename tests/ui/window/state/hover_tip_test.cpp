@@ -12,7 +12,7 @@
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/pane_header_metrics.h"
-#include "ui/window/hover/chrome_tip_text.h"
+#include "ui/window/tooltips/chrome_tip_text.h"
 #include "ui/window/hover/gallery_hover.h"
 #include "ui/window/hover/hover_tip_choice.h"
 #include "ui/window/hover/update_hover.h"
