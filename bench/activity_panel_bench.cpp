@@ -27,7 +27,7 @@
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/chrome/activity/activity_panel_paint.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/frame/background_flush.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/background_flush.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
 

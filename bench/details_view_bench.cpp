@@ -26,8 +26,8 @@
 #include "ui/window/frame/icon_demand.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
-#include "ui/window/actions/action_table.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/input/action_table.h"
 #include "ui/window/frame/frame_list.h"
 #include "ui/views/file_view/tab_context.h"
 

@@ -11,7 +11,7 @@
 #include "text/shape_text.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::bench {
 

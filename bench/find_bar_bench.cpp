@@ -21,7 +21,7 @@
 #include "ui/views/file_view/tab_context.h"
 #include "ui/views/preview/find/find_search.h"
 #include "ui/window/hover/hover_tip_choice.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "store/settings/hide_rules.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/folder_sizes.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
 

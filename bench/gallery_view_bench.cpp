@@ -15,7 +15,7 @@
 #include "ui/views/file_view/row_shaping.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "bench_goals.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace {

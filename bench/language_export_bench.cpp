@@ -13,7 +13,7 @@
 
 #include "bench_goals.h"
 #include "median_time.h"
-#include "ui/window/palette/language_export.h"
+#include "ui/window/palette_services/language_export.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/layouts/layout_commands.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/saved_layouts/layout_commands.h"
+#include "ui/window/state/ui_state.h"
 
 namespace {
 

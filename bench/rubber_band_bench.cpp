@@ -18,7 +18,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace {

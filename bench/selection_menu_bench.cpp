@@ -20,7 +20,7 @@
 #include "text/font_context.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "ui/window/frame/sidebar_window_steps.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/window/frame/window_sidebar_paint.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/views/file_view/tab_context.h"
 #include "ui/window/tooltips/update_tooltips.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
 #include "app/startup/icon_theme_load.h"
-#include "ui/window/actions/tab_mark_slot.h"
+#include "ui/window/state/tab_mark_slot.h"
 #include "ui/window/follow/preview_index.h"
 #include "ui/window/window_start.h"
 #include "gpu/device_request.h"

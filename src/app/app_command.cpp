@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "app/events/conflict_questions.h"
-#include "ui/window/frame/window_relayout.h"
+#include "ui/window/palette_services/window_relayout.h"
 #include "base/exit_log.h"
 #include "app/gpu_switch.h"
 #include "app/layout_switch.h"

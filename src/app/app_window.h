@@ -13,7 +13,7 @@
 #include "gpu/surface_format.h"
 #include "platform/window/event_loop.h"
 #include "ui/window/drag/drag_in.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 

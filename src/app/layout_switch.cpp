@@ -5,8 +5,8 @@
 #include "app/app.h"
 #include "app/spawn_window.h"
 #include "store/layouts/shared_layouts.h"
-#include "ui/window/layouts/active_layout.h"
-#include "ui/window/layouts/layout_commands.h"
+#include "ui/window/saved_layouts/active_layout.h"
+#include "ui/window/saved_layouts/layout_commands.h"
 
 namespace quorin::app {
 

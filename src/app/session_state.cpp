@@ -6,7 +6,7 @@
 
 #include "app/app_command.h"
 #include "ui/window/follow/follow_walks.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {
 

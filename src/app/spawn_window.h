@@ -9,7 +9,7 @@
 #include "store/session/window_snapshot.h"
 #include "store/settings/sidebar_record.h"
 #include "store/settings/columns_book.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 

@@ -21,7 +21,7 @@
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "text/shape_text.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 namespace {

@@ -8,8 +8,8 @@
 #include "support/temp_dir.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/file_view/tab.h"
-#include "ui/window/layouts/active_layout.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/saved_layouts/active_layout.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/views/file_view/tab_context.h"
 #include "support/temp_dir.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::testing {
 

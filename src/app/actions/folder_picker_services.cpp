@@ -3,6 +3,7 @@
 #include "plugins/plugin_install.h"
 #include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/palette_services/visibility_rule_folder.h"
 
 namespace quorin::app {
 

@@ -5,7 +5,7 @@
 #include "app/actions/app_window_host.h"
 #include "app/bench/scenario_files.h"
 #include "platform/process/private_temp_dir.h"
-#include "ui/window/actions/scenario_moves.h"
+#include "ui/window/input/scenario_moves.h"
 
 namespace quorin::app {
 

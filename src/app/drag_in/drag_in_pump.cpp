@@ -13,7 +13,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
 #include "ui/window/drag/file_drop.h"
-#include "ui/window/intake/paste_completions.h"
+#include "ui/window/state/await_paste.h"
 
 namespace quorin::app {
 

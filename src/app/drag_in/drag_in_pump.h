@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "ops/transfer/paste_job.h"
 #include "ui/window/drag/drag_in.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 

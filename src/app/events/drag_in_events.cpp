@@ -15,7 +15,7 @@
 #include "fs/locations/location.h"
 #include "ops/transfer/paste_job.h"
 #include "ui/window/drag/file_drop.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::app {
 

@@ -20,8 +20,8 @@
 #include "ui/window/intake/plugin_toasts.h"
 #include "ui/window/intake/update_toasts.h"
 #include "ui/window/intake/window_intake.h"
-#include "ui/window/palette/setup_actions.h"
-#include "ui/window/palette/plugins_actions.h"
+#include "ui/window/palette_services/setup_actions.h"
+#include "ui/window/palette_services/plugins_actions.h"
 
 namespace quorin::app {
 

@@ -19,7 +19,7 @@
 #include "ui/window/actions/theme_exchange_run.h"
 #include "ui/window/actions/local_open_request.h"
 #include "ui/window/frame/deferred_requests.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/input/pointer_events.h"
 #include "ui/window/input/wheel_events.h"

@@ -9,7 +9,7 @@
 #include "store/settings/display_scale.h"
 #include "ui/window/follow/follow_menu_open.h"
 #include "ui/window/follow/follow_walks.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 
 namespace quorin::app {
 

@@ -10,7 +10,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "ui/window/frame/frame_list.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/input_method.h"
 #include "base/profile_span.h"
 
 namespace quorin::app {

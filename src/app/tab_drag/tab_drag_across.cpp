@@ -11,9 +11,9 @@
 #include "platform/window/window_geometry.h"
 #include "store/settings/display_scale.h"
 #include "ui/window/drag/dragged_tab_arrival.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/pane_geometry.h"
-#include "ui/window/ui_state_snapshot.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/geometry/pane_geometry.h"
+#include "ui/window/state/ui_state_snapshot.h"
 
 namespace quorin::app {
 

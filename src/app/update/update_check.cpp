@@ -9,7 +9,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/window/palette_services/palette_openers.h"
 
 namespace quorin::app {
 

@@ -6,7 +6,7 @@
 #include "ui/views/file_view/tab_context.h"
 #include "store/settings/sidebar_record.h"
 #include "text/font_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

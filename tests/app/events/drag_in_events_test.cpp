@@ -8,7 +8,7 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 namespace {

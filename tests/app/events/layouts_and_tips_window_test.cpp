@@ -18,11 +18,11 @@
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/pane_view/item_name_rect.h"
 #include "ui/window/frame/refit_pane_columns.h"
-#include "ui/window/frame/window_relayout.h"
+#include "ui/window/palette_services/window_relayout.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 #include <X11/Xlib.h>
 

@@ -22,7 +22,7 @@
 #include "ui/overlays/palette/pages/view_config/view_config_page.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/input/pointer_events.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/window/palette_services/palette_openers.h"
 
 namespace quorin::app {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/window/follow/follow_menu_input.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/frame/link_rings.h"
-#include "ui/window/frame/window_relayout.h"
+#include "ui/window/palette_services/window_relayout.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/window/window_start.h"
 

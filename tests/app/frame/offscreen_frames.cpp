@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/actions/action_table.h"
+#include "ui/window/input/action_table.h"
 #include "gpu/adapter_order.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "support/software_vulkan.h"

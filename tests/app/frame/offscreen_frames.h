@@ -11,7 +11,7 @@
 #include "gpu/ui_renderer.h"
 #include "support/env_guard.h"
 #include "text/font_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::testing {
 

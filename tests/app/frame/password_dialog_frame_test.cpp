@@ -13,7 +13,7 @@
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::app {

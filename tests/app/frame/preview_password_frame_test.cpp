@@ -18,7 +18,7 @@
 #include "ui/views/info_panel/card_text_fields.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 namespace {

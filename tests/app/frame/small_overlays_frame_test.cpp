@@ -23,8 +23,8 @@
 #include "ui/overlays/placement/preview_placement.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/frame/content_area.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/geometry/content_area.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::app {
 namespace {

@@ -9,7 +9,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/window/actions/external_open.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::app {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/toasts/toast_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

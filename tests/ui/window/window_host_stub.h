@@ -8,7 +8,7 @@
 
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::testing {
 

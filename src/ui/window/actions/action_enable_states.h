@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -13,7 +13,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/actions/archive_password_browse.h"
 #include "ui/window/actions/window_waker.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

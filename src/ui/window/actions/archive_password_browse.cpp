@@ -9,7 +9,7 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "ops/naming/rename_items.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include "ui/window/hover/clear_hover.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

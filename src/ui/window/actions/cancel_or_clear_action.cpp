@@ -1,7 +1,7 @@
 #include "ui/window/actions/cancel_or_clear_action.h"
 
 #include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/views/preview/preview_selections.h"
 #include "ui/window/find/find_bar_window.h"

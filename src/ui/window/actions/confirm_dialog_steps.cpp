@@ -5,7 +5,7 @@
 
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/actions/inline_rename_ops.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

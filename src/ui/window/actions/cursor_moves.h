@@ -5,19 +5,11 @@
 #include <optional>
 
 #include "ui/views/file_view/tab.h"
-#include "ui/views/file_view/pane_view_geometry.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/geometry/cursor_move_geometry.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
-
-// What the keyboard's cursor moves need to know of the focused pane's
-// layout: how many rows a page of the details list holds, and where the
-// pane's file view lies (none when the pane is not laid out).
-struct CursorMoveGeometry {
-  std::size_t page_rows = 1;
-  std::optional<PaneViewGeometry> view;
-};
 
 // The cursor moves of the focused tab, by view. Each drops the range
 // anchor first, so a plain move never extends an old range. Those that

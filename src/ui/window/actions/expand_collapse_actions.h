@@ -4,8 +4,8 @@
 #include "store/keys/action.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

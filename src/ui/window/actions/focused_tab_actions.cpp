@@ -11,7 +11,7 @@
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/window_panes/pane_view_changes.h"
 #include "ui/chrome/window_panes/remembered_folder_view.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

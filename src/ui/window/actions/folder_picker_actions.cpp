@@ -14,7 +14,6 @@
 #include "ui/chrome/window_panes/remembered_folder_view.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/overlays/menus/context_menu_open.h"
-#include "ui/overlays/palette/pages/visibility/visibility.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/views/file_view/pane_tree.h"
@@ -26,8 +25,7 @@
 #include "ui/window/actions/is_folder_path.h"
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/hover/clear_hover.h"
-#include "ui/window/palette/window_page_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 
@@ -119,12 +117,6 @@ void close_folder_picker(UiState& ui) {
   } else {
     ui.focused_pane_id = first_leaf(ui.pane_root).id;
   }
-}
-
-bool set_visibility_rule_folder(UiState& ui, text::FontContext& fonts, const TabContext& tabs,
-                                const std::string& folder) {
-  WindowPageServices services{ui, fonts, tabs};
-  return pages::Visibility::set_rule_folder(services, folder);
 }
 
 void folder_picker_confirm(UiState& ui, text::FontContext& fonts, std::optional<std::string> chosen,

@@ -18,7 +18,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -26,7 +26,7 @@
 #include "ui/views/file_view/tab_labels.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/actions/is_folder_path.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

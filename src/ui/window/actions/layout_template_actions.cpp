@@ -18,8 +18,8 @@
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/folder_picker_actions.h"
 #include "ui/window/hover/clear_hover.h"
-#include "ui/window/layouts/layout_commands.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/saved_layouts/layout_commands.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -9,7 +9,7 @@
 #include "ui/overlays/dialogs/layout_template_dialog.h"
 #include "ui/views/file_view/pane_node.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 
 namespace quorin::ui {
 

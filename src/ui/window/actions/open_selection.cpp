@@ -17,7 +17,7 @@
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

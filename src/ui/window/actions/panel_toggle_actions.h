@@ -4,7 +4,7 @@
 
 #include "store/keys/action.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "text/editing/wiped_string.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/actions/window_waker.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/window/hover/clear_hover.h"
-#include "ui/window/input/tab_drop.h"
+#include "ui/window/drag/tab_drop.h"
 
 namespace quorin::ui {
 

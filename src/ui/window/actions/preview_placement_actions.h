@@ -6,8 +6,8 @@
 #include "text/font_context.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/actions/tab_mark_slot.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/tab_mark_slot.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

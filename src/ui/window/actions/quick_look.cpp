@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
-#include "ui/window/frame/focused_name_editor.h"
+#include "ui/window/walks/focused_name_editor.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "fs/rows/entry_filter.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/chrome/window_panes/window_snapshot_ui.h"
 #include "ui/chrome/sidebar/inline_editors.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

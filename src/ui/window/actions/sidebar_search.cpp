@@ -12,7 +12,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_cursor.h"
 #include "ui/views/file_view/tab_context.h"
 

@@ -8,7 +8,7 @@
 
 #include "store/finder/tag_import.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

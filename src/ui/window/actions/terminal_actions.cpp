@@ -5,7 +5,7 @@
 #include "base/paste_text.h"
 #include "store/settings/settings_signals.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -13,7 +13,7 @@
 #include "ui/views/info_panel/pane_preview_press.h"
 #include "ui/views/preview/preview_selections.h"
 #include "ui/views/preview/sheet_cell_bar.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

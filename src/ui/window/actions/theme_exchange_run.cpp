@@ -8,7 +8,7 @@
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_exchange.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

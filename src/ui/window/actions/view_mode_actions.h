@@ -5,7 +5,7 @@
 
 #include "fs/tabs/view_enums.h"
 #include "ui/chrome/footer/view_mode_order.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include "ui/views/file_view/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

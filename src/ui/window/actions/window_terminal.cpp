@@ -11,7 +11,7 @@
 #include "term/terminal_selection.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/views/terminal/terminal_keys.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ui/views/file_view/terminal_session.h"
 #include "platform/window/key_input.h"
 #include "ui/window/actions/terminal_actions.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -43,12 +43,12 @@
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/actions/preview_placement_actions.h"
 #include "ui/window/actions/window_terminal.h"
-#include "ui/window/context_menu/context_click.h"
+#include "ui/window/context_menu/column_chooser_refresh.h"
 #include "ui/window/context_menu/picker_menu_commands.h"
 #include "ui/overlays/palette/pages/open_with/open_with.h"
-#include "ui/window/palette/window_page_services.h"
-#include "ui/window/palette/palette_openers.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/palette_services/window_page_services.h"
+#include "ui/window/palette_services/palette_openers.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/views/file_view/tab_view_settings.h"
 
 namespace quorin::ui {

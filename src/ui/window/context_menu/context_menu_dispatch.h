@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ui/overlays/menus/context_menu.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

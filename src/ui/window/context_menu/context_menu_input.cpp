@@ -16,10 +16,10 @@
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_menu_dispatch.h"
 #include "ui/window/context_menu/context_menu_target.h"
-#include "ui/window/input/input_method.h"
-#include "ui/window/input/text_field_click.h"
-#include "ui/window/input/window_text_input.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/text_routing/input_method.h"
+#include "ui/window/text_routing/text_field_click.h"
+#include "ui/window/text_routing/window_text_input.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

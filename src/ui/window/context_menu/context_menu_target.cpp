@@ -8,7 +8,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/hover/pane_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

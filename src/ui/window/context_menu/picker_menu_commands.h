@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -14,7 +14,7 @@
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/file_view/pane_header_metrics.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -18,7 +18,7 @@
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/chrome/window_panes/pane_hit.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "gpu/shapes.h"
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/kit/paint/digit_string.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -25,9 +25,12 @@
 #include "ui/window/drag/preview_drop_zone.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/drag/tab_drag_feedback.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/window/input/tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/drag/tab_drop.h"
 
 namespace quorin::ui {
 

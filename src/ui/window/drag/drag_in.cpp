@@ -14,8 +14,11 @@
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
 #include "ui/window/drag/drop_source.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/window/drag/drag_in_state.h"
+#include "ui/window/state/drag_in_state.h"
 #include "ui/window/drag/drop_target.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 
 #include "fs/listing/child_loads.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/input/tab_drop.h"
+#include "ui/window/drag/tab_drop.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/kit/loads/load_starters.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/overlays/menus/small_menu_paint.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,9 +7,9 @@
 #include "base/log.h"
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
-#include "ui/window/intake/paste_completions.h"
+#include "ui/window/state/await_paste.h"
 #include "ui/overlays/menus/small_menus.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

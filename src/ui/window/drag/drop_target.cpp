@@ -16,9 +16,12 @@
 #include "ui/views/file_view/preview_panel_split.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/window_panes/pane_hit.h"
-#include "ui/window/input/pane_press.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -24,11 +24,13 @@
 #include "ui/window/drag/pin_paths.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/window/drag/preview_drop_zone.h"
-#include "ui/window/input/drag_cancel.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/window/intake/paste_completions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/state/await_paste.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,8 @@
 #include "ui/views/file_view/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ops/transfer/paste_job.h"
-#include "ui/window/drag/drag_in_state.h"
+#include "ui/window/state/drag_in_state.h"
+#include "ui/window/state/drop_paste.h"
 #include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {
@@ -19,24 +20,12 @@ namespace quorin::ui {
 struct UiState;
 struct PaneArea;
 
-// Starts the copy or move of a drop; a drop of files another program
-// promised also names the staging folder they were saved in, removed once
-// the job has finished.
-using StartDropPaste = std::function<void(ops::PasteRequest request, std::optional<std::string> staging)>;
-
 // What a stored drag-action setting means: 0 copy, 1 move, anything else
 // ask with the drop confirmation menu.
 DropAction stored_drop_action(std::uint8_t stored);
 // The action of a file drag, by whether Control was held at its press (what
 // is held at the release does not count).
 DropAction file_drag_action(bool command_at_press);
-
-// The folders a drop of files concerns and its drop generation, kept for
-// the window to refresh once the drop's job has run.
-struct DropRefresh {
-  std::vector<std::string> folders;
-  std::uint64_t generation = 0;
-};
 
 // The folders a drop concerns (the destination, the source tab's folder and
 // each dragged item's parent, each once) with the drop's generation from a

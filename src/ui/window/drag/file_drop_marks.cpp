@@ -7,14 +7,17 @@
 
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/window/input/pane_press.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
-#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

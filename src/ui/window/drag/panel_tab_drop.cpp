@@ -16,9 +16,9 @@
 #include "ui/views/file_view/pane_view_geometry.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/frame/section_and_follow_walks.h"
-#include "ui/window/input/tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/section_and_follow_walks.h"
+#include "ui/window/drag/tab_drop.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,10 @@
 #include "ui/chrome/sidebar/hosted_panels.h"
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/input/pane_press.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

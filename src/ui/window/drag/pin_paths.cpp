@@ -8,7 +8,7 @@
 #include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -16,7 +16,7 @@
 #include "ui/chrome/sidebar/bookmark_drop.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 
@@ -52,10 +52,6 @@ bool drop_on_sidebar_bookmarks(const UiState& ui, std::string path, float width,
 }
 
 }  // namespace
-
-QuickBarLayout window_quick_bar_layout(const UiState& ui, float width) {
-  return layout_item_strip(ui.quick_bar, width, sidebar_occupied_width(*ui.sidebar, width), current_quick_bar_metrics());
-}
 
 void press_quick_bar_item(UiState& ui, const QuickBarLayout& layout, std::size_t cell, float x, float y) {
   const Rect* rect = rect_of(layout, cell);

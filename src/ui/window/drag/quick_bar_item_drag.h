@@ -10,14 +10,11 @@
 #include "ui/chrome/quickbar/quick_bar_actions.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_slides.h"
+#include "ui/window/geometry/top_band_hits.h"
 
 namespace quorin::ui {
 
 struct UiState;
-
-// The bar's layout in a window `width` wide, as the pointer sees it: right
-// of the open sidebar.
-QuickBarLayout window_quick_bar_layout(const UiState& ui, float width);
 
 // A plain press on item `cell` of the bar: the item waits for the release
 // (a click) or for the pointer to move far enough to drag it. The grab

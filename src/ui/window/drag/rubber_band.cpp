@@ -20,7 +20,7 @@
 #include "ui/views/icons/icons_hit.h"
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/views/file_view/preview_panel_split.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/column_layout.h"
 
 namespace quorin::ui {

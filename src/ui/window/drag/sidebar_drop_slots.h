@@ -4,7 +4,11 @@
 #include <string_view>
 
 #include "ui/kit/input/drag_capture.h"
-#include "ui/window/input/pane_press.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/chrome/sidebar/bookmark_drop.h"
 #include "ui/chrome/sidebar/sidebar.h"
 

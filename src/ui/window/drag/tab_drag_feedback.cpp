@@ -9,8 +9,8 @@
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/window/drag/drop_marks_paint.h"
-#include "ui/window/input/tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/drag/tab_drop.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

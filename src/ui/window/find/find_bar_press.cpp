@@ -5,8 +5,8 @@
 #include "store/settings/settings_table.h"
 #include "ui/views/preview/preview_selections.h"
 #include "ui/window/find/find_bar_window.h"
-#include "ui/window/frame/pane_finders.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/state/pane_finders.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

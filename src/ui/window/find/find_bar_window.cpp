@@ -13,9 +13,9 @@
 #include "ui/kit/paint/digit_string.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/text_card_layout.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/input/card_field_anchor.h"
-#include "ui/window/palette/palette_pointer.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/geometry/card_field_anchor.h"
+#include "ui/window/state/palette_shown.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "text/font_context.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/preview/find/find_bar_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

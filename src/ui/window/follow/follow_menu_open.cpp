@@ -8,9 +8,9 @@
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/follow/follow_walks.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 #include "ui/window/hover/clear_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 

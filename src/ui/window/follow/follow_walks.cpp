@@ -6,8 +6,8 @@
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/window/follow/preview_chips.h"
-#include "ui/window/frame/follow_target.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/follow_target.h"
+#include "ui/window/walks/preview_walks.h"
 
 namespace quorin::ui {
 

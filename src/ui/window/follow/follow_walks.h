@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/follow/follow_state.h"
-#include "ui/window/frame/preview_walks.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/follow_state.h"
+#include "ui/window/walks/preview_walks.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -10,9 +10,9 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/pane_view/visible_item_ranges.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
-#include "ui/window/frame/focused_name_editor.h"
+#include "ui/window/walks/focused_name_editor.h"
 #include "ui/views/rename/view_name_metrics.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

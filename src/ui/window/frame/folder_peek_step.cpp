@@ -7,8 +7,8 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/views/peek/peek_layout.h"
-#include "ui/window/frame/folder_card_requests.h"
-#include "ui/window/frame/folder_spread.h"
+#include "ui/window/walks/folder_card_requests.h"
+#include "ui/window/walks/folder_spread.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "ui/kit/paint/frame_clock.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "ui/overlays/picker/folder_picker_choice.h"
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ui/overlays/picker/folder_picker_paint.h"
 #include "ui/views/pane_view/pane_view_scrollbars.h"
 #include "ui/window/frame/window_view_paint_facts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/frame_theme.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ui/window/frame/frame_run.h"
-#include "ui/window/frame/section_and_follow_walks.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/section_and_follow_walks.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

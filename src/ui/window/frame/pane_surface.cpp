@@ -37,7 +37,7 @@
 #include "ui/window/frame/frame_walks.h"
 #include "ui/window/frame/item_move_walks.h"
 #include "ui/window/frame/pane_fade.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 #include "ui/window/frame/refit_pane_columns.h"
 #include "ui/window/frame/tab_note_walk.h"
 #include "ui/window/frame/tab_strip_phase.h"

@@ -20,7 +20,7 @@
 #include "ui/views/preview/card_shaping.h"
 #include "ui/views/preview/sheet_card_layout.h"
 #include "ui/views/preview/text_card_layout.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

@@ -12,7 +12,7 @@
 #include "preview/requests/image_records.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

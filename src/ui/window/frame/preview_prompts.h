@@ -6,7 +6,7 @@
 
 #include "text/font_context.h"
 #include "ui/views/preview/preview_password.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

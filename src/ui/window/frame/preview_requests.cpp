@@ -26,8 +26,8 @@
 #include "ui/views/pane_view/visible_item_ranges.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/window/frame/gallery_request_timing.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/gallery_request_timing.h"
+#include "ui/window/walks/preview_walks.h"
 
 namespace quorin::ui {
 

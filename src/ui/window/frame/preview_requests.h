@@ -7,7 +7,7 @@
 #include "preview/requests/preview_request.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include "base/utf8.h"
 #include "text/shape_text.h"
 #include "ui/views/file_view/pane_walk.h"
-#include "ui/window/frame/preview_walks.h"
+#include "ui/window/walks/preview_walks.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/window/frame/follow_target.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/follow_target.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/views/file_view/pane_view_geometry.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

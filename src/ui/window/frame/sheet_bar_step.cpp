@@ -4,7 +4,7 @@
 #include "preview/requests/key_owners.h"
 #include "preview/requests/preview_keys.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

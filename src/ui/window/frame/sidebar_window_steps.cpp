@@ -10,7 +10,7 @@
 #include "ui/chrome/sidebar/layout_row_drag.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/chrome/sidebar/hosted_panels.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

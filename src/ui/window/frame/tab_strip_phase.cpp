@@ -13,7 +13,7 @@
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/frame/pane_animations.h"
-#include "ui/window/frame/pane_popups.h"
+#include "ui/window/walks/pane_popups.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

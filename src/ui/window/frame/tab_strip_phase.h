@@ -6,7 +6,7 @@
 #include "ui/views/file_view/tab_context.h"
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

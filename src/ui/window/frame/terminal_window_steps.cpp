@@ -3,7 +3,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/views/terminal/terminal_frame_step.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_paint.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

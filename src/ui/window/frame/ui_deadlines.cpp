@@ -5,7 +5,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/views/file_view/pane_walk.h"
-#include "ui/window/frame/waiting_walks.h"
+#include "ui/window/walks/waiting_walks.h"
 
 namespace quorin::ui {
 namespace {

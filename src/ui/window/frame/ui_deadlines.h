@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "fs/listing/icon_key.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/window/frame/cursor_pulse_walk.h"
 #include "ui/window/frame/item_move_walks.h"
 #include "ui/window/frame/pane_animations.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

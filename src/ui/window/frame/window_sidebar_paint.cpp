@@ -9,7 +9,7 @@
 #include "ui/kit/paint/frame_glyph_size.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/sidebar/sidebar_paint.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

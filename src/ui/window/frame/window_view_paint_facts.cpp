@@ -3,8 +3,8 @@
 #include "preview/requests/image_records.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/window/find/find_bar_window.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include "base/assign_changed.h"
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/chrome/quickbar/quick_bar_hit.h"
-#include "ui/window/frame/pane_marks.h"
+#include "ui/window/walks/pane_marks.h"
 
 namespace quorin::ui {
 

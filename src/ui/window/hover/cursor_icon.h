@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
-#include "ui/window/hover/hover_marks.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/hover_marks.h"
+#include "ui/views/file_view/tab_context.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/window_panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/views/file_view/tab_hover.h"
 #include "ui/window/hover/pane_hover.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ui/window/hover/hover_tip.h"
+#include "ui/window/state/hover_tip.h"
 #include "ui/window/hover/pane_hover.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "ui/views/file_view/pane.h"
 #include "ui/window/hover/pane_hover.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -23,7 +23,7 @@
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/info_panel/pane_preview_press.h"
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 #include "ui/window/hover/gallery_hover.h"
 
 namespace quorin::ui {

@@ -8,7 +8,7 @@
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/views/file_view/preview_panel_split.h"
 #include "ui/views/file_view/tab_hover.h"
-#include "ui/window/hover/hover_marks.h"
+#include "ui/window/state/hover_marks.h"
 
 namespace quorin::ui {
 

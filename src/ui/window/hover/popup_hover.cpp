@@ -5,7 +5,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/views/file_view/pane_walk.h"
-#include "ui/window/frame/pane_marks.h"
+#include "ui/window/walks/pane_marks.h"
 
 namespace quorin::ui {
 

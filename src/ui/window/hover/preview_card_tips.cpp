@@ -9,7 +9,7 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

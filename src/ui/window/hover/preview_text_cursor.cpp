@@ -7,7 +7,7 @@
 #include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/info_panel/pane_preview_press.h"
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

@@ -16,8 +16,8 @@
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/views/terminal/terminal_pointer.h"
-#include "ui/window/input/top_band_press.h"
-#include "ui/window/frame/pane_marks.h"
+#include "ui/window/geometry/top_band_hits.h"
+#include "ui/window/walks/pane_marks.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/actions/external_open.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/palette/palette_openers.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/palette_services/palette_openers.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "ui/views/file_view/tab_context.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

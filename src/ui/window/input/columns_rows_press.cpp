@@ -24,8 +24,8 @@
 #include "ui/views/file_view/preview_panel_split.h"
 #include "ui/views/file_view/row_shaping.h"
 #include "ui/views/file_view/tab_cursor.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/double_click.h"
 #include "ui/window/input/row_press_steps.h"
 #include "ui/views/rename/batch_rename_ops.h"
 

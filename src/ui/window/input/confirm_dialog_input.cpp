@@ -4,7 +4,7 @@
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/overlays/dialogs/confirm_dialog_geometry.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

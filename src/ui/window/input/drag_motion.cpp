@@ -9,7 +9,7 @@
 #include "ui/views/details/column_resize.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/window/input/divider_bounds.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/value_drags.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
@@ -20,7 +20,7 @@
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/text_card_pointer.h"
 #include "ui/views/terminal/terminal_pointer.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

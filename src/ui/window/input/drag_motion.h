@@ -3,7 +3,7 @@
 #include "ui/kit/labels/tab_label.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -9,8 +9,8 @@
 #include "ui/kit/input/key_predicates.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/actions/action_table.h"
-#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/input/action_table.h"
+#include "ui/window/input/hover_refresh.h"
 #include "ui/window/input/window_key_services.h"
 #include "ui/views/file_view/tab_context.h"
 

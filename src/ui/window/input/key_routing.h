@@ -7,8 +7,8 @@
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/input/key_services.h"
-#include "ui/window/ui_state.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/ui_state.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

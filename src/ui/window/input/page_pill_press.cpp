@@ -7,8 +7,8 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_lookup.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/input/card_field_anchor.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/geometry/card_field_anchor.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "text/font_context.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/window/find/find_bar_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

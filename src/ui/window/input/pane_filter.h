@@ -6,8 +6,8 @@
 #include "ui/views/file_view/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/action.h"
-#include "ui/window/input/text_input_keys.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/text_routing/text_input_keys.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "fs/tabs/navigation.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/state/double_click.h"
 #include "ui/window/input/bar_press.h"
 #include "ui/window/input/header_press.h"
 #include "ui/chrome/window_panes/pane_history.h"
@@ -78,13 +78,6 @@ std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const ui::TabCon
 }
 
 }  // namespace
-
-bool overlay_or_capture_active(const UiState& ui) {
-  const PaletteState* palette = find_palette(ui.palette_state);
-  const SmallMenus& menus = ui.small_menus;
-  return (palette != nullptr && palette->shown) || menus.main.open || menus.drop_confirm.open ||
-         menus.text_area.open || ui.context_menu.open || capture_active(ui.pointer.capture);
-}
 
 bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, bool shift, bool command,
                           const PanePressServices& services) {

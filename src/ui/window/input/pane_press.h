@@ -6,7 +6,7 @@
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/chrome/window_panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 
@@ -19,9 +19,5 @@ namespace quorin::ui {
 // changed that needs a repaint.
 bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, bool shift, bool command,
                           const PanePressServices& services);
-
-// While the palette, a pop-up menu or the context menu is open, or a drag
-// capture is active, the pane area shows no pointer feedback.
-bool overlay_or_capture_active(const UiState& ui);
 
 }  // namespace quorin::ui

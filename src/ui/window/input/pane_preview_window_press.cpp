@@ -1,9 +1,9 @@
 #include "ui/window/input/pane_preview_window_press.h"
 
 #include "ui/views/info_panel/pane_preview_press.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/input/double_click.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/state/double_click.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/input/card_field_anchor.h"
+#include "ui/window/geometry/card_field_anchor.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ui/window/find/find_bar_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/info_panel/pane_info_panel.h"
-#include "ui/window/frame/tab_media_frame.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_media_frame.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

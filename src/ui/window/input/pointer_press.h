@@ -9,9 +9,9 @@
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/input/pointer_release.h"
-#include "ui/window/actions/tab_mark_slot.h"
+#include "ui/window/state/tab_mark_slot.h"
 #include "ui/window/input/top_band_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

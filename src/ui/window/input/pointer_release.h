@@ -8,7 +8,7 @@
 #include "ui/window/input/pane_press.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/views/preview/preview_card_wheel.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/sheet_card_layout.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 

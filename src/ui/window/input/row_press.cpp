@@ -26,7 +26,7 @@
 #include "ui/window/actions/selection_range.h"
 #include "fs/tabs/selection.h"
 #include "fs/tabs/tree_expansion.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/file_view/tab_navigation.h"
 #include "ui/views/file_view/tab_cursor.h"

@@ -7,7 +7,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/tab_context.h"
 #include "ui/window/input/row_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

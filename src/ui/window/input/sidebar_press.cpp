@@ -10,7 +10,7 @@
 #include "store/settings/settings_table.h"
 #include "store/tags/shared_tags.h"
 #include "ui/window/actions/search_mode_action.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/chrome/sidebar/folder_tree_rows.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/window/actions/sidebar_editor_commit.h"
@@ -31,10 +31,11 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/actions/layout_template_actions.h"
-#include "ui/window/layouts/layout_commands.h"
-#include "ui/window/layouts/layout_menu_actions.h"
-#include "ui/window/layouts/window_scene.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/saved_layouts/layout_commands.h"
+#include "ui/window/saved_layouts/layout_menu_actions.h"
+#include "ui/window/saved_layouts/rename_layout_row.h"
+#include "ui/window/saved_layouts/window_scene.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {
@@ -313,16 +314,6 @@ void delete_tag_row(Sidebar& s, std::uint32_t tag, text::FontContext& fonts) {
     remember_removed_tag(std::move(*removed), std::move(name), count);
   }
   refresh_tag_rows(s, fonts);
-}
-
-bool rename_layout_row(Sidebar& s, std::size_t row, text::FontContext& fonts) {
-  const auto section = section_index_of(s, SidebarSectionKind::Layouts);
-  const bool current = s.current_layout_row == row;
-  std::optional<std::string> name;
-  if (section && !current && row < s.sections[*section].rows.size() && s.scene_layout_row != row) {
-    name = s.sections[*section].rows[row].label.text;
-  }
-  return open_layout_rename_input(s, row, name, fonts);
 }
 
 bool run_sidebar_menu_accelerator(UiState& ui, const TabContext& ctx, text::FontContext& fonts, char32_t typed) {

@@ -42,8 +42,5 @@ bool run_sidebar_menu_accelerator(UiState& ui, const TabContext& ctx, text::Font
 
 // Deletes the tag (kept for undo) and lists the Tags rows again.
 void delete_tag_row(Sidebar& s, std::uint32_t tag, text::FontContext& fonts);
-// Opens the rename field of a Layouts row, holding the layout's name (empty
-// for the current and the unsaved layout's rows).
-bool rename_layout_row(Sidebar& s, std::size_t row, text::FontContext& fonts);
 
 }  // namespace quorin::ui

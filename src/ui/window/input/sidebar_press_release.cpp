@@ -9,7 +9,7 @@
 #include "ui/chrome/sidebar/sidebar_press_drag.h"
 #include "ui/chrome/sidebar/sidebar_scrollbar_drag.h"
 #include "ui/chrome/sidebar/tag_actions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

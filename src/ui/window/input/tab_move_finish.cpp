@@ -9,7 +9,7 @@
 #include "fs/listing/child_loads.h"
 #include "ui/window/drag/sidebar_drop_slots.h"
 #include "fs/tabs/tab_serial.h"
-#include "ui/window/input/tab_drop.h"
+#include "ui/window/drag/tab_drop.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/tabs/close_tabs.h"

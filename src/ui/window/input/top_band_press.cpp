@@ -17,13 +17,6 @@ namespace {
 
 std::uint64_t enable_word(const TopBandPressServices& s) { return s.quick_bar_enable ? s.quick_bar_enable() : 0; }
 
-QuickBarHit hit_at(const UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable) {
-  const QuickBarLayout layout = window_quick_bar_layout(ui, g.width);
-  return quick_bar_hit(
-      QuickBarView{.bar = ui.quick_bar, .layout = layout, .width = g.width, .metrics = current_quick_bar_metrics()}, x,
-      y, enable);
-}
-
 // The bookmark a hit names: an item or overflow row of a bookmark, or a
 // bookmark row of the drop-down.
 std::optional<std::string> hit_bookmark_path(const QuickBar& bar, const QuickBarHit& hit) {
@@ -96,7 +89,7 @@ std::optional<bool> press_main_menu(UiState& ui, const TopBandGeometry& g, float
 std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, float x, float y,
                                          const TopBandPressServices& s, bool command) {
   if (!ui.quick_bar.overflow_open && !ui.quick_bar.dropdown) return std::nullopt;
-  const QuickBarHit hit = hit_at(ui, g, x, y, enable_word(s));
+  const QuickBarHit hit = quick_bar_hit_at(ui, g, x, y, enable_word(s));
   if (hit.kind != QuickBarHitKind::overflow_row && hit.kind != QuickBarHitKind::dropdown_row) return std::nullopt;
   if (command) {
     if (const auto opened = open_hit_in_new_tab(ui.quick_bar, hit, s)) {
@@ -123,7 +116,7 @@ std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g,
 
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
                                     const TopBandPressServices& s, bool command) {
-  const QuickBarHit hit = hit_at(ui, g, x, y, enable_word(s));
+  const QuickBarHit hit = quick_bar_hit_at(ui, g, x, y, enable_word(s));
   if (command) {
     if (const auto opened = open_hit_in_new_tab(ui.quick_bar, hit, s)) return opened;
   }
@@ -138,26 +131,6 @@ std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float
     case QuickBarHitKind::disabled_item: return false;
     default: return std::nullopt;
   }
-}
-
-bool on_empty_quick_bar(const UiState& ui, float width, float x, float y) {
-  const QuickBarLayout layout = window_quick_bar_layout(ui, width);
-  if (!(layout.bar.height > 0.0F) || !inside_rect(layout.bar, x, y)) return false;
-  const QuickBarView view{.bar = ui.quick_bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
-  return quick_bar_hit(view, x, y, 0).kind == QuickBarHitKind::nothing;
-}
-
-std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y) {
-  const MainMenuHit hit = main_menu_hit(ui.small_menus.main, g.row_height, x, y);
-  if (hit.kind == MainMenuHit::Kind::Button) return 1;
-  if (hit.kind == MainMenuHit::Kind::Item) return 4 + hit.item;
-  if (inside_rect(sidebar_toggle_rect(g.row_height), x, y)) return 2;
-  if (inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return 3;
-  return 0;
-}
-
-bool hover_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable) {
-  return set_quick_bar_hover(ui.quick_bar, hit_at(ui, g, x, y, enable));
 }
 
 }  // namespace quorin::ui

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "ui/chrome/quickbar/quick_bar.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/geometry/top_band_hits.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 
@@ -23,12 +24,6 @@ struct TopBandPressServices {
   std::function<void()> toggle_sidebar;
   // Opens a path as a new tab of the focused pane.
   std::function<void(std::string_view)> open_in_new_tab;
-};
-
-// Where the top band sits in a window `width` wide.
-struct TopBandGeometry {
-  float width = 0;
-  float row_height = 0;  // the quick bar's first row
 };
 
 // Each takes the press at (x, y) (the value says whether something changed)
@@ -55,17 +50,5 @@ std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g,
 // tab.
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
                                     const TopBandPressServices& s, bool command = false);
-
-// The bar's empty part, which stands in for a title bar.
-bool on_empty_quick_bar(const UiState& ui, float width, float x, float y);
-
-// What a top-band control under (x, y) shows hovered: 0 nothing, 1 the
-// main-menu button, 2 the sidebar toggle, 3 the activity button, 4 + k the
-// open main menu's row k.
-// The painters read the pointer directly, so a change needs a redraw.
-std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y);
-
-// The bar's hover for the pointer at (x, y); true when it changed.
-bool hover_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable);
 
 }  // namespace quorin::ui

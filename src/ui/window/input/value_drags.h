@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/kit/geometry/rect.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

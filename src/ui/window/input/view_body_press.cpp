@@ -1,7 +1,5 @@
 #include "ui/window/input/view_body_press.h"
 
-#include <cmath>
-
 #include "store/settings/look_settings.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/paint/scrollbar_geometry.h"
@@ -13,7 +11,8 @@
 #include "ui/views/info_panel/info_panel_rects.h"
 #include "ui/views/file_view/tab_context.h"
 #include "ui/views/rename/batch_rename_ops.h"
-#include "ui/window/input/double_click.h"
+#include "ui/window/geometry/preview_split_grab.h"
+#include "ui/window/state/double_click.h"
 #include "ui/window/input/pane_preview_window_press.h"
 
 namespace quorin::ui {
@@ -154,30 +153,6 @@ std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const ui::T
 }
 
 }  // namespace
-
-std::optional<PreviewSplitEdge> preview_split_grab(const Tab& tab, const PanelSplit& split) {
-  if (!split.panel) return std::nullopt;
-  const Rect& r = *split.panel;
-  switch (tab.preview_side) {
-    case 0: return PreviewSplitEdge{true, r.x + r.width};
-    case 1: return PreviewSplitEdge{true, r.x};
-    case 2: return PreviewSplitEdge{false, r.y + r.height};
-    default: return PreviewSplitEdge{false, r.y};
-  }
-}
-
-bool preview_split_handle_hit(const Tab& tab, const PanelSplit& split, float x, float y) {
-  const std::optional<PreviewSplitEdge> edge = preview_split_grab(tab, split);
-  if (!edge) return false;
-  const Rect& r = *split.panel;
-  if (edge->vertical) return std::fabs(x - edge->position) <= 4.0F && y >= r.y && y <= r.y + r.height;
-  return std::fabs(y - edge->position) <= 4.0F && x >= r.x && x <= r.x + r.width;
-}
-
-std::optional<float> info_divider_grab(bool panel_shown, float content_width, float divider_y, float x, float y) {
-  if (!panel_shown || x < 0.0F || x > content_width || std::fabs(y - divider_y) > 4.0F) return std::nullopt;
-  return y - divider_y;
-}
 
 std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press,
                                        PreviewFrameMemory* preview_memory) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/window/window_event.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 
 #include "ui/views/file_view/tab.h"
 #include "platform/window/window_event.h"
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 #include "ui/window/input/pane_press.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -14,12 +14,12 @@
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/drag/begin_drag_out.h"
 #include "ui/window/drag/panel_tab_drop.h"
-#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/input/hover_refresh.h"
 #include "ui/window/input/bar_press.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/header_press.h"
-#include "ui/window/input/input_method.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/text_routing/input_method.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

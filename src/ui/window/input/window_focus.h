@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/kit/text_input/text_focus_kind.h"
 #include "ui/window/input/key_services.h"
-#include "ui/window/window_host.h"
+#include "ui/window/state/window_host.h"
 
 namespace quorin::ui {
 

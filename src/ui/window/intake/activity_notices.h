@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ops/jobs/activity_notice.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

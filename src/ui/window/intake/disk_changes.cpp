@@ -4,7 +4,7 @@
 
 #include "ops/jobs/file_job_list.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/window/frame/tab_changes.h"
+#include "ui/window/walks/tab_changes.h"
 
 namespace quorin::ui {
 namespace {

@@ -67,12 +67,6 @@ bool select_in_tabs_showing(UiState& ui, const ui::TabContext& ctx, const ops::F
 
 }  // namespace
 
-std::uint64_t await_paste(UiState& ui) {
-  const std::uint64_t token = ops::new_selection_token();
-  ui.pastes.awaited = token;
-  return token;
-}
-
 bool land_paste_completions(UiState& ui, const ui::TabContext& ctx, std::span<const ops::FinishedTransfer> finished) {
   if (!ui.pastes.awaited) return false;
   const auto mine = std::ranges::find(finished, *ui.pastes.awaited, &ops::FinishedTransfer::selection_token);

@@ -7,14 +7,9 @@
 #include "ops/jobs/finished_transfers.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
-
-// A drop into the window is about to start a paste: the token it carries,
-// which the window now waits for (a newer paste takes the place of one
-// still awaited).
-std::uint64_t await_paste(UiState& ui);
 
 // Finished pastes, taken from the queue once for every window: the one the
 // window awaits has its new items selected in every tab that shows its

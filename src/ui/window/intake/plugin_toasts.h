@@ -4,7 +4,7 @@
 
 #include "plugins/plugin_install_result.h"
 #include "ui/overlays/toasts/toast.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 // these; the window shows the result below.
 #include "ui/overlays/palette/update/staged_update.h"
 #include "ui/overlays/palette/update/update_slots.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

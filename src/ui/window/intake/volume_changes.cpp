@@ -4,7 +4,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/frame/pane_finders.h"
+#include "ui/window/state/pane_finders.h"
 
 namespace quorin::ui {
 

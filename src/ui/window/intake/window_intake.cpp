@@ -14,8 +14,8 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/arrived_results.h"
-#include "ui/window/frame/background_flush.h"
-#include "ui/window/frame/waiting_walks.h"
+#include "ui/window/walks/background_flush.h"
+#include "ui/window/walks/waiting_walks.h"
 #include "ui/window/actions/tag_import_run.h"
 #include "ui/window/watch/watch_intake.h"
 

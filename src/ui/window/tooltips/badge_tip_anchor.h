@@ -4,7 +4,7 @@
 
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "ui/kit/overlay/tooltip_content.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "text/font_context.h"
 #include "ui/kit/overlay/tooltip_content.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

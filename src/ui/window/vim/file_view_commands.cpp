@@ -24,7 +24,7 @@
 #include "ui/window/actions/focused_tab_wrappers.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
 #include "ui/window/vim/visual_mode.h"
 #include "ui/views/file_view/tab_navigation.h"

@@ -9,7 +9,7 @@
 #include "store/keys/file_command.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 
 namespace quorin::ui {
 

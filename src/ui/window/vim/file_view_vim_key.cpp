@@ -5,7 +5,7 @@
 #include "store/keys/vim_key_lookup.h"
 #include "store/keys/vim_key_table.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/vim/run_vim_entry.h"
 #include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"

@@ -9,7 +9,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/views/file_view/tab_navigation.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/vim_key_step.h"
 #include "ui/window/vim/visual_mode.h"

@@ -1,6 +1,6 @@
 #include "ui/window/vim/sidebar_focus_vim.h"
 
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/vim/visual_mode.h"
 #include "ui/views/file_view/tab_context.h"
 

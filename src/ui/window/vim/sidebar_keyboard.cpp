@@ -2,7 +2,7 @@
 
 #include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/chrome/sidebar/sidebar_hit.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/vim/sidebar_focus_vim.h"
 
 namespace quorin::ui {

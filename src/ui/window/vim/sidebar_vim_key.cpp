@@ -8,7 +8,7 @@
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/chrome/sidebar/sidebar_focus_order.h"
 #include "ui/kit/input/key_predicates.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/kit/input/vim_character.h"
 #include "ui/window/vim/sidebar_focus_vim.h"
 #include "ui/window/vim/vim_key_step.h"

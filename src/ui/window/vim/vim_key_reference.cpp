@@ -6,7 +6,7 @@
 #include "i18n/text_lookup.h"
 #include "store/keys/vim_entry_list_text.h"
 #include "text/font_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "store/keys/vim_entries.h"
-#include "ui/window/vim/vim_pending_keys.h"
+#include "ui/window/state/vim_pending_keys.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/overlays/toplayer/status_line.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

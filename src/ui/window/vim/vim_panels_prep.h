@@ -5,7 +5,7 @@
 
 #include "text/font_context.h"
 #include "ui/overlays/toplayer/top_layer_state.h"
-#include "ui/window/vim/vim_pending_keys.h"
+#include "ui/window/state/vim_pending_keys.h"
 
 namespace quorin::ui {
 

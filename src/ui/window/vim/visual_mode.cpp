@@ -6,7 +6,7 @@
 #include "ui/views/file_view/tab_labels.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 #include "fs/tabs/tab_status.h"
 

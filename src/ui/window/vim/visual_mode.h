@@ -1,26 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <set>
-#include <string>
-
-#include "fs/locations/location.h"
 #include "ui/views/file_view/tab_context.h"
+#include "ui/window/state/visual_anchor.h"
 
 namespace quorin::ui {
 
 struct UiState;
-
-// Where visual mode started: the tab's selection then, which listing it
-// belongs to (the tab and its location) and the cursor row. A window keeps
-// at most one.
-struct VisualAnchor {
-  std::set<std::string, std::less<>> names{};
-  std::uint64_t tab_id = 0;
-  fs::Location location{};
-  std::size_t row = 0;
-};
 
 // Visual mode starts: the focused tab's cursor goes to the first row when
 // it has none, and the anchor is saved (replacing any earlier one).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/watch/watch_record.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 

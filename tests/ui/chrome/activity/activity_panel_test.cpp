@@ -15,7 +15,7 @@
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

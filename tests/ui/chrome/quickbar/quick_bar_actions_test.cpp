@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/input/drag_capture.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "text/shape_text.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

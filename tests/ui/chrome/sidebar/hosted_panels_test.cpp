@@ -14,7 +14,7 @@
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/window/drag/panel_tab_drop.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

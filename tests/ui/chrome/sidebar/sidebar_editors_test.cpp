@@ -22,7 +22,7 @@
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
 #include "ui/window/vim/sidebar_focus_vim.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -35,10 +35,10 @@
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/drag/sidebar_drag_marks.h"
 #include "ui/window/drag/sidebar_drop_slots.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/drag_motion.h"
 #include "store/themes/theme_palette.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {

@@ -13,7 +13,7 @@
 #include "ui/views/file_view/pane_node.h"
 #include "ui/chrome/tabs/activate_tab.h"
 #include "ui/chrome/tabs/find_tab_showing.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
 

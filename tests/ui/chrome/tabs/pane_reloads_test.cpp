@@ -8,7 +8,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "support/temp_dir.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
 

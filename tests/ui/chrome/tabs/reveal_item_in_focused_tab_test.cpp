@@ -8,8 +8,8 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

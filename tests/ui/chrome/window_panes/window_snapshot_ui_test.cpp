@@ -16,7 +16,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state_from_snapshot.h"
+#include "ui/window/state/ui_state_from_snapshot.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"

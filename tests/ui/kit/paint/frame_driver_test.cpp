@@ -10,7 +10,7 @@
 #include "ui/window/frame/icon_demand.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/views/details/row_icons.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/frame/window_animations.h"
 #include "ui/views/details/details_view.h"
 #include "ui/chrome/window_panes/file_view_geometry.h"

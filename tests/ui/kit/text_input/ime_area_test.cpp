@@ -7,8 +7,8 @@
 
 #include "text/pinned_fonts.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
-#include "ui/window/input/text_field_click.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/text_routing/text_field_click.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/kit/text_input/text_owners_stub.h"
 #include "ui/views/file_view/tab_context.h"
 

@@ -10,7 +10,7 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/views/file_view/tab_build.h"
 

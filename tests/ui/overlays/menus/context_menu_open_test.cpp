@@ -12,7 +12,7 @@
 #include "ui/overlays/menus/context_menu_nav.h"
 #include "ui/overlays/menus/system_item_list.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

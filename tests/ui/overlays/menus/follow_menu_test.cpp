@@ -7,7 +7,7 @@
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/window/palette_services/palette_openers.h"
 #include "ui/overlays/palette/catalogue/settings_catalogue.h"
 #include "palette_window_fixture.h"
 

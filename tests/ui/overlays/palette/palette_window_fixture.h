@@ -7,10 +7,10 @@
 #include "ui/views/file_view/tab_context.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_state.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui::testing {
 

@@ -11,7 +11,7 @@
 #include "ui/overlays/palette/popovers/choice_popup.h"
 #include "ui/overlays/palette/palette_keys.h"
 #include "ui/overlays/palette/palette_list.h"
-#include "ui/window/palette/palette_list_key.h"
+#include "ui/window/palette_services/palette_list_key.h"
 #include "ui/overlays/palette/catalogue/settings_action.h"
 
 namespace quorin::ui {

@@ -18,7 +18,7 @@
 #include "ui/overlays/picker/folder_picker_motion.h"
 #include "ui/overlays/picker/picker_name_column.h"
 #include "ui/window/actions/inline_rename_ops.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

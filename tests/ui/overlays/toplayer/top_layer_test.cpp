@@ -10,7 +10,7 @@
 #include "ui/overlays/toasts/toast_layout.h"
 #include "ui/window/frame/top_layer_frame.h"
 #include "ui/overlays/toplayer/top_layer_paint.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

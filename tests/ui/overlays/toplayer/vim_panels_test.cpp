@@ -11,7 +11,7 @@
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/window/vim/vim_panels_prep.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

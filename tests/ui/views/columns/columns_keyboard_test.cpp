@@ -14,7 +14,7 @@
 #include "ui/window/actions/selection_actions.h"
 #include "ui/views/file_view/pane.h"
 #include "ui/window/actions/pane_actions.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::ui {

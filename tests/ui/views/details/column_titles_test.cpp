@@ -10,7 +10,7 @@
 #include "ui/views/shared_labels/column_labels.h"
 #include "ui/views/details/window_column_sets.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -7,7 +7,7 @@
 #include "ui/views/details/fit_detail_columns.h"
 #include "ui/window/frame/refit_pane_columns.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -29,7 +29,7 @@
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -12,8 +12,8 @@
 #include "support/temp_dir.h"
 #include "ui/views/details/expanded_mode.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/frame/tab_loads.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/walks/tab_loads.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

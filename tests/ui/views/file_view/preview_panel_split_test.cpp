@@ -9,7 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/pane_test_support.h"
 #include "ui/views/file_view/pane_view_geometry.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 #include "ui/views/file_view/tab_context.h"
 

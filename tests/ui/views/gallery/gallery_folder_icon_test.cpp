@@ -19,7 +19,7 @@
 #include "ui/window/frame/wanted_file_icons.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

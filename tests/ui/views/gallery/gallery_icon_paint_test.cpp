@@ -18,7 +18,7 @@
 #include "ui/views/pane_view/gallery_view.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/file_view/pane_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/file_view/tab_view_settings.h"

@@ -10,7 +10,7 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls.h"
 #include "ui/views/gallery/side_chooser_drag.h"
-#include "ui/window/input/drag_cancel.h"
+#include "ui/window/drag/drag_cancel.h"
 #include "ui/window/input/drag_motion.h"
 #include "ui/window/input/pointer_press.h"
 

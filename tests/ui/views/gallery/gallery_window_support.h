@@ -10,7 +10,7 @@
 #include "ui/views/file_view/pane_layout.h"
 #include "ui/views/file_view/shaped_row.h"
 #include "ui/views/file_view/tab_view_settings.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui::gallery_testing {
 

@@ -16,7 +16,7 @@
 #include "text/shape_text.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icon_cells.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_navigation.h"
 #include "ui/views/file_view/tab_context.h"
 

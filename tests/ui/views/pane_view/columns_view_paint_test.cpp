@@ -8,7 +8,7 @@
 #include "ui/views/pane_view/columns_view_paint.h"
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/views/file_view/tab_strip_metrics.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/file_view/tab_context.h"

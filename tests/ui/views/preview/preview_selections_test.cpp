@@ -11,7 +11,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {

@@ -15,7 +15,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/views/shared_labels/age_text.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/chrome/sidebar/sidebar_section.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -15,7 +15,7 @@
 #include "ui/window/frame/terminal_window_steps.h"
 #include "ui/views/terminal/terminal_painter.h"
 #include "ui/views/terminal/terminal_pointer.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {

@@ -27,7 +27,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/chrome/tabs/close_tabs.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_build.h"
 
 namespace quorin::ui {

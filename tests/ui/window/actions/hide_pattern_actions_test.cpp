@@ -10,7 +10,7 @@
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/window/actions/hide_pattern_actions.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

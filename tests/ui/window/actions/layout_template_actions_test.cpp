@@ -15,7 +15,7 @@
 #include "ui/views/file_view/pane_walk.h"
 #include "ui/window/actions/layout_template_actions.h"
 #include "ui/window/frame/window_texts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

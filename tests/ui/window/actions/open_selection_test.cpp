@@ -11,7 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_navigation.h"
 
 namespace quorin::ui {

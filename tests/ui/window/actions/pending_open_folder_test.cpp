@@ -6,7 +6,7 @@
 
 #include "store/activity/activity_log.h"
 #include "support/ui_window_fixture.h"
-#include "ui/window/palette/language_export.h"
+#include "ui/window/palette_services/language_export.h"
 
 namespace quorin::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/overlays/commands/in_english.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "store/settings/settings_signals.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {

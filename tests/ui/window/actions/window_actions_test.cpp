@@ -19,7 +19,7 @@
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/frame/tab_loads.h"
+#include "ui/window/walks/tab_loads.h"
 #include "ui/window/actions/open_selection.h"
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"

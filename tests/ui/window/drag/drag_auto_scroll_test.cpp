@@ -11,7 +11,7 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/pane_view/pane_view_scrollbars.h"
 #include "ui/views/file_view/pane_tree.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

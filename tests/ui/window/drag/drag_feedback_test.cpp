@@ -29,7 +29,7 @@
 #include "text/shape_text.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/frame/refit_pane_columns.h"
 #include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"

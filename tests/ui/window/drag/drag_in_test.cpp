@@ -10,7 +10,7 @@
 
 #include "platform/window/window_event.h"
 #include "support/temp_dir.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/chrome/quickbar/quick_bar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_paint.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

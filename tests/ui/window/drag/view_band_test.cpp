@@ -20,7 +20,7 @@
 #include "ui/window/input/pane_press.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/preview_panel_split.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_view_settings.h"
 #include "ui/views/columns/column_stack_steps.h"
 #include "ui/views/file_view/column_layout.h"

@@ -9,7 +9,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/file_view/pane_tree.h"
 #include "ui/views/file_view/tab_context.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

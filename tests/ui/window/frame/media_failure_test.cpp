@@ -9,7 +9,7 @@
 #include "ui/views/preview/card_media_paint.h"
 #include "ui/views/preview/plugin_failed_label.h"
 #include "ui/views/preview/preview_frame_memory.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

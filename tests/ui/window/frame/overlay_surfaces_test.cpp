@@ -16,7 +16,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/frame/window_texts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/info_panel/pane_preview_press.h"
 #include "ui/views/preview/text_card_layout.h"
-#include "ui/window/hover/chrome_tip_text.h"
+#include "ui/window/tooltips/chrome_tip_text.h"
 #include "ui/window/hover/pane_body_tips.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

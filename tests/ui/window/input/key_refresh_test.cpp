@@ -12,7 +12,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/input/pointer_events.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -14,7 +14,7 @@
 #include "ui/views/file_view/pane.h"
 #include "ui/views/file_view/pane_header_metrics.h"
 #include "ui/window/input/pointer_events.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/window_host_stub.h"
 #include "ui/window/window_start.h"
 

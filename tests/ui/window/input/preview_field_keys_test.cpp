@@ -4,7 +4,7 @@
 
 #include "fs/locations/path_hash.h"
 #include "preview/requests/preview_keys.h"
-#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/walks/tab_media_frame.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/window_host_stub.h"
 

@@ -23,7 +23,7 @@
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "fs/locations/location.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

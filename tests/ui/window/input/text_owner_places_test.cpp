@@ -33,13 +33,13 @@
 #include "ui/views/file_view/terminal_session.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/sidebar_search.h"
-#include "ui/window/input/batch_rename_bar_input.h"
-#include "ui/window/input/input_method.h"
+#include "ui/window/text_routing/batch_rename_bar_input.h"
+#include "ui/window/text_routing/input_method.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/input/pointer_events.h"
-#include "ui/window/input/window_text_input.h"
-#include "ui/window/pane_geometry.h"
-#include "ui/window/palette/apply_setting.h"
+#include "ui/window/text_routing/window_text_input.h"
+#include "ui/window/geometry/pane_geometry.h"
+#include "ui/window/palette_services/apply_setting.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

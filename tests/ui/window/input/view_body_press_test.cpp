@@ -10,6 +10,7 @@
 #include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/window/input/view_body_press.h"
+#include "ui/window/geometry/preview_split_grab.h"
 
 namespace quorin::ui {
 namespace {

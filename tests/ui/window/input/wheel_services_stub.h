@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/window/input/wheel_services.h"
+#include "ui/window/state/wheel_services.h"
 
 namespace quorin::testing {
 

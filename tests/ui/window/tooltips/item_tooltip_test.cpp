@@ -19,7 +19,7 @@
 #include "ui/views/pane_view/item_name_rect.h"
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 #include "ui/window/tooltips/update_tooltips.h"
 #include "ui/window/tooltips/folder_size_tooltip.h"
 

@@ -7,7 +7,7 @@
 #include "ui/chrome/sidebar/sidebar_hit.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/kit/paint/label_hover.h"
-#include "ui/window/pane_geometry.h"
+#include "ui/window/geometry/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {

@@ -15,7 +15,7 @@
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
 #include "ui/views/file_view/tab_view_settings.h"
 

@@ -7,7 +7,7 @@
 
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_table.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 #include "ui/views/file_view/tab_context.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include "i18n/language.h"
 #include "store/keys/vim_key_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

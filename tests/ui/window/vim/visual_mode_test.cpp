@@ -7,7 +7,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/window/actions/cursor_actions.h"
 #include "ui/views/file_view/pane.h"
-#include "ui/window/ui_state.h"
+#include "ui/window/state/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/overlays/palette/catalogue/palette_commands.h"
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -10,7 +10,7 @@
 #include "ui/overlays/palette/pages/menu_order/menu_order.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/views/details/window_column_sets.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

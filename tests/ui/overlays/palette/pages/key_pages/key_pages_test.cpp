@@ -18,8 +18,8 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/paint/palette_paint.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -13,8 +13,8 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/menus/menu_customize.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

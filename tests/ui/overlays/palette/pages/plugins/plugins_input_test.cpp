@@ -21,9 +21,9 @@
 #include "ui/overlays/palette/pages/plugins/plugins_page.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/window/actions/folder_picker_actions.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/plugins_actions.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/plugins_actions.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

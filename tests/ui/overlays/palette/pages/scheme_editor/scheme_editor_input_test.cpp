@@ -16,9 +16,9 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_choices.h"
 #include "ui/overlays/palette/pages/scheme_editor/scheme_editor_ops.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/input/activity_text_owners.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/text_routing/activity_text_owners.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -17,10 +17,10 @@
 #include "ui/overlays/palette/palette_geometry.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/pages/setup/setup_geometry.h"
-#include "ui/window/input/activity_text_owners.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/setup_actions.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/text_routing/activity_text_owners.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/setup_actions.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -12,9 +12,9 @@
 #include "store/shellext/shared_shellext.h"
 #include "ui/overlays/menus/system_menu_cache.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
-#include "ui/window/frame/window_relayout.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/window_relayout.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {

@@ -18,8 +18,8 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/pages/visibility/visibility_page.h"
 #include "ui/window/input/key_routing.h"
-#include "ui/window/palette/palette_clicks.h"
-#include "ui/window/palette/window_page_services.h"
+#include "ui/window/palette_services/palette_clicks.h"
+#include "ui/window/palette_services/window_page_services.h"
 #include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
