@@ -37,6 +37,7 @@
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/walks/focused_name_editor.h"
+#include "ui/views/gallery/gallery_name_rect.h"
 #include "ui/views/pane_view/item_name_rect.h"
 #include "ui/views/rename/view_name_metrics.h"
 #include "ui/views/gallery/gallery_press.h"
