@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "fs/locations/location.h"
@@ -86,7 +85,7 @@ TEST(PreviewPinWindow, OneFileOverAPreviewTabShowsThePinZoneAndPinsIt) {
     const int x = kFirstRowX + (kPreviewX - kFirstRowX) * step / 8;
     const int y = kFirstRowY + (kPreviewY - kFirstRowY) * step / 8;
     xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    EXPECT_TRUE(quorin::testing::wait_drawn(window));
   }
   quorin::testing::settled(display, id);
   EXPECT_NE(far(), before) << "no pin zone over the preview tab";
