@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -80,7 +81,9 @@ void drag_row(const std::string& window, int from_y, int to_y) {
   for (int step = 1; step <= 6; ++step) {
     const int y = from_y + (to_y - from_y) * step / 6;
     xdotool({"mousemove", "--window", window, std::to_string(kShortNameX + step), std::to_string(y)});
-    settle(window);
+    // Real time: the pointer moves as a hand does, a step every 40 ms (a
+    // window mid-drag is never at rest, so there is no frame to wait for).
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   xdotool({"mouseup", "1"});
 }

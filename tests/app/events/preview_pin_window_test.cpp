@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -85,7 +86,9 @@ TEST(PreviewPinWindow, OneFileOverAPreviewTabShowsThePinZoneAndPinsIt) {
     const int x = kFirstRowX + (kPreviewX - kFirstRowX) * step / 8;
     const int y = kFirstRowY + (kPreviewY - kFirstRowY) * step / 8;
     xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    EXPECT_TRUE(quorin::testing::wait_drawn(window));
+    // Real time: the pointer moves as a hand does, a step every 40 ms (a
+    // window mid-drag is never at rest, so there is no frame to wait for).
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   quorin::testing::settled(display, id);
   EXPECT_NE(far(), before) << "no pin zone over the preview tab";
