@@ -30,6 +30,8 @@ void watch_draw_marks(App& app, AppWindow& window) {
 bool window_in_motion(const AppWindow& w, Instant now) {
   // The age texts' repaint (`redraw_at`) follows the clock, not the input.
   if (w.next_frame_at || w.next_frame_due || w.retry.deadline) return true;
+  // A listing on its way is drawn when it lands.
+  if (ui::any_active_tab_loading(w.ui)) return true;
   const auto interface_due = ui::ui_wake_deadline(w.ui);
   return interface_due && *interface_due <= now + kMotionHorizon;
 }

@@ -14,8 +14,9 @@ namespace quorin::app {
 void watch_draw_marks(App& app, AppWindow& window);
 
 // Whether the window still has a frame coming without new input: a frame
-// asked for or held back, a failed present to retry, or something of the
-// interface (a tip, a load, a pending rename) due within a second.
+// asked for or held back, a failed present to retry, a shown tab waiting
+// for its listing, or something of the interface (a tip, a load's
+// overlay, a pending rename) due within a second.
 bool window_in_motion(const AppWindow& window, Instant now);
 
 // Run where the loop is about to sleep: every window at rest answers the
