@@ -36,10 +36,12 @@ bool window_in_motion(const AppWindow& w, Instant now) {
   return interface_due && *interface_due <= now + kMotionHorizon;
 }
 
+void answer_draw_mark(AppWindow& w, Instant now) {
+  if (w.draw_probe && w.draw_probe->asked() && !window_in_motion(w, now)) w.draw_probe->answer_if_settled();
+}
+
 void answer_draw_marks(std::span<const std::unique_ptr<AppWindow>> windows, Instant now) {
-  for (const auto& w : windows) {
-    if (w->draw_probe && w->draw_probe->asked() && !window_in_motion(*w, now)) w->draw_probe->answer_if_settled();
-  }
+  for (const auto& w : windows) answer_draw_mark(*w, now);
 }
 
 }  // namespace quorin::app

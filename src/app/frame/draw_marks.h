@@ -19,6 +19,11 @@ void watch_draw_marks(App& app, AppWindow& window);
 // overlay, a pending rename) due within a second.
 bool window_in_motion(const AppWindow& window, Instant now);
 
+// The window answers the mark a test set on it when it is at rest. Run
+// after a frame that left nothing in motion: a window whose toast counts
+// down draws on and never reaches the loop's sleep.
+void answer_draw_mark(AppWindow& window, Instant now);
+
 // Run where the loop is about to sleep: every window at rest answers the
 // mark a test set on it.
 void answer_draw_marks(std::span<const std::unique_ptr<AppWindow>> windows, Instant now);
