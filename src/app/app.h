@@ -27,7 +27,8 @@
 namespace quorin::app {
 
 // One-byte events workers post into the loop.
-enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2, VolumesChanged = 3 };
+// DrawMark: a window test set a mark the window answers once idle.
+enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2, VolumesChanged = 3, DrawMark = 4 };
 
 // The GPU state every window shares: the instance, the devices in the order
 // they were made (a window names its device by index), one renderer per

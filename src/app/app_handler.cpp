@@ -27,6 +27,7 @@
 #include "ops/jobs/file_job_list.h"
 #include "platform/process/pty_process.h"
 #include "platform/process/quit_signals.h"
+#include "app/frame/draw_marks.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
@@ -333,6 +334,7 @@ void AppHandler::about_to_wait() {
   build_follow_menu(app_);
   flush_every_window();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
+  answer_draw_marks(app_.windows, std::chrono::steady_clock::now());
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
+#include "platform/window/draw_probe.h"
 #include "platform/window/event_loop.h"
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/state/ui_state.h"
@@ -24,6 +25,9 @@ using Instant = std::chrono::steady_clock::time_point;
 struct AppWindow {
   ui::UiState ui;
   std::shared_ptr<platform::Window> window;
+  // Under a window test only: answers its marks (declared after `window`,
+  // so it goes first).
+  std::unique_ptr<platform::DrawProbe> draw_probe;
   std::unique_ptr<gpu::Surface> surface;
   gpu::FrameHistory frame_history;  // kept between frames to draw only what changed
   gpu::SurfaceSetup setup;

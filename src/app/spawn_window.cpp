@@ -17,6 +17,7 @@
 #include "platform/window/app_icon.h"
 #include "platform/desktop/desktop_settings.h"
 #include "platform/window/window_geometry.h"
+#include "app/frame/draw_marks.h"
 #include "app/frame/render_frame.h"
 #include "app/startup/load_all_stores.h"
 #include "store/app_data.h"
@@ -170,6 +171,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
   auto w = std::make_unique<AppWindow>();
   w->window = *created;
   platform::set_app_icon(*w->window);
+  watch_draw_marks(app, *w);
   first_window_mark(app, first, "resumed: window created", 4);
 
   take_gpu_context(app);

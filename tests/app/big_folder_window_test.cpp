@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,25 +85,18 @@ TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
   // The first row is looked at in the frame that shows the key taken: how
   // long the listing then still takes is the machine's business, not the
   // window's (waiting for the slide to settle let a fast listing land).
-  bool toggled = false;
   bool listed_when_toggled = false;
-  for (int i = 0; i < 100 && !toggled; ++i) {
-    toggled = sidebar_band(picture) != sidebar;
-    if (toggled) {
-      listed_when_toggled = !all_one_colour(first_row());
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
+  const bool toggled = quorin::testing::within(std::chrono::seconds(10), [&] {
+    if (sidebar_band(picture) == sidebar) return false;
+    listed_when_toggled = !all_one_colour(first_row());
+    return true;
+  });
   EXPECT_TRUE(toggled) << "the sidebar key was not taken";
   EXPECT_FALSE(listed_when_toggled) << "the listing landed before the key was taken";
 
-  bool rows = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!rows && std::chrono::steady_clock::now() < deadline) {
-    rows = !all_one_colour(picture.row(kFirstRowY, kWindowLeft, kWindowLeft + kProbeWidth));
-    if (!rows) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const bool rows = quorin::testing::within(std::chrono::minutes(2), [&] {
+    return !all_one_colour(picture.row(kFirstRowY, kWindowLeft, kWindowLeft + kProbeWidth));
+  });
   EXPECT_TRUE(rows) << "the rows never showed";
 
   const bool ended = quorin::testing::quit_with_control_q(running, window);

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -17,6 +17,7 @@ using quorin::testing::on_window;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
+using quorin::testing::within;
 
 // "+ Add command" on the Custom Commands page opens the editor; a name, a
 // program and its arguments typed there are stored, and the command is
@@ -31,7 +32,6 @@ TEST(CommandsWindow, ACommandTypedOnThePageRunsFromTheFileMenu) {
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
         const auto press_at = [&](const char* x, const char* y, const char* button) {
           on_window(w, {"mousemove", "--window", "%W", x, y, "click", button});
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
         };
         const auto type_line = [&](const char* text) {
           on_window(w, {"key", "ctrl+a"});
@@ -41,7 +41,6 @@ TEST(CommandsWindow, ACommandTypedOnThePageRunsFromTheFileMenu) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Custom Commands"});
         on_window(w, {"key", "Return"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // In a 900 × 640 window with no commands yet: "+ Add command", then
         // the editor's Name, Program and Arguments rows.
         press_at("252", "264", "1");
@@ -52,15 +51,12 @@ TEST(CommandsWindow, ACommandTypedOnThePageRunsFromTheFileMenu) {
         press_at("409", "214", "1");
         type_line("%D/ran.txt");
         for (int i = 0; i < 3; ++i) on_window(w, {"key", "Escape"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // The file's menu, searched for the command by its name.
         press_at("312", "134", "3");
         on_window(w, {"key", "slash"});
         on_window(w, {"type", "--delay", "20", "Touch it"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && !std::filesystem::exists(ran); ++i) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        within(std::chrono::seconds(5), [&] { return std::filesystem::exists(ran); });
       });
   ASSERT_TRUE(session);
   EXPECT_TRUE(std::filesystem::exists(ran));

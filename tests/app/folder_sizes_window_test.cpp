@@ -2,13 +2,13 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/dirstats_counts.h"
+#include "support/drawn_mark.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
@@ -43,9 +43,9 @@ TEST(FolderSizesWindow, WalkedFolderSizesAreWrittenAtQuit) {
     quorin::testing::kill_program(running);
     FAIL() << "no window";
   }
-  // The walks take a few milliseconds; this leaves the window time to land
-  // them before the quit key arrives.
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  // The walks take a few milliseconds; the window lands them before it
+  // comes to rest, and the quit key arrives after that.
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "windowfocus", "--sync", window});
   run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "ctrl+q"});
   if (!quorin::testing::exited_within(running, std::chrono::seconds(20))) {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "i18n/language_file_parse.h"
 #include "support/program_window.h"
@@ -31,9 +30,7 @@ TEST(LanguageExportWindow, ThePaletteRowWritesTheTemplate) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Export Language Template"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && !std::filesystem::exists(written); ++i) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        quorin::testing::eventually([&] { return std::filesystem::exists(written); }, std::chrono::seconds(5));
       });
   ASSERT_TRUE(session);
   ASSERT_TRUE(std::filesystem::exists(written));

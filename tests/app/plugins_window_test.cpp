@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,14 +39,11 @@ TEST(PluginsWindow, DisableFromThePluginMenuIsStored) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Preview plugins"});
         on_window(w, {"key", "Return"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // In a 900 × 640 window the panel is at (172, 54), 556 wide: the
         // installed row's state button ends at x 700, 157-179 high; the
         // menu opens under it, "Disable" its second entry.
         on_window(w, {"mousemove", "--window", "%W", "660", "168", "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         on_window(w, {"mousemove", "--window", "%W", "600", "233", "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
       });
   ASSERT_TRUE(session);
   EXPECT_NE(read_file(states).find("p = 0 - testplug"), std::string::npos) << read_file(states);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
@@ -20,8 +19,6 @@ using quorin::testing::read_file;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
 using quorin::testing::within;
-
-void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // "Customize quick bar…" from the bar's own menu opens the Quick Bar page;
 // "Show quick buttons" switched off there is stored and the bar's buttons
@@ -41,15 +38,12 @@ TEST(QuickBarPageWindow, CustomizeOpensThePageAndQuickButtonsTurnOff) {
         // The quick buttons sit right of the sidebar in the top band.
         drawn_before = !all_one_colour(picture.row(20, 260, 560));
         on_window(w, {"mousemove", "--window", "%W", "700", "20", "click", "3"});
-        pause_ms(400);
         on_window(w, {"type", "--delay", "20", "Customize"});
         on_window(w, {"key", "Return"});
-        pause_ms(600);
         // "Show quick buttons", the page's second row, in a 900 × 640 window.
         on_window(w, {"mousemove", "--window", "%W", "400", "203", "click", "1"});
         within(std::chrono::seconds(10), [&] { return file_has(config, "quickbar_tools = false"); });
         on_window(w, {"key", "Escape", "Escape"});
-        pause_ms(800);
         picture.settled();
         blank_after = all_one_colour(picture.row(20, 260, 560));
       });

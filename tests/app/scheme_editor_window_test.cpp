@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -22,9 +22,10 @@ bool config_has(const std::filesystem::path& config, const std::string& text) {
   return std::filesystem::exists(config) && read_file(config).find(text) != std::string::npos;
 }
 
+// Bounded: the store is written on the program's next idle step.
 template <class Done>
 void wait_for(Done&& done) {
-  for (int i = 0; i < 100 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  quorin::testing::within(std::chrono::seconds(5), done);
 }
 
 // "New scheme…" in the Theme list makes a custom scheme, stored as
@@ -43,7 +44,6 @@ TEST(SchemeEditorWindow, ANewSchemeIsRecolouredFromTheHueStripAndDeleted) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Theme"});
         on_window(w, {"key", "Return"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         // In a 900 × 640 window: "New scheme…", the last item of the list.
         on_window(w, {"mousemove", "--window", "%W", "637", "397", "click", "1"});
         wait_for([&] { return config_has(config, "custom_theme."); });
@@ -54,7 +54,6 @@ TEST(SchemeEditorWindow, ANewSchemeIsRecolouredFromTheHueStripAndDeleted) {
         // strip's top (red).
         before = picture.row(19, 700, 720);
         on_window(w, {"mousemove", "--window", "%W", "622", "156", "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         picture.settled();
         after = picture.row(19, 700, 720);
         on_window(w, {"mousemove", "--window", "%W", "482", "126", "click", "1"});

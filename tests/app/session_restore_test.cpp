@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/drawn_mark.h"
 
 namespace quorin::app {
 namespace {
@@ -46,8 +46,8 @@ quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std
     std::istringstream chords(keys);
     for (std::string chord; chords >> chord;) typing.push_back(chord);
     run_program("/usr/bin/timeout", typing);
-    // Gives the program time to handle the keys before the close arrives.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The program handles the keys before the close arrives.
+    EXPECT_TRUE(quorin::testing::wait_drawn(window));
   }
   auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;

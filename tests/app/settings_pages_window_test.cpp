@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "store/session/window_snapshot.h"
@@ -72,7 +71,6 @@ TEST(SettingsPagesWindow, FontSizeKeysGrowTheRows) {
         on_window(w, {"key", "Down", "Down", "Right", "Right", "Right"});
         within(std::chrono::seconds(10), [&] { return file_has(config, "font_size = 17"); });
         on_window(w, {"key", "Escape", "Escape"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         after = row_pitch(picture);
       });
   ASSERT_TRUE(session);
@@ -102,11 +100,8 @@ TEST(SettingsPagesWindow, ARecordedChordReplacesTheOldOne) {
         on_window(w, {"key", "ctrl+shift+y"});
         within(std::chrono::seconds(10), [&] { return file_has(config, "keybind.NewTab"); });
         on_window(w, {"key", "Escape", "Escape"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         on_window(w, {"key", "ctrl+shift+y"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         on_window(w, {"key", "ctrl+t"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
       });
   ASSERT_TRUE(session);
   EXPECT_TRUE(file_has(config, "keybind.NewTab"));

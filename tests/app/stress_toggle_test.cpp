@@ -60,6 +60,7 @@ TEST(StressToggle, TheNamedThreadPostsUntilDroppedAndThenEnds) {
   while (posts.load() < 2) std::this_thread::sleep_for(milliseconds(1));
   running->reset();
   const int after_stop = posts.load();
+  // Real time: five of the thread's 1-ms intervals pass with no post.
   std::this_thread::sleep_for(milliseconds(5));
   EXPECT_EQ(posts.load(), after_stop);
   const std::lock_guard lock(mutex);

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
@@ -35,7 +34,7 @@ std::optional<std::string> import_from_the_palette(const TempDir& home) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Import Tags from File Metadata"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && !imported(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        quorin::testing::eventually(imported, std::chrono::seconds(5));
       });
   if (!session || !imported()) return std::nullopt;
   return read_file(home.path() / "cfg/quorin/tags.ini");

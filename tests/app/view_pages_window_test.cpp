@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/env_guard.h"
@@ -40,7 +39,6 @@ void open_settings_page(const std::string& w, const std::string& name) {
   on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
   on_window(w, {"type", "--delay", "20", name});
   on_window(w, {"key", "Return"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
 }
 
 void click_in_window(const std::string& w, int x, int y) {
@@ -80,7 +78,6 @@ TEST(ViewPagesWindow, ASizeColumnSwitchedOffStaysOffAfterARestart) {
     click_in_window(w, kPageRight - 12 - 17, page_row_middle(7));
     within(std::chrono::seconds(10), [&] { return file_has(config, "-size"); });
     on_window(w, {"key", "Escape", "Escape"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     after = details_header(picture);
   }));
   EXPECT_TRUE(file_has(config, "-size")) << read_file(config);

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/program_window.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -16,6 +16,7 @@ using quorin::testing::on_window;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
 using quorin::testing::windowed;
+using quorin::testing::within;
 
 // The Visibility page opened from the settings search: a pattern with ";"
 // is refused and stays in its field; corrected to "*.log" it is stored.
@@ -32,7 +33,6 @@ TEST(VisibilityWindow, ATypedRuleIsStoredOnlyOnceItIsValid) {
         on_window(w, {"windowfocus", "--sync", "%W", "key", "ctrl+comma"});
         on_window(w, {"type", "--delay", "20", "Visibility"});
         on_window(w, {"key", "Return"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // "+ Add rule" in a 900 × 640 window with no rules yet.
         on_window(w, {"mousemove", "--window", "%W", "232", "454", "click", "1"});
         on_window(w, {"type", "--delay", "20", "a;b"});
@@ -40,7 +40,7 @@ TEST(VisibilityWindow, ATypedRuleIsStoredOnlyOnceItIsValid) {
         on_window(w, {"key", "ctrl+a"});
         on_window(w, {"type", "--delay", "20", "*.log"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && !stored(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        within(std::chrono::seconds(5), stored);
       });
   ASSERT_TRUE(session);
   EXPECT_TRUE(stored()) << read_file(config);
@@ -61,14 +61,12 @@ TEST(VisibilityWindow, TheHiddenChipOpensThePage) {
       QUORIN_BINARY, home, (home.path() / "files").string(), [&](const std::string& w) {
         // Wide enough for the toolbar to show the chip beside its buttons.
         on_window(w, {"windowsize", "--sync", "%W", "1200", "700"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         on_window(w, {"mousemove", "--window", "%W", "814", "683", "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // "+ Add rule" under the one rule.
         on_window(w, {"mousemove", "--window", "%W", "289", "426", "click", "1"});
         on_window(w, {"type", "--delay", "20", "*.txt"});
         on_window(w, {"key", "Return"});
-        for (int i = 0; i < 100 && !stored(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        within(std::chrono::seconds(5), stored);
       });
   ASSERT_TRUE(session);
   EXPECT_TRUE(stored()) << read_file(config);

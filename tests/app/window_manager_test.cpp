@@ -12,6 +12,8 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
+#include "support/drawn_mark.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -55,14 +57,11 @@ std::optional<Point> client_origin(const std::string& window) {
   return Point{*x, *y};
 }
 
-// Polls (up to five seconds) until `done` holds.
+// Polls (up to five seconds) until `done` holds: the window manager works
+// in its own time.
 template <typename Done>
 bool poll_until(Done done) {
-  for (int i = 0; i < 100; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(kPollStep);
-  }
-  return false;
+  return quorin::testing::within(std::chrono::seconds(5), done);
 }
 
 // The window manager of the test's display, ended with the test.
@@ -127,7 +126,9 @@ TEST(WindowManager, TheEmptyTabStripMovesOnlyOnADragAndARestartKeepsThePlace) {
   xdotool_line({"mousemove", "--window", first->window, "600", "15", "click", "1"});
   xdotool_line({"mousemove", "--window", first->window, "700", "300"});
   xdotool_line({"mousemove", "--window", first->window, "500", "200"});
-  // A window that wrongly follows the pointer moves within these checks.
+  EXPECT_TRUE(quorin::testing::wait_drawn(first->window));
+  // Real time: a window that wrongly follows the pointer is moved by the
+  // window manager in its own time, within these half a second of checks.
   for (int i = 0; i < 10; ++i) {
     std::this_thread::sleep_for(kPollStep);
     EXPECT_EQ(client_origin(first->window), placed) << "a click moved the window";

@@ -138,6 +138,7 @@ TEST_F(CopyItem, AFolderCopyKilledHalfWayLeavesNothingThatLooksWhole) {
       TransferRecords placed;
       ::_exit(copy_item(at("src/tree"), target, false, false, env, placed) ? 0 : 1);
     }
+    // Real time: the copy is killed this far into its run.
     ::usleep(static_cast<useconds_t>(delay_us));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -50,6 +50,7 @@ void PluginHostTest::advance(std::chrono::milliseconds by) {
   const auto step = std::chrono::milliseconds(500);
   for (auto left = by; left.count() > 0; left -= step) {
     clock_.advance(std::min(left, step));
+    // Real time: the host's threads get to see each step of the clock.
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
   }
 }

@@ -223,6 +223,7 @@ TEST_F(HostTest, HangingHandshakeBlocksNeitherTheBreakerNorOtherPlugins) {
   install("hang", "hng", "slowhello");
   install("quick", "qck", "frame");
   auto hanging = std::async(std::launch::async, [] { return get_or_spawn_host("hang"); });
+  // Real time: the handshake has hung for a while.
   std::this_thread::sleep_for(100ms);
   EXPECT_FALSE(is_tripped("hang"));
   EXPECT_TRUE(get_or_spawn_host("quick"));

@@ -84,6 +84,7 @@ TEST_F(TabMediaTest, APlayingTabShowsPicturesPausesInTheBackgroundAndReleasesIts
   const auto settle_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   while (std::chrono::steady_clock::now() < settle_until) {
     step_tab_media(media, {.dt = 0.016F, .now = now, .active = false});
+    // Real time: the plug-in process answers in its own time.
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_FALSE(playing->player.playing);

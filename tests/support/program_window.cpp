@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "fs/locations/location_token.h"
+#include "support/drawn_mark.h"
 #include "support/run_program.h"
 #include "support/wait_until.h"
 #include "support/x11_pixels.h"
@@ -35,7 +35,7 @@ void on_window(const std::string& window, std::vector<std::string> args) {
   }
   const auto done = xdotool(args, 60);
   EXPECT_EQ(done.status, 0) << done.err;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(wait_drawn(window)) << "the window never came to rest after: " << args.front();
 }
 
 WindowPicture::WindowPicture(const std::string& window)

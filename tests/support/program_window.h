@@ -21,8 +21,8 @@ namespace quorin::testing {
 std::optional<store::Session> run_on_window(const std::string& binary, const TempDir& home, const std::string& folder,
                                             const std::function<void(const std::string&)>& drive);
 
-// Runs xdotool on the window ("%W" stands for it); the program takes each
-// batch of input before the next arrives.
+// Runs xdotool on the window ("%W" stands for it) and waits until the
+// window has drawn what the input did (wait_drawn).
 void on_window(const std::string& window, std::vector<std::string> args);
 
 // What a window shows, read from the X server.
@@ -33,8 +33,9 @@ class WindowPicture {
   WindowPicture(const WindowPicture&) = delete;
   WindowPicture& operator=(const WindowPicture&) = delete;
 
-  // The whole picture once it holds still (its rows of bytes, fit only for
-  // comparing); empty when it never does.
+  // The whole picture once the window has drawn every input sent before
+  // and holds still (its rows of bytes, fit only for comparing); empty when
+  // it never comes to rest.
   std::vector<char> settled();
   // One row of pixels, x0 … x1, as 0xRRGGBB values (after `settled`).
   std::vector<unsigned long> row(int y, int x0, int x1);

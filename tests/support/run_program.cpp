@@ -56,6 +56,8 @@ RunningProgram start_program(const std::string& program, const std::vector<std::
     ::dup2(out_pipe[1], 1);
     ::dup2(err_pipe[1], 2);
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+    // The program's windows answer the marks of wait_drawn.
+    ::setenv("QUORIN_TEST_PROBE", "1", 1);
     for (const auto& e : extra_env) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -3,10 +3,10 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
-#include <thread>
 #include <utility>
+
+#include "support/drawn_mark.h"
 
 namespace quorin::testing {
 
@@ -22,12 +22,12 @@ Pixels window_pixels(Display* display, ::Window window) {
 }
 
 Pixels settled(Display* display, ::Window window) {
-  Pixels last = window_pixels(display, window);
-  for (int attempt = 0; attempt < 25; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Pixels now = window_pixels(display, window);
-    if (!now.empty() && now == last) return now;
-    last = std::move(now);
+  // The window system may still be putting the answered frame on screen:
+  // two equal reads in a row say it is there.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (!wait_drawn(window)) return {};
+    Pixels first = window_pixels(display, window);
+    if (!first.empty() && first == window_pixels(display, window)) return first;
   }
   return {};
 }

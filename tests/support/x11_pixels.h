@@ -15,9 +15,8 @@ using Pixels = std::vector<char>;
 // What the window shows now; empty when it cannot be read.
 Pixels window_pixels(Display* display, ::Window window);
 
-// The window's picture once it holds still (another program draws it in its
-// own time, and some of it fades in): the first one equal to the one before
-// it, or none after five seconds. Bounded waiting on another process.
+// The window's picture once the program has drawn every input sent before
+// and holds still (wait_drawn); none when it never comes to rest.
 Pixels settled(Display* display, ::Window window);
 
 // One pixel row of the window, x0 … x1 cut to the window, as the X server

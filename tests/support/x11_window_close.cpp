@@ -1,5 +1,7 @@
 #include "support/x11_window_close.h"
 
+#include "support/wait_until.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -40,12 +42,13 @@ bool request_window_close(pid_t pid, std::chrono::milliseconds timeout) {
   const Atom pid_atom = XInternAtom(dpy, "_NET_WM_PID", False);
   const auto until = std::chrono::steady_clock::now() + timeout;
   Window target = 0;
-  while (target == 0 && std::chrono::steady_clock::now() < until) {
+  // The window is mapped in the program's own time.
+  within(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()), [&] {
     target = find_window_of(dpy, DefaultRootWindow(dpy), pid_atom, pid);
     XWindowAttributes attrs{};
     if (target != 0 && (!XGetWindowAttributes(dpy, target, &attrs) || attrs.map_state != IsViewable)) target = 0;
-    if (target == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return target != 0;
+  });
   if (target != 0) {
     XEvent e{};
     e.xclient.type = ClientMessage;

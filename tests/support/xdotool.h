@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/drawn_mark.h"
 #include "support/run_program.h"
 
 namespace quorin::testing {

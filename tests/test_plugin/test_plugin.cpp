@@ -221,6 +221,7 @@ void produce(Playback pb) {
       ++video;
       put64_release(h + 64, video);
     }
+    // Real time: the plug-in's frame pace.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }

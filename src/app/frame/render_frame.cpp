@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/actions/app_window_host.h"
+#include "app/frame/draw_marks.h"
 #include "app/frame/window_frame_host.h"
 #include "base/exit_log.h"
 #include "gpu/glyph_raster.h"
@@ -106,6 +107,11 @@ void render_ui_frame(App& app, AppWindow& w) {
     for (auto& other : app.windows) other->window->request_redraw();
   } else if (run.unsettled) {
     w.window->request_redraw();
+  } else {
+    // Asked before the next frame is: its request would count as work
+    // still waiting.
+    answer_draw_mark(w, std::chrono::steady_clock::now());
+    if (run.ticking) w.window->request_redraw();
   }
 }
 

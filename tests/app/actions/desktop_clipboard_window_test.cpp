@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -28,11 +28,10 @@ std::string clipboard_as(const std::string& target) {
 // last answer after about ten seconds (bounded waiting on another process).
 std::string clipboard_once(const std::string& target, const std::string& wanted) {
   std::string got;
-  for (int i = 0; i < 50; ++i) {
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     got = clipboard_as(target);
-    if (got == wanted) break;
-    std::this_thread::sleep_for(200ms);
-  }
+    return got == wanted;
+  });
   return got;
 }
 
@@ -87,10 +86,11 @@ TEST(DesktopClipboardWindow, FilesAnotherProgramCopiedPasteWithControlV) {
   ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
 
   const auto pasted = home.path() / "files/a b.txt";
-  for (int i = 0; i < 50 && !std::filesystem::exists(pasted); ++i) {
+  // The key goes again while a window still taking the focus loses it.
+  for (int attempt = 0; attempt < 5 && !std::filesystem::exists(pasted); ++attempt) {
     xdotool({"windowfocus", "--sync", p.window});
-    if (i % 10 == 0) xdotool({"key", "ctrl+v"});
-    std::this_thread::sleep_for(200ms);  // bounded waiting on the paste job
+    xdotool({"key", "ctrl+v"});
+    quorin::testing::within(std::chrono::seconds(2), [&] { return std::filesystem::exists(pasted); });
   }
   quorin::testing::kill_program(xclip);
   EXPECT_EQ(quorin::testing::read_file(pasted), "theirs");

@@ -15,7 +15,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -59,10 +58,7 @@ void run_columns(const TempDir& home, const std::string& folder, bool grouped,
       QUORIN_BINARY, home,
       "schema 2\nwindow\nfocused 0\nL 0 1\nT columns name asc mixed " + folder + (grouped ? "\nP ext\n" : "\n"),
       [&](const quorin::testing::SessionWindow& w) {
-        press(w.id, w.row, [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
-          w.settle();
-        });
+        press(w.id, w.row, w.settle);
       });
 }
 

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
 #include "support/picture_compare.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -48,18 +48,18 @@ class FolderWatchWindow : public ::testing::Test {
     started = true;
     const std::string window = quorin::testing::window_of(running.pid);
     if (!window.empty()) xdotool({"windowfocus", "--sync", window});
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // lets the first frames settle; bounded
+    EXPECT_TRUE(quorin::testing::wait_drawn(window));
     return window;
   }
 
   // Waits at most 3 s for the band to differ from `before`.
   long changed_within_3s(const std::string& window, const std::string& before, int y, int height) {
     long changed = 0;
-    for (int attempt = 0; attempt < 12 && changed < 200; ++attempt) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));  // one look per quarter second; bounded
+    quorin::testing::within(std::chrono::seconds(3), [&] {
       const std::string after = band(window, home.path() / "after.png", y, height);
       if (!after.empty()) changed = differing_pixels(before, after);
-    }
+      return changed >= 200;
+    });
     return changed;
   }
 
@@ -77,7 +77,7 @@ TEST_F(FolderWatchWindow, AFileCreatedOutsideAppearsWithTheCursorRowKept) {
   const std::string window = open(home.path() / "files");
   ASSERT_FALSE(window.empty());
   xdotool({"key", "Down"});  // the cursor goes onto apple.txt
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // bounded
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   const std::string first_row = band(window, home.path() / "first.png", kFirstRowTop, kRowHeight);
   const std::string rows = band(window, home.path() / "rows.png", kFirstRowTop + kRowHeight, 5 * kRowHeight);
   ASSERT_FALSE(first_row.empty());

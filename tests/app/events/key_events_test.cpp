@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -50,11 +50,11 @@ TEST(KeyEvents, TabAndWindowKeysWorkAndControlQQuits) {
 
   xdotool({"key", "ctrl+n"});
   std::size_t shown = 1;
-  for (int attempt = 0; attempt < 40 && shown < 2; ++attempt) {
-    // Waits for the program to make its window; bounded.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  // The program makes its window in its own time.
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     shown = windows_of(running.pid, false).size();
-  }
+    return shown >= 2;
+  });
   EXPECT_EQ(shown, 2U) << "Control+N opens a second window";
 
   const bool ended = quit_by_key(started);
@@ -106,10 +106,8 @@ TEST(KeyEvents, NewFolderJoinsTheActivityOfEarlierRuns) {
   xdotool({"windowfocus", "--sync", started.window});
   xdotool({"key", "ctrl+shift+n"});
   const auto files = home.path() / "files";
-  for (int attempt = 0; attempt < 40 && std::filesystem::is_empty(files); ++attempt) {
-    // Waits for the folder the key makes on a worker; bounded.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
+  // The key makes the folder on a worker.
+  quorin::testing::within(std::chrono::seconds(10), [&] { return !std::filesystem::is_empty(files); });
   EXPECT_FALSE(std::filesystem::is_empty(files)) << "the key made no folder";
   // The new folder's name is open for typing: Enter keeps the name given.
   xdotool({"key", "Return"});

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -41,12 +41,12 @@ struct Driven {
 // answer after about ten seconds.
 std::string uri_list_once(const std::string& wanted) {
   std::string got;
-  for (int i = 0; i < 50 && got != wanted; ++i) {
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     got = quorin::testing::run_program("/usr/bin/timeout",
                                        {"5", "/usr/bin/xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"})
               .out;
-    if (got != wanted) std::this_thread::sleep_for(200ms);
-  }
+    return got == wanted;
+  });
   return got;
 }
 
@@ -119,7 +119,7 @@ TEST(KeyboardFieldsWindow, TabCrossesTheBatchRenameFields) {
   xdotool({"type", "--delay", "30", "bar"});
   xdotool({"key", "--delay", "200", "Return"});
   const auto renamed = home.path() / "files/bar2.txt";
-  for (int i = 0; i < 50 && !std::filesystem::exists(renamed); ++i) std::this_thread::sleep_for(100ms);
+  quorin::testing::within(std::chrono::seconds(5), [&] { return std::filesystem::exists(renamed); });
   EXPECT_EQ(read_file(home.path() / "files/bar1.txt"), "1");
   EXPECT_EQ(read_file(renamed), "2");
   EXPECT_TRUE(d.quit()) << d.err;

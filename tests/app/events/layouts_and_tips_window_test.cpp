@@ -54,7 +54,7 @@ using ui::SidebarSectionKind;
 void click(const std::string& window, std::optional<std::pair<int, int>> at) {
   ASSERT_TRUE(at);
   quorin::testing::click_at(window, at->first, at->second);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
 }
 
 std::string config_showing(const std::vector<SidebarSectionKind>& shown) {
@@ -130,7 +130,6 @@ TEST(LayoutsAndTipsWindow, TheTagsSectionDraggedOntoAPaneLivesThere) {
                            "mousedown", "1", "mousemove", "--window", "%W", std::to_string(tab->first + 40),
                            std::to_string(tab->second + 10), "sleep", "0.2", "mousemove", "--window", "%W", x1, y1,
                            "sleep", "0.3", "mouseup", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
       });
   ASSERT_TRUE(session && !session->windows.empty());
   const std::vector<std::string> shown = active_locations(session->windows.front().snapshot.root);
@@ -340,7 +339,6 @@ struct TipWindow {
       xdotool({"mousemove", "--window", window, std::to_string(point.first), std::to_string(point.second)});
     };
     move_to(away);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_FALSE(picture.settled().empty());
     const std::vector<unsigned long> away_first = at.read(row);
 
@@ -370,8 +368,7 @@ struct TipWindow {
         },
         std::chrono::seconds(5));
     ASSERT_TRUE(hid) << "the tip stayed after the pointer left";
-    // Its fade out ends before the picture settles again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Its fade out ends before the window comes to rest again.
     ASSERT_FALSE(picture.settled().empty());
     gone = at.read(row);
 

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -21,12 +21,7 @@ using quorin::testing::xdotool;
 
 // Waits, a bounded time, for the file to be there (or gone).
 bool exists_within(const std::filesystem::path& file, bool wanted, std::chrono::seconds limit = std::chrono::seconds(10)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (std::filesystem::exists(file) != wanted) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
+  return quorin::testing::within(limit, [&] { return std::filesystem::exists(file) == wanted; });
 }
 
 // The program on `folder`, focused; empty when no window came.

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/run_program.h"
@@ -15,6 +14,7 @@
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -74,10 +74,10 @@ TEST(MenuSearchWindow, TypingNarrowsTheMenuAndSelectAllWithBackspaceEmptiesIt) {
   xdotool({"type", "--delay", "50", "path"});
   xdotool({"key", "Return"});
   std::optional<std::string> copied;
-  for (int attempt = 0; attempt < 25 && copied != file; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  quorin::testing::within(std::chrono::seconds(5), [&] {
     copied = clipboard_text();
-  }
+    return copied == file;
+  });
   EXPECT_EQ(copied, file);
 
   XCloseDisplay(display);

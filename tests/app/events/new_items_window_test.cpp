@@ -8,12 +8,12 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -49,7 +49,8 @@ bool gone_within(const std::filesystem::path& file) {
   return within(std::chrono::seconds(5), [&] { return !std::filesystem::exists(file); });
 }
 
-void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+// Waits until the window has drawn the input sent so far.
+void settle(const std::string& window) { EXPECT_TRUE(quorin::testing::wait_drawn(window)); }
 
 // The program on a folder of the home, copying what is dropped (no menu
 // asks), its quick bar off and its sidebar closed.
@@ -67,7 +68,6 @@ Running start_on(const TempDir& home, const std::string& folder) {
     xdotool({"windowfocus", "--sync", r.window, "key", "ctrl+b"});
     // The sidebar slides away and the rows come: a busy machine takes
     // longer than any fixed wait, so wait until the picture holds still.
-    settle();
     quorin::testing::WindowPicture(r.window).settled();
   }
   return r;
@@ -81,6 +81,8 @@ void drag_row(const std::string& window, int from_y, int to_y) {
   for (int step = 1; step <= 6; ++step) {
     const int y = from_y + (to_y - from_y) * step / 6;
     xdotool({"mousemove", "--window", window, std::to_string(kShortNameX + step), std::to_string(y)});
+    // Real time: the pointer moves as a hand does, a step every 40 ms (a
+    // window mid-drag is never at rest, so there is no frame to wait for).
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   xdotool({"mouseup", "1"});
@@ -108,7 +110,7 @@ TEST(NewItemsWindow, ANewFolderOpensItsNameForTyping) {
 
   xdotool({"key", "ctrl+shift+n"});
   ASSERT_TRUE(within(std::chrono::seconds(5), [&] { return std::filesystem::exists(files / "untitled folder"); }));
-  settle();
+  settle(r.window);
   xdotool({"type", "--delay", "40", "hello"});
   xdotool({"key", "Return"});
   const bool renamed = within(std::chrono::seconds(5), [&] { return std::filesystem::is_directory(files / "hello"); });
@@ -133,10 +135,10 @@ TEST(NewItemsWindow, ATabShowingTheDropFolderSelectsTheDroppedCopy) {
 
   // The middle button opens "box" (the first row) in a tab behind this one.
   xdotool({"mousemove", "--window", r.window, std::to_string(kShortNameX), std::to_string(kFirstRowY), "click", "2"});
-  settle();
+  settle(r.window);
   drag_row(r.window, kSecondRowY, kFirstRowY);
   const bool copied = within(std::chrono::seconds(5), [&] { return std::filesystem::exists(files / "box/note.txt"); });
-  settle();
+  settle(r.window);
   xdotool({"key", "--delay", "200", "ctrl+Tab", "Delete"});
   const bool trashed = gone_within(files / "box/note.txt");
 
@@ -184,7 +186,7 @@ TEST(NewItemsWindow, GoToOnTheDropToastOpensTheFolderWithTheCopySelected) {
     return false;
   }));
   xdotool({"mousemove", "--window", r.window, std::to_string(*right - 12), std::to_string(toast_y), "click", "1"});
-  settle();
+  settle(r.window);
   xdotool({"key", "Delete"});
   const bool trashed = gone_within(files / "box/note.txt");
 

@@ -1,7 +1,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -43,12 +43,12 @@ TEST(PaletteWindowSize, EnterInThePopUpResizesTheWindow) {
   xdotool({"key", "--delay", "300", "ctrl+comma"});
   xdotool({"type", "--delay", "30", "window size"});
   xdotool({"key", "--delay", "400", "Return", "Return"});
-  std::string size = geometry_of(window);
-  for (int attempt = 0; attempt < 30 && size != "1280x720"; ++attempt) {
-    // Waits for the window system to apply the size; bounded.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::string size;
+  // The window system applies the size in its own time.
+  quorin::testing::within(std::chrono::seconds(3), [&] {
     size = geometry_of(window);
-  }
+    return size == "1280x720";
+  });
   EXPECT_EQ(size, "1280x720");
 
   xdotool({"key", "Escape"});  // closes the palette

@@ -162,7 +162,8 @@ TEST(PaneWalksWindow, ABackgroundTabWhoseFolderWentShowsItsNoteUnderThePointer) 
                 [&](const Window& w) {
                   xdotool({"mousemove", "--window", w.id, "400", "300"});
                   if (gone) std::filesystem::remove_all(home.path() / "files/sub");
-                  // The window notices the folder going within a few seconds.
+                  // Real time: the window looks at its folders every two
+                  // seconds, so it has noticed the folder going after three.
                   std::this_thread::sleep_for(std::chrono::milliseconds(3000));
                   w.settle();
                   const std::vector<unsigned long> before = below_strip(w);
@@ -174,6 +175,7 @@ TEST(PaneWalksWindow, ABackgroundTabWhoseFolderWentShowsItsNoteUnderThePointer) 
                   bool changed = false;
                   while (!changed && std::chrono::steady_clock::now() - move < std::chrono::milliseconds(300)) {
                     changed = below_strip(w) != before;
+                    // Real time: looks again within the tooltip's rest.
                     if (!changed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                   }
                   EXPECT_EQ(changed, gone) << (gone ? "the note shows" : "no note");

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
+#include "support/drawn_mark.h"
 
 namespace quorin::app {
 namespace {
@@ -42,10 +42,10 @@ std::optional<store::TabSnapshot> double_click_first_row(const TempDir& home, co
                                        "click", "--repeat", "2", "--delay", "120", "1"});
   EXPECT_EQ(clicked.status, 0) << clicked.err;
   // The program handles the clicks (and keys) before the close arrives.
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   if (!keys.empty()) {
     run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "--delay", "50", keys});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(quorin::testing::wait_drawn(window));
   }
   const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;

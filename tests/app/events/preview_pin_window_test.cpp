@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "fs/locations/location.h"
@@ -86,6 +86,8 @@ TEST(PreviewPinWindow, OneFileOverAPreviewTabShowsThePinZoneAndPinsIt) {
     const int x = kFirstRowX + (kPreviewX - kFirstRowX) * step / 8;
     const int y = kFirstRowY + (kPreviewY - kFirstRowY) * step / 8;
     xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    // Real time: the pointer moves as a hand does, a step every 40 ms (a
+    // window mid-drag is never at rest, so there is no frame to wait for).
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   quorin::testing::settled(display, id);

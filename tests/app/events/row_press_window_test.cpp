@@ -14,7 +14,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -59,7 +58,7 @@ quorin::testing::ProgramResult run_pressing(const TempDir& home, const std::stri
     press(window, [&](int y, int x0, int x1) { return pixel_row(display, id, y, x0, x1); });
     XCloseDisplay(display);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
   return result;
@@ -135,7 +134,7 @@ TEST(RowPressWindow, APressOnAFoldersSizeCellCountsItAgain) {
     const std::optional<Mark> size_text = rightmost_mark(row_at, kFirstRowY, kNameCellEnd, 890);
     ASSERT_TRUE(size_text);
     click_at(window, size_text->right - 3, kFirstRowY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(quorin::testing::wait_drawn(window));
   });
   const std::string stats = read_file(home.path() / "cfg/quorin/dirstats.ini");
   EXPECT_EQ(counts_line(stats, folder + "/photos"), "1 2 1500") << stats;

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "support/run_program.h"
@@ -30,7 +29,7 @@ using quorin::testing::SidebarMap;
 void click(const std::string& window, std::optional<std::pair<int, int>> at) {
   ASSERT_TRUE(at);
   quorin::testing::click_at(window, at->first, at->second);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
 }
 
 // Layouts "+" → "Save Current Window as Layout" titles the window after the

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -69,7 +69,7 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
   for (int attempt = 0; attempt < 5 && std::filesystem::exists(victim); ++attempt) {
     xdotool({"windowfocus", "--sync", p.window});
     xdotool({"key", "--delay", "300", "ctrl+a", "F7", "Return"});
-    for (int i = 0; i < 20 && std::filesystem::exists(victim); ++i) std::this_thread::sleep_for(100ms);
+    quorin::testing::within(std::chrono::seconds(2), [&] { return !std::filesystem::exists(victim); });
   }
   EXPECT_FALSE(std::filesystem::exists(victim));
   const bool ended = quorin::testing::quit_with_control_q(p.running, p.window);
@@ -81,11 +81,10 @@ TEST(ShortcutRecordingWindow, ARecordedKeyIsKeptAndActsAfterARestart) {
 // `part`; gives the last text read.
 std::string file_text_when(const std::filesystem::path& file, const std::string& part, bool held) {
   std::string text;
-  for (int i = 0; i < 100; ++i) {
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     text = read_file(file);
-    if ((text.find(part) != std::string::npos) == held) break;
-    std::this_thread::sleep_for(100ms);
-  }
+    return (text.find(part) != std::string::npos) == held;
+  });
   return text;
 }
 
@@ -125,14 +124,14 @@ TEST(ShortcutRecordingWindow, DeleteKeysRecordedByPressingThemActAfterARestart) 
   for (int attempt = 0; attempt < 5 && std::filesystem::exists(trashed); ++attempt) {
     xdotool({"windowfocus", "--sync", p.window});
     xdotool({"key", "--delay", "300", "Home", "Delete"});
-    for (int i = 0; i < 20 && std::filesystem::exists(trashed); ++i) std::this_thread::sleep_for(100ms);
+    quorin::testing::within(std::chrono::seconds(2), [&] { return !std::filesystem::exists(trashed); });
   }
   EXPECT_FALSE(std::filesystem::exists(trashed));
   EXPECT_EQ(read_file(trash / "a.txt"), "a");
   for (int attempt = 0; attempt < 5 && std::filesystem::exists(removed); ++attempt) {
     xdotool({"windowfocus", "--sync", p.window});
     xdotool({"key", "--delay", "300", "End", "shift+Delete", "Return"});
-    for (int i = 0; i < 20 && std::filesystem::exists(removed); ++i) std::this_thread::sleep_for(100ms);
+    quorin::testing::within(std::chrono::seconds(2), [&] { return !std::filesystem::exists(removed); });
   }
   EXPECT_FALSE(std::filesystem::exists(removed));
   EXPECT_FALSE(std::filesystem::exists(trash / "b.txt"));

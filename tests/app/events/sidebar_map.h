@@ -4,7 +4,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "ui/overlays/menus/row_menu_openers.h"
 
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::testing {
 
@@ -98,9 +98,7 @@ inline std::string title_of(const std::string& window) {
 // The window's title once it reads `expected` (a few seconds at most).
 inline std::string await_title(const std::string& window, const std::string& expected) {
   std::string now;
-  for (int i = 0; i < 50 && (now = title_of(window)) != expected; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  within(std::chrono::seconds(5), [&] { return (now = title_of(window)) == expected; });
   return now;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fs/locations/volume_roots.h"
@@ -18,6 +17,7 @@
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -75,13 +75,9 @@ TEST(StorageMountWindow, AVolumeMountedWhileOpenShowsUnderStorage) {
     quorin::testing::finish_program(running);
     GTEST_SKIP() << "cannot mount in the program's namespace: " << mounted.err;
   }
-  bool shown = false;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!shown && std::chrono::steady_clock::now() < until) {
-    // Polls the window's picture; bounded.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    shown = quorin::testing::window_pixels(display, id) != before;
-  }
+  // The mount reaches the window through its watch, in its own time.
+  const bool shown = quorin::testing::within(std::chrono::seconds(2),
+                                             [&] { return quorin::testing::window_pixels(display, id) != before; });
   EXPECT_TRUE(shown) << "the idle window did not change after the mount";
 
   XCloseDisplay(display);

@@ -61,7 +61,7 @@ TEST(ToastWindow, TwoCopiesStackTwoToastsThatThePointerHolds) {
 
   xdotool({"windowfocus", "--sync", window, "mousemove", "--window", window, std::to_string(kFirstRowX),
            std::to_string(kFirstRowY), "click", "1"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   const auto newest_before = strip(newest_y);
   const auto older_before = strip(older_y);
   ASSERT_FALSE(newest_before.empty());
@@ -72,7 +72,7 @@ TEST(ToastWindow, TwoCopiesStackTwoToastsThatThePointerHolds) {
   })) << "two toasts show, one above the other";
 
   xdotool({"mousemove", "--window", window, std::to_string(cx), std::to_string(newest_y)});
-  // Longer than both toasts would live unhovered.
+  // Real time: longer than both toasts would live unhovered.
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   EXPECT_NE(strip(older_y), older_before) << "the older toast stays while the pointer rests on the newer";
   EXPECT_NE(strip(newest_y), newest_before) << "the hovered toast stays";

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ void keys_then_settle(const std::string& window, std::vector<std::string> keys) 
   std::vector<std::string> args = {"key", "--window", window, "--delay", "100"};
   args.insert(args.end(), keys.begin(), keys.end());
   xdotool(args);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
 }
 
 // Two files are picked, then the folder cannot be read for a moment (its

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
 #include "support/picture_compare.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -49,18 +49,18 @@ TEST(UnreadableSubfolder, ExpandingItShowsAToast) {
   xdotool({"windowfocus", "--sync", window});
   // The cursor goes onto the one folder; nothing shows at the bottom yet.
   xdotool({"key", "Down"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // lets the frame settle; bounded
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   const std::string before = toast_band(window, home.path() / "before.png");
   ASSERT_FALSE(before.empty());
 
   xdotool({"key", "Right"});
   long changed = 0;
-  for (int attempt = 0; attempt < 20 && changed < 200; ++attempt) {
-    // Waits for the failed load to come back and the toast to be drawn; bounded.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  // The failed load comes back from a worker in its own time.
+  quorin::testing::within(std::chrono::seconds(5), [&] {
     const std::string after = toast_band(window, home.path() / "after.png");
     if (!after.empty()) changed = differing_pixels(before, after);
-  }
+    return changed >= 200;
+  });
   std::filesystem::permissions(home.path() / "files/locked", std::filesystem::perms::owner_all);
   quorin::testing::kill_program(running);
   (void)quorin::testing::finish_program(running);

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -56,14 +56,14 @@ TEST(FollowMenuWindow, APreviewFollowsAGroupOfAnotherWindowChosenFromItsMenu) {
                                                 quorin::testing::program_home_env(home.path().string()));
   ASSERT_FALSE(quorin::testing::window_of(running.pid).empty()) << quorin::testing::finish_program(running).err;
   std::vector<std::string> ids;
-  for (int i = 0; i < 100 && ids.size() < 2; ++i) {
+  quorin::testing::within(std::chrono::seconds(5), [&] {
     ids = quorin::testing::windows_of(running.pid, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return ids.size() >= 2;
+  });
   const std::string second = window_at_x(ids, 650);
   ASSERT_FALSE(second.empty());
   xdotool({"windowfocus", "--sync", second, "key", "ctrl+b"});  // the panes start at the window's left
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(quorin::testing::wait_drawn(second));
   xdotool({"mousemove", "--window", second, std::to_string(kFollowButtonX), std::to_string(kFollowButtonY), "sleep",
            "0.3", "click", "1", "sleep", "0.5", "mousemove", "--window", second, std::to_string(kMenuX),
            std::to_string(kSecondRowY), "sleep", "0.3", "click", "1", "sleep", "0.3"});

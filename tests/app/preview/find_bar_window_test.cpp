@@ -2,7 +2,6 @@
 #include <optional>
 #include <utility>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -37,10 +37,10 @@ std::string find_test_copied() {
 // ten seconds.
 std::string copied_once(const std::string& wanted) {
   std::string got;
-  for (int i = 0; i < 50 && got != wanted; ++i) {
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     got = find_test_copied();
-    if (got != wanted) std::this_thread::sleep_for(200ms);
-  }
+    return got == wanted;
+  });
   return got;
 }
 
@@ -78,9 +78,8 @@ TEST(FindBarWindow, FindLightsAndStepsAndClicksCopyAWordOrALine) {
   // All of it on a 1280 x 800 screen, where its picture can be read.
   xdotool({"windowmove", "--sync", window, "0", "0"});
   xdotool({"windowsize", "--sync", window, "1270", "760"});
-  for (int i = 0; i < 50 && quorin::testing::window_size(window) != std::pair{1270, 760}; ++i) {
-    std::this_thread::sleep_for(100ms);
-  }
+  quorin::testing::within(std::chrono::seconds(5),
+                          [&] { return quorin::testing::window_size(window) == std::pair{1270, 760}; });
   ASSERT_EQ(quorin::testing::window_size(window), (std::pair{1270, 760}));
   xdotool({"windowfocus", "--sync", window});
   quorin::testing::WindowPicture picture(window);
@@ -88,8 +87,12 @@ TEST(FindBarWindow, FindLightsAndStepsAndClicksCopyAWordOrALine) {
   xdotool({"mousemove", "--window", window, std::to_string(kFirstRowAt[0]), std::to_string(kFirstRowAt[1]), "click",
            "1"});
   xdotool({"key", "F3"});
-  std::this_thread::sleep_for(2s);
-  const std::vector<unsigned long> plain = find_text_area(picture);
+  // The text is read on a worker, in its own time.
+  std::vector<unsigned long> plain;
+  quorin::testing::within(std::chrono::seconds(10), [&] {
+    plain = find_text_area(picture);
+    return !quorin::testing::all_one_colour(plain);
+  });
   ASSERT_FALSE(quorin::testing::all_one_colour(plain)) << "the panel shows no text";
 
   // A word lights its matches and a stray letter none; taking the letter

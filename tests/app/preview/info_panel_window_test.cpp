@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -65,12 +65,12 @@ TEST(InfoPanelWindow, ThePanelShowsTheSelectedPhoto) {
                             std::to_string(quorin::testing::kFirstRowY), "click", "1"});
   quorin::testing::xdotool({"key", "F3"});
   std::size_t shown = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (shown < 500 && std::chrono::steady_clock::now() < deadline) {
+  // The photo is decoded on a worker, in its own time.
+  quorin::testing::within(std::chrono::seconds(30), [&] {
     picture.settled();
     shown = red_pixels(picture, size);
-    if (shown < 500) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
+    return shown >= 500;
+  });
   EXPECT_GE(shown, 500U) << "the panel never showed the photo";
 
   const bool ended = quorin::testing::quit_with_control_q(running, window);

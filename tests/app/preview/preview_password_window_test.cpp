@@ -9,7 +9,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -61,14 +61,7 @@ PanelCounts panel_counts(quorin::testing::WindowPicture& picture, std::pair<int,
   return c;
 }
 
-bool wait_for(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return false;
-}
+bool wait_for(const std::function<bool()>& done) { return quorin::testing::within(std::chrono::seconds(30), done); }
 
 std::string clipboard() {
   return quorin::testing::run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-o", "-selection", "clipboard"}).out;
@@ -114,10 +107,10 @@ TEST(PreviewPasswordWindow, AZipEntryAsksOnItsCardAndShowsTheTextAfterTheRightPa
   xdotool({"windowfocus", "--sync", window});
   quorin::testing::click_at(window, quorin::testing::kFirstRowX, quorin::testing::kFirstRowY);
   xdotool({"key", "Return"});  // into the archive
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   quorin::testing::click_at(window, quorin::testing::kFirstRowX, quorin::testing::kFirstRowY);
   xdotool({"key", "F3"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   const PanelCounts asking = panel_counts(picture, *size);
   EXPECT_EQ(asking.red, 0U) << "red before a password was tried";
 
@@ -129,7 +122,7 @@ TEST(PreviewPasswordWindow, AZipEntryAsksOnItsCardAndShowsTheTextAfterTheRightPa
   xdotool({"key", "Escape", "Return"});
   xdotool({"type", "--delay", "30", std::string(kRight) + "x"});
   xdotool({"key", "ctrl+a", "ctrl+c"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(quorin::testing::wait_drawn(window));
   EXPECT_EQ(clipboard().find(kRight), std::string::npos) << "the password reached the clipboard";
   xdotool({"key", "End", "Left", "Delete", "Return"});
   EXPECT_TRUE(wait_for([&] {

@@ -54,9 +54,10 @@ Started start_in(const TempDir& home) {
 }
 
 // Whether Control+Q on the program's window ended it within 5 s (it is
-// killed otherwise).
+// killed otherwise). The window goes with the key, so no frame is waited
+// for after it.
 bool ends_at_once(Started& started) {
-  on_window(started.window, {"windowfocus", "--sync", "%W", "key", "ctrl+q"});
+  quorin::testing::xdotool({"windowfocus", "--sync", started.window, "key", "ctrl+q"});
   const bool ended = quorin::testing::exited_within(started.running, 5s);
   if (!ended) quorin::testing::kill_program(started.running);
   quorin::testing::finish_program(started.running);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -43,11 +43,10 @@ std::optional<Point> window_origin(const std::string& window) {
 // Polls for up to ten seconds until the process shows `count` windows.
 std::vector<std::string> wait_for_windows(int pid, std::size_t count) {
   std::vector<std::string> ids;
-  for (int i = 0; i < 200; ++i) {
+  quorin::testing::within(std::chrono::seconds(10), [&] {
     ids = windows_of(pid, false);
-    if (ids.size() == count) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return ids.size() == count;
+  });
   return ids;
 }
 
@@ -93,7 +92,7 @@ TEST(TabTearOffWindow, ATabLeavesIntoAWindowOfItsOwnAndComesBack) {
   const std::string first = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(first.empty()) << quorin::testing::finish_program(running).err;
   xdotool({"windowfocus", "--sync", first, "key", "ctrl+b"});  // the strip starts at the window's left
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(quorin::testing::wait_drawn(first));
   const auto origin = window_origin(first);
   ASSERT_TRUE(origin);
 

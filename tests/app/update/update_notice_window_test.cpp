@@ -9,7 +9,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "i18n/language.h"
@@ -20,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 #include "text/font_context.h"
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_layout.h"
@@ -110,13 +110,13 @@ TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   const auto button = download_button_centre(size->first, size->second);
   ASSERT_TRUE(button);
   // The check runs beside the start: its toast shows once the manifest came.
-  for (int attempt = 0; attempt < 40 && server.request_count() == 0; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
+  quorin::testing::within(std::chrono::seconds(10), [&] { return server.request_count() > 0; });
   EXPECT_GE(server.request_count(), 1u);
+  // The click goes again until the toast that takes it is there.
   for (int attempt = 0; attempt < 20 && !std::filesystem::exists(opened); ++attempt) {
     quorin::testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
                                 std::to_string(button->second), "click", "1"});
+    quorin::testing::within(std::chrono::milliseconds(500), [&] { return std::filesystem::exists(opened); });
   }
   const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -17,10 +18,18 @@ struct ToastFrameArea {
   std::optional<std::pair<float, float>> pointer;
 };
 
+// What the window's toasts ask of the frames after this one.
+enum class ToastMotion : std::uint8_t {
+  None,      // no toast is left: no frame is needed for them
+  Counting,  // every toast sits in its place; only the countdown bars
+             // shrink, following the clock
+  Sliding,   // a toast fades in or out
+};
+
 // A frame's toast work before painting: texts laid out, every toast aged
-// unless the pointer rests on a shown one, expired toasts removed. True
-// while toasts remain: they fade and count down, so the window wants
-// further frames.
-bool step_toasts(ToastList& list, text::FontContext& fonts, const base::Clock& clock, const ToastFrameArea& area);
+// unless the pointer rests on a shown one, expired toasts removed. Toasts
+// that remain want further frames, as motion while one slides.
+ToastMotion step_toasts(ToastList& list, text::FontContext& fonts, const base::Clock& clock,
+                        const ToastFrameArea& area);
 
 }  // namespace quorin::ui

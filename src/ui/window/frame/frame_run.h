@@ -70,6 +70,9 @@ struct FrameRun {
   std::optional<gpu::FrameDrawData> drawn{};
   // Something still moves or waits and wants another frame.
   bool unsettled = false;
+  // Nothing moves, but what is shown follows the clock (a toast's
+  // countdown) and wants another frame all the same.
+  bool ticking = false;
   // A step found that the frame cannot go on (no renderer).
   bool stopped = false;
   // What the window holds decoded, as every painter of this frame reads it.

@@ -104,7 +104,11 @@ void toasts_advance(FrameRun& run) {
     pointer = std::pair{static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y)};
   }
   const ToastArea area = toast_area(ui.transfer_pill, run.logical_width(), run.logical_height());
-  run.unsettled |= step_toasts(ui.toasts, run.fonts, base::system_clock(), {area.width, area.height, pointer});
+  switch (step_toasts(ui.toasts, run.fonts, base::system_clock(), {area.width, area.height, pointer})) {
+    case ToastMotion::Sliding: run.unsettled = true; break;
+    case ToastMotion::Counting: run.ticking = true; break;
+    case ToastMotion::None: break;
+  }
 }
 
 void dialogs_lay_out(FrameRun& run) {

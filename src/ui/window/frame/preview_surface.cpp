@@ -114,7 +114,12 @@ void previews_lay_out(FrameRun& run) {
   walk_panes(ui.pane_root, [&](Pane& pane) {
     if (pane.tabs.empty()) return;
     Tab& tab = active_tab(pane);
-    moving |= step_preview_waits(tab, shown_preview_item(ui, tab), run.previews, run.step.dt);
+    std::optional<std::string> item = shown_preview_item(ui, tab);
+    // An item whose card asks for its password waits for the user, not
+    // for a decode: no spinner turns for it.
+    const auto& asking = ui.preview_password;
+    if (item && asking && asking->path == *item && !asking->verifying) item.reset();
+    moving |= step_preview_waits(tab, item, run.previews, run.step.dt);
   });
   // The card toolbar slides out under the pointer.
   for (const PaneRect& r : layout.rects) {

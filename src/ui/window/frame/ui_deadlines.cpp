@@ -31,6 +31,12 @@ void for_active_tabs(State& ui, Fn&& fn) {
 
 }  // namespace
 
+bool any_active_tab_loading(const UiState& ui) {
+  bool loading = false;
+  for_active_tabs(ui, [&](const Tab& tab) { loading |= tab.loading; });
+  return loading;
+}
+
 std::optional<UiInstant> earliest_loading_deadline(const UiState& ui) {
   std::optional<UiInstant> earliest;
   for_active_tabs(ui, [&](const Tab& tab) {

@@ -21,6 +21,9 @@ bool reveal_waiting_tooltip(UiState& ui, UiInstant now);
 // start + 0.5 s over the panes' active tabs still listing in the background
 // whose overlay has not shown yet; none without such a tab.
 std::optional<UiInstant> earliest_loading_deadline(const UiState& ui);
+// Whether a shown tab (a pane's active one, or the folder picker's) still
+// waits for its listing.
+bool any_active_tab_loading(const UiState& ui);
 
 // The wake at that time: every such active tab shows its overlay (all at
 // once, due or not) and forgets its start. True when the deadline was

@@ -55,9 +55,11 @@ TEST(ToastPaint, AToastFadesInThenOutAfterItsDuration) {
   EXPECT_FLOAT_EQ(toast_alpha(t), 0.0F);
 }
 
-// A toast under the pointer keeps every toast alive; once the pointer
-// leaves they age again and go, and then the window wants no more frames.
-TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
+// A toast is motion while it fades in or out and only counts down while it
+// sits in its place; the pointer on it holds every toast there, and once
+// it leaves they age again and go, and then the window wants no more
+// frames.
+TEST(ToastFrame, AToastSlidesInCountsDownWhileHeldAndSlidesOut) {
   using namespace std::chrono_literals;
   auto fonts = text::FontContext::create();
   if (!fonts) base::fatal(fonts.error());
@@ -65,21 +67,24 @@ TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
   ToastList list;
   push_toast(list, ToastKind::Neutral, "Copied 1 item");
   ToastFrameArea area{kToastsW, kToastsH, std::nullopt};
-  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  EXPECT_EQ(step_toasts(list, *fonts, clock, area), ToastMotion::Sliding);
   ASSERT_TRUE(list.toasts[0].shapes);
   const Rect r = toast_rect(list, 0, kToastsW, kToastsH);
   EXPECT_GT(r.width, 120.0F);
 
   area.pointer = std::pair{r.x + 5, r.y + 5};
   clock.advance(10s);
-  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  EXPECT_EQ(step_toasts(list, *fonts, clock, area), ToastMotion::Counting);
   // Held by the pointer once it has faded in.
   EXPECT_FLOAT_EQ(list.toasts[0].age, kToastFadeInSeconds);
 
   area.pointer.reset();
+  clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::duration<float>(list.toasts[0].duration)));
+  EXPECT_EQ(step_toasts(list, *fonts, clock, area), ToastMotion::Sliding);
   clock.advance(3s);
-  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
-  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
+  EXPECT_EQ(step_toasts(list, *fonts, clock, area), ToastMotion::None);
+  EXPECT_EQ(step_toasts(list, *fonts, clock, area), ToastMotion::None);
 }
 
 }  // namespace
