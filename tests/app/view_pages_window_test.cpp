@@ -116,6 +116,8 @@ TEST(ViewPagesWindow, AGalleryLevelIsAddedAndAnOutOfRangeOneRefused) {
         on_window(w, {"key", "Return"});
         within(std::chrono::seconds(10), [&] { return file_has(config, stored); });
         within(std::chrono::seconds(5), [&] { return toast_strip() == quiet; });
+        // The new level's row moves "+ Add level" down once it is drawn.
+        picture.settled();
         click_in_window(w, 300, page_row_middle(7));
         on_window(w, {"type", "--delay", "20", "301"});
         on_window(w, {"key", "Return"});
